@@ -1,0 +1,148 @@
+#include "state/unit_math.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "server/net_const.h"
+#include "state/number_text.h"
+
+namespace {
+
+constexpr int32_t kBase = NetConst::UnitLimit;
+constexpr int32_t kTopCap = NetConst::UnitLimit;
+constexpr int32_t kMissing = -9;
+
+// Group arithmetic on stored Units, whose groups may hold anything a save text carried.
+int32_t SaturatingAdd(int32_t group, int64_t amount) {
+    const int64_t sum = static_cast<int64_t>(group) + amount;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Plain decimal digits of a value of 0 or more.
+std::string Digits(const mpz_class& value) {
+    std::string digits(mpz_sizeinbase(value.get_mpz_t(), 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, value.get_mpz_t());
+    digits.resize(std::char_traits<char>::length(digits.c_str()));
+    return digits;
+}
+
+}  // namespace
+
+Unit UnitMath::FromInt(int32_t value, bool normalise) {
+    Unit unit;
+    if (value < kBase) {
+        unit.step.push_back(value);
+        return unit;
+    }
+    while (value >= kBase) {
+        unit.step.push_back(value % kBase);
+        value /= kBase;
+    }
+    unit.step.push_back(value);
+    if (normalise) Normalize(unit);
+    return unit;
+}
+
+Unit UnitMath::FromULong(uint64_t value) {
+    std::vector<std::string> groups = NumberText::DecimalGrouping(std::to_string(value));
+    return FromGroups(groups);
+}
+
+Unit UnitMath::FromGroups(std::vector<std::string>& groups) {
+    Unit unit;
+    unit.step.reserve(groups.size());
+    for (std::string& group : groups) {
+        std::reverse(group.begin(), group.end());
+        int32_t value = 0;
+        std::from_chars(group.data(), group.data() + group.size(), value);
+        unit.step.push_back(value);
+    }
+    return Normalize(unit);
+}
+
+Unit UnitMath::Zero() {
+    Unit unit;
+    unit.step.push_back(0);
+    return unit;
+}
+
+Unit& UnitMath::Normalize(Unit& unit) {
+    std::vector<int32_t>& step = unit.step;
+    if (step.empty()) return unit;
+
+    for (std::size_t i = 0; i + 1 < step.size(); ++i) {
+        if (step[i] < 0) {
+            step[i + 1] = SaturatingAdd(step[i + 1], -1);
+            step[i] = SaturatingAdd(step[i], kBase);
+        }
+    }
+    if (step.back() < 0) unit.isNegative = true;
+    const Unit zero = FromInt(0, false);
+    unit.isZero = Compare(&unit, &zero) == 0;
+
+    // The count is read afresh each turn, so a group appended here carries in its turn too.
+    for (std::size_t i = 0; i < step.size(); ++i) {
+        if (step[i] < kBase) continue;
+        const int32_t carry = step[i] / kBase;
+        step[i] %= kBase;
+        if (i + 1 < step.size()) {
+            step[i + 1] = SaturatingAdd(step[i + 1], carry);
+        } else if (step.size() >= kMaxGroups) {
+            step.resize(kMaxGroups);
+            step.back() = kTopCap;
+        } else {
+            step.push_back(carry);
+        }
+    }
+    // A stored Unit may arrive with more groups than the limit: hold it at the cap as well.
+    if (step.size() > kMaxGroups) {
+        step.resize(kMaxGroups);
+        step.back() = kTopCap;
+    }
+    if (step.back() > kTopCap) step.back() = kTopCap;
+    if (step.size() >= 2 && step.back() <= 0) step.pop_back();
+    return unit;
+}
+
+int32_t UnitMath::Compare(const Unit* a, const Unit* b) {
+    if (a == nullptr || b == nullptr) return kMissing;
+    if (a->step.size() != b->step.size()) return a->step.size() > b->step.size() ? 1 : -1;
+    if (a->step.empty()) return 0;
+    const int32_t topA = a->step.back();
+    const int32_t topB = b->step.back();
+    if (topA == topB) return 0;
+    return topA > topB ? 1 : -1;
+}
+
+bool UnitMath::IsZero(const Unit& unit) {
+    const Unit zero = FromInt(0, false);
+    return Compare(&unit, &zero) == 0;
+}
+
+std::string UnitMath::ULongToText(uint64_t value) {
+    char digits[std::numeric_limits<uint64_t>::digits10 + 1];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return NumberText::ShortText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+std::string UnitMath::BigToText(const mpz_class& value) {
+    // Grouping works on magnitudes; a negative amount keeps its sign in front of the letters.
+    if (sgn(value) < 0) return "-" + NumberText::ShortText(Digits(abs(value)));
+    return NumberText::ShortText(Digits(value));
+}
+
+std::string UnitMath::UnitToText(const Unit* unit) {
+    if (unit == nullptr) return "0";
+    const std::vector<int32_t>& step = unit->step;
+    if (step.empty()) return "";
+    if (step.size() == 1) return std::to_string(step[0]);
+    return NumberText::ShortText(step.back(), step[step.size() - 2], step.size());
+}
+
+std::string UnitMath::BigToFullText(const mpz_class& value) {
+    if (sgn(value) < 0) return "-" + NumberText::FullText(Digits(abs(value)));
+    return NumberText::FullText(Digits(value));
+}
