@@ -1,0 +1,138 @@
+#include "state/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "state/unit_math.h"
+#include "state/unit_suffix.h"
+
+namespace {
+
+TEST(NumberTextTest, DecimalGroupingReversesEachGroup) {
+    struct Case {
+        std::string digits;
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {"0", {"0"}},
+        {"999", {"999"}},
+        {"1000", {"000", "1"}},
+        {"1234567", {"765", "432", "1"}},
+        {"123456", {"654", "321"}},
+        {"18446744073709551615", {"516", "155", "907", "370", "447", "644", "81"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        EXPECT_EQ(NumberText::DecimalGrouping(c.digits), c.groups);
+    }
+}
+
+TEST(NumberTextTest, UnitLettersFollowTheGroupCount) {
+    struct Case {
+        std::size_t groups;
+        std::string letter;
+    };
+    const Case cases[] = {
+        {0, ""},   {1, ""},   {2, "a"},   {3, "b"},   {27, "z"},  {28, "A"},
+        {48, "U"}, {53, "Z"}, {54, "aa"}, {60, "ag"}, {61, "ag"}, {500, "ag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        EXPECT_EQ(UnitSuffix::ForGroupCount(c.groups), c.letter);
+    }
+    EXPECT_EQ(UnitSuffix::list.size(), 60u);
+}
+
+TEST(NumberTextTest, ShortTextOfUnsignedAndBigValues) {
+    struct Case {
+        std::string digits;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"999", "999"},
+        {"1000", "1a"},
+        {"1009", "1a"},
+        {"1010", "1.01a"},
+        {"1099", "1.09a"},
+        {"1100", "1.10a"},
+        {"1999", "1.99a"},
+        {"12000", "12a"},
+        {"12005", "12a"},
+        {"12045", "12.04a"},
+        {"12450", "12.45a"},
+        {"12450000", "12.45b"},
+        {"123456789", "123.45b"},
+        {"999999999999", "999.99c"},
+        {"18446744073709551615", "18.44f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        EXPECT_EQ(UnitMath::BigToText(mpz_class(c.digits)), c.text);
+        EXPECT_EQ(UnitMath::ULongToText(std::stoull(c.digits)), c.text);
+    }
+}
+
+TEST(NumberTextTest, ShortTextOfVeryLargeValuesUsesTheLastLetters) {
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), 10, 78);
+    EXPECT_EQ(UnitMath::BigToText(value), "1z");
+    mpz_ui_pow_ui(value.get_mpz_t(), 10, 159);
+    EXPECT_EQ(UnitMath::BigToText(value * 25), "25aa");
+    mpz_ui_pow_ui(value.get_mpz_t(), 10, 177);
+    EXPECT_EQ(UnitMath::BigToText(value), "1ag");
+    // Past the table the letter stays at "ag" instead of reading out of range.
+    mpz_ui_pow_ui(value.get_mpz_t(), 10, 300);
+    EXPECT_EQ(UnitMath::BigToText(value), "1ag");
+}
+
+TEST(NumberTextTest, NegativeBigValuesKeepTheirSignInFront) {
+    EXPECT_EQ(UnitMath::BigToText(mpz_class(-12450)), "-12.45a");
+    EXPECT_EQ(UnitMath::BigToText(mpz_class(-7)), "-7");
+    EXPECT_EQ(UnitMath::BigToFullText(mpz_class(-1234)), "-1a 234 ");
+}
+
+TEST(NumberTextTest, ShortTextOfUnits) {
+    struct Case {
+        std::vector<int32_t> step;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{5, 12}, "12a"},     {{450, 12}, "12.45a"}, {{45, 12}, "12.04a"}, {{7}, "7"}, {{-5}, "-5"}, {{}, ""},
+        {{0, 0}, "a"},  // unnormalised: the empty top writes nothing
+        {{0, 0, 1, 2}, "2c"},
+    };
+    for (const Case& c : cases) {
+        Unit unit;
+        unit.step = c.step;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UnitMath::UnitToText(&unit), c.text);
+        EXPECT_EQ(unit.unitStr(), c.text);
+        EXPECT_EQ(unit.UNITSTR, c.text);
+    }
+    EXPECT_EQ(UnitMath::UnitToText(nullptr), "0");
+}
+
+TEST(NumberTextTest, FullTextWritesEveryGroupWithItsLetter) {
+    struct Case {
+        std::string digits;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"42", "42"},
+        {"1000", "1a 000 "},
+        {"1234567", "1b 234a 567 "},
+        {"1000005", "1b 000a 005 "},
+        {"18446744073709551615", "18f 446e 744d 073c 709b 551a 615 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        EXPECT_EQ(UnitMath::BigToFullText(mpz_class(c.digits)), c.text);
+    }
+}
+
+}  // namespace
