@@ -1,0 +1,639 @@
+#!/usr/bin/env python3
+"""Writes data/tables.json, the table dump the game server hands out at start-up.
+
+Run from anywhere: python3 tools/tables/make_tables.py [--out PATH]
+The JSON file is what the game and the local server read; this script is only how it is made.
+
+Balance in short (stage s, the formulas live in the game code):
+  * Monsters have 10 s^2 hit points (bosses and dungeon bosses 100 s^2), doubled every 1000 stages.
+    Gold per normal kill is 1-3 pickups of 10 s, so income grows linearly while hit points grow with
+    the square: the gap is closed by equipment, whose percent attack bonuses grow with their levels.
+  * Thrown items (20 normal rows) unlock on stage clears from stage 1 to 1800, roughly every 1.3x
+    stages. Each stage boss drops one already unlocked item and raises its level by one, so farming
+    bosses (and replaying them after a rebirth) is the main way items level up for free; souls buy
+    further levels. Later items start higher and grow faster per level, so a new unlock is always
+    worth throwing.
+  * Legends (thrown, Dia) and relics (passive, Souls) drop in the dungeons, which open from stage 30
+    to 1200; each dungeon boss has the hit points of a boss at its recommended stage, a little past
+    the stage that opens it, so a dungeon is a challenge when it opens and a daily farm later.
+  * Every ability is capped at its row's MaxLevel (isLevelLimit), so a grant past the top level
+    (attendance, mail, repeated package) can never push a bonus beyond what the codex shows at MAX.
+  * Prices: item level-ups cost Default_Price + Level_Per_Price x level in souls (normal items,
+    relics) or diamonds (legends); pets and costumes use the currency of their shop price.
+  * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
+    100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls at 2:1 and up.
+  * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
+    section, over ladders long enough for stage 5000 and beyond.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+# ---------------------------------------------------------------------------------------------------
+# Enumerations (integer values as the dump carries them)
+# ---------------------------------------------------------------------------------------------------
+
+TABLE_NORMAL, TABLE_LEGEND, TABLE_RELIC, TABLE_CLOTH, TABLE_PET = range(5)
+GRADE_NORMAL, GRADE_RARE, GRADE_SR = range(3)
+PRICE_GOLD, PRICE_DIA, PRICE_SOUL = range(3)
+ST_ATK, ST_RATE, ST_CRI, ST_CRID, ST_BOSSTIME, ST_GOLD = range(6)
+OP_PLUS, OP_MINUS, OP_RATE = range(3)
+PET_ATTACK, PET_SUPPORT = range(2)
+ENEMY_NORMAL, ENEMY_BOSS, ENEMY_DUNGEONBOSS = range(3)
+ATTEND_GOLD, ATTEND_DIA, ATTEND_SOUL, ATTEND_EQUIP = range(4)
+
+SOUND = {
+    "steel": 7,  # HitSoundSteal
+    "sharp1": 8,  # HitSoundSharp01
+    "sharp2": 9,  # HitSoundSharp02
+    "stone": 10,  # HitSoundStone
+    "guitar": 11,  # HitSoundGuitar
+}
+SOUND_NOT_THROWN = SOUND["stone"]  # pets, relics and costumes are never thrown
+
+CARD_PACKAGE, CARD_DIA, CARD_CLOTH, CARD_PET, CARD_SOUL = range(5)
+LIMIT_ANYTIME, LIMIT_DAY, LIMIT_WEEK, LIMIT_MONTH, LIMIT_EVER, LIMIT_WITH_DIA = range(6)
+TIER_1200, TIER_2500, TIER_3900, TIER_5900, TIER_12000, TIER_19000, TIER_25000, TIER_65000, TIER_119000 = range(9)
+TIER_KRW = [1200, 2500, 3900, 5900, 12000, 19000, 25000, 65000, 119000]
+LAYER_NORMAL, LAYER_RECOMMEND, LAYER_HIDE = range(3)
+PRODUCT_END = 14  # ShopProductId.ProductID_END: cards bought with diamonds are no store product
+
+ACH_TYPES = 9
+
+# Rows that other code names by position.
+ROW_START_ITEM = 0
+ROW_FIRST_PURCHASE_PET = 13
+ROW_STAGE100_PET = 14
+ROW_HAM = 16
+ROW_VIDEO_PET = 17
+ROW_NUGURI = 18
+ROW_SECOND_START_ITEM = 20
+ROW_PINKDRESS = 21
+ROW_BLACKCLOTH = 22
+ROW_MAGICCLOTH = 23
+
+
+def table_id(row):
+    return "ITEM_%d" % (1000 + row)
+
+
+def safe_name(text):
+    return text.replace(" ", "_").replace(".", "_")
+
+
+def row_name(row):
+    """The loaded row's object name that enemy drops refer to: "[TableID]_objectName"."""
+    return "[%s]_%s" % (row["TableID"], safe_name(row["objectName"]))
+
+
+def base(index, key, etc, tid, obj, spt, thumb):
+    return {
+        "IndexOfList": index,
+        "LocalizationTextKey": key,
+        "etcValue": etc,
+        "TableID": tid,
+        "objectName": obj,
+        "AES": "",
+        "spt_Index": spt,
+        "Thumnail_index": thumb,
+    }
+
+
+def ability(status, operation, default, per_level, max_level, text):
+    return {
+        "isLock": False,
+        "status": status,
+        "operation": operation,
+        "value": float(default),
+        "Default_Status_Value": float(default),
+        "Level_Per_Status": float(per_level),
+        "isLevelLimit": True,
+        "Level_Max": max_level,
+        "UItext": text,
+    }
+
+
+# ---------------------------------------------------------------------------------------------------
+# Equipment
+# ---------------------------------------------------------------------------------------------------
+
+# Thrown items: (row, object name, hit sound, unlock stage). Sorted by unlock stage, the list position
+# is the item's tier.
+NORMAL_ITEMS = [
+    (0, "item_apple", "stone", 1),
+    (20, "item_wooden_ladle", "steel", 1),
+    (1, "item_pebble", "stone", 10),
+    (2, "item_frying_pan", "steel", 25),
+    (3, "item_kitchen_knife", "sharp1", 45),
+    (4, "item_teapot", "stone", 70),
+    (5, "item_scissors", "sharp2", 100),
+    (6, "item_brick", "stone", 140),
+    (7, "item_ukulele", "guitar", 190),
+    (8, "item_iron_kettle", "steel", 250),
+    (9, "item_throwing_star", "sharp1", 320),
+    (10, "item_bowling_ball", "stone", 400),
+    (11, "item_electric_guitar", "guitar", 500),
+    (12, "item_anvil", "steel", 620),
+    (24, "item_crystal_dagger", "sharp2", 760),
+    (25, "item_meteor_rock", "stone", 920),
+    (26, "item_golden_harp", "guitar", 1100),
+    (27, "item_star_shuriken", "sharp1", 1300),
+    (28, "item_titan_hammer", "steel", 1550),
+    (29, "item_comet_core", "stone", 1800),
+]
+
+# Legends (thrown) and relics (passive) drop in dungeons: (row, object name, grade, sound).
+LEGENDS = [
+    (15, "legend_flame_sword", GRADE_NORMAL, "sharp1"),
+    (19, "legend_frost_spear", GRADE_NORMAL, "sharp2"),
+    (30, "legend_thunder_axe", GRADE_RARE, "steel"),
+    (31, "legend_dragon_lute", GRADE_RARE, "guitar"),
+    (32, "legend_sun_mirror", GRADE_SR, "stone"),
+    (33, "legend_void_blade", GRADE_SR, "sharp1"),
+]
+RELICS = [
+    (34, "relic_lucky_coin", GRADE_NORMAL),
+    (35, "relic_owl_feather", GRADE_NORMAL),
+    (36, "relic_ruby_ring", GRADE_RARE),
+    (37, "relic_hourglass", GRADE_RARE),
+    (38, "relic_kings_crown", GRADE_SR),
+    (39, "relic_world_seed", GRADE_SR),
+]
+
+EQUIP_ROWS = 40
+
+
+def equip_row(index, obj, table_type, grade, max_level, sound, abilities, price_type, default_price,
+              per_price, etc=None, getable=False, getable_stage=0, play_size=1.0, info=""):
+    row = base(index, "T_EQUIP_NAME_%d" % index, etc if etc is not None else "T_EQUIP_INFO_%d" % index,
+               table_id(index), obj, "Equip_" + obj, "EquipIcon_" + obj)
+    row.update({
+        "Tabletype": table_type,
+        "grade": grade,
+        "IndexOfMat": index,
+        "MaxLevel": max_level,
+        "Information": info,
+        "PlaySize": float(play_size),
+        "GetableStage": getable_stage,
+        "Getable": getable,
+        "SoundTarget": sound,
+        "List_ability": abilities,
+        "Enhance_PriceType": price_type,
+        "Default_Price": default_price,
+        "Level_Per_Price": per_price,
+    })
+    return row
+
+
+def normal_items():
+    rows = []
+    for tier, (index, obj, sound, stage) in enumerate(NORMAL_ITEMS):
+        max_level = 100 + 20 * tier
+        grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
+        attack = ability(ST_ATK, OP_RATE, 10 + 10 * tier, 2 + tier, max_level, "attack %")
+        kind = tier % 4
+        if kind == 0:
+            second = ability(ST_GOLD, OP_RATE, 5 + 3 * tier, 1 + tier // 4, max_level, "gold %")
+        elif kind == 1:
+            second = ability(ST_CRID, OP_PLUS, 10 + 5 * tier, 1 + tier // 4, max_level, "critical damage")
+        elif kind == 2:
+            second = ability(ST_RATE, OP_PLUS, 2 + tier, 1, min(max_level, 50 + 10 * tier), "attack count")
+        else:
+            second = ability(ST_CRI, OP_PLUS, 1, 1, 5 + tier // 2, "critical chance")
+        item = equip_row(index, obj, TABLE_NORMAL, grade, max_level, SOUND[sound], [attack, second],
+                         PRICE_SOUL, 10 + 5 * tier, 1 + tier // 2, getable=True, getable_stage=stage,
+                         play_size=1.0 + 0.02 * tier, info="thrown item, unlocked at stage %d" % stage)
+        item["Index"] = index
+        rows.append(item)
+    return rows
+
+
+def legend_items(drop_chance):
+    rows = []
+    for index, obj, grade, sound in LEGENDS:
+        step = grade + 1
+        max_level = 50 + 50 * grade
+        attack = ability(ST_ATK, OP_RATE, 100 * step, 20 * step, max_level, "attack %")
+        if index in (15, 30, 32):
+            second = ability(ST_CRID, OP_PLUS, 30 * step, 3 * step, max_level, "critical damage")
+        else:
+            second = ability(ST_GOLD, OP_RATE, 20 * step, 4 * step, max_level, "gold %")
+        item = equip_row(index, obj, TABLE_LEGEND, grade, max_level, SOUND[sound], [attack, second],
+                         PRICE_DIA, 20 + 20 * grade, 2 + 2 * grade,
+                         etc="T_EQUIP_INFO_%d,%d" % (index, drop_chance[index]), play_size=1.3 + 0.1 * grade,
+                         info="thrown legend, dungeon drop")
+        item["Index"] = index
+        rows.append(item)
+    return rows
+
+
+def relic_items(drop_chance):
+    specs = {
+        34: (ability(ST_GOLD, OP_RATE, 20, 3, 100, "gold %"), ability(ST_GOLD, OP_PLUS, 10, 2, 100, "gold")),
+        35: (ability(ST_CRI, OP_PLUS, 2, 1, 10, "critical chance"),
+             ability(ST_CRID, OP_PLUS, 20, 2, 100, "critical damage")),
+        36: (ability(ST_ATK, OP_RATE, 100, 15, 150, "attack %"),
+             ability(ST_ATK, OP_PLUS, 50, 10, 150, "attack")),
+        37: (ability(ST_RATE, OP_RATE, 5, 1, 150, "attack speed %"),
+             ability(ST_RATE, OP_PLUS, 10, 1, 150, "attack count")),
+        38: (ability(ST_GOLD, OP_RATE, 50, 5, 200, "gold %"), ability(ST_ATK, OP_RATE, 200, 25, 200, "attack %")),
+        39: (ability(ST_ATK, OP_RATE, 300, 40, 200, "attack %"),
+             ability(ST_CRID, OP_PLUS, 50, 5, 200, "critical damage")),
+    }
+    rows = []
+    for index, obj, grade in RELICS:
+        max_level = 100 + 50 * grade
+        abilities = [dict(a, Level_Max=min(a["Level_Max"], max_level)) for a in specs[index]]
+        item = equip_row(index, obj, TABLE_RELIC, grade, max_level, SOUND_NOT_THROWN, abilities, PRICE_SOUL,
+                         20 + 20 * grade, 3 + 3 * grade,
+                         etc="T_EQUIP_INFO_%d,%d" % (index, drop_chance[index]), info="passive relic, dungeon drop")
+        item["Index"] = index
+        rows.append(item)
+    return rows
+
+
+def pets():
+    # (row, name, grade, pet type, currency, ratios attack/rate/cri/crid, abilities, how it is won)
+    specs = [
+        (13, "pet_angel_fairy", GRADE_RARE, PET_ATTACK, PRICE_DIA, (0.5, 1.0, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 20, 4, 100, "attack %"), ability(ST_GOLD, OP_RATE, 10, 2, 100, "gold %")],
+         "first purchase bonus"),
+        (14, "pet_baby_dragon", GRADE_RARE, PET_ATTACK, PRICE_SOUL, (1.0, 0.5, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 30, 5, 100, "attack %"), ability(ST_CRID, OP_PLUS, 20, 2, 100, "critical damage")],
+         "stage 100 boss"),
+        (16, "pet_hamster", GRADE_NORMAL, PET_SUPPORT, PRICE_DIA, (0.3, 2.0, 1.0, 1.0),
+         [ability(ST_GOLD, OP_RATE, 30, 3, 100, "gold %"), ability(ST_RATE, OP_PLUS, 10, 1, 100, "attack count")],
+         "bought for 500 diamonds"),
+        (17, "pet_star_cat", GRADE_SR, PET_ATTACK, PRICE_DIA, (0.6, 1.5, 1.0, 1.0),
+         [ability(ST_CRI, OP_PLUS, 2, 1, 20, "critical chance"), ability(ST_ATK, OP_RATE, 20, 4, 100, "attack %")],
+         "50 rewarded videos"),
+        (18, "pet_raccoon", GRADE_SR, PET_ATTACK, PRICE_SOUL, (0.8, 1.0, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 50, 6, 100, "attack %"), ability(ST_GOLD, OP_RATE, 20, 3, 100, "gold %")],
+         "bought for 2500 souls"),
+    ]
+    rows = []
+    for index, obj, grade, pet_type, currency, ratios, abilities, how in specs:
+        default_price, per_price = (30, 3) if currency == PRICE_DIA else (50, 5)
+        pet = equip_row(index, obj, TABLE_PET, grade, 100, SOUND_NOT_THROWN, abilities, currency, default_price,
+                        per_price, info="pet: " + how)
+        pet.update({
+            "petType": pet_type,
+            "ratio_Attack": ratios[0],
+            "ratio_Rate": ratios[1],
+            "ratio_Cri": ratios[2],
+            "ratio_Crid": ratios[3],
+        })
+        rows.append(pet)
+    return rows
+
+
+def cloths():
+    specs = [
+        (ROW_PINKDRESS, "cloth_pink_dress", GRADE_RARE, PRICE_SOUL, "skin_1_Pink dress",
+         [ability(ST_GOLD, OP_RATE, 20, 2, 50, "gold %"), ability(ST_ATK, OP_RATE, 20, 2, 50, "attack %")],
+         "bought for 1000 souls"),
+        (ROW_BLACKCLOTH, "cloth_black_uniform", GRADE_SR, PRICE_DIA, "skin_2_Black_Uniform",
+         [ability(ST_ATK, OP_RATE, 50, 5, 50, "attack %"), ability(ST_CRID, OP_PLUS, 30, 3, 50, "critical damage")],
+         "bought for 3000 diamonds"),
+        (ROW_MAGICCLOTH, "cloth_knight_armor", GRADE_SR, PRICE_DIA, "skin_3_Knight",
+         [ability(ST_ATK, OP_RATE, 40, 4, 50, "attack %"), ability(ST_RATE, OP_RATE, 10, 1, 50, "attack speed %")],
+         "magic costume package"),
+    ]
+    rows = []
+    for index, obj, grade, currency, skin, abilities, how in specs:
+        default_price, per_price = (50, 10) if currency == PRICE_DIA else (100, 20)
+        cloth = equip_row(index, obj, TABLE_CLOTH, grade, 50, SOUND_NOT_THROWN, abilities, currency, default_price,
+                          per_price, info="costume: " + how)
+        cloth["clothStringData"] = skin
+        rows.append(cloth)
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+# Dungeons: (boss name shown in the fight, boss picture stem, require stage, recommended stage, entry price, drop 1, chance 1,
+#            drop 2, chance 2, diamonds, their chance, souls, their chance)
+# ---------------------------------------------------------------------------------------------------
+
+DUNGEONS = [
+    ("Goblin Chief", "GoblinChief", 30, 40, 50, 15, 40, None, 0, 20, 100, 10, 50),
+    ("Mill Ghost", "MillGhost", 80, 100, 80, 34, 40, None, 0, 20, 80, 20, 60),
+    ("Ice Golem", "IceGolem", 150, 180, 100, 19, 35, 35, 25, 30, 80, 30, 60),
+    ("Thunder Roc", "ThunderRoc", 250, 300, 150, 30, 30, 36, 20, 30, 70, 50, 60),
+    ("Elder Dragon", "ElderDragon", 400, 480, 200, 31, 30, 37, 20, 40, 70, 80, 60),
+    ("Sea Serpent", "SeaSerpent", 600, 720, 250, 32, 25, 38, 15, 50, 60, 120, 60),
+    ("Void Knight", "VoidKnight", 850, 1000, 300, 33, 25, 39, 15, 60, 60, 180, 60),
+    ("Golden Mimic", "GoldenMimic", 1200, 1400, 400, None, 0, None, 0, 200, 100, 300, 100),
+]
+
+
+def dungeon_rows():
+    rows = []
+    for i, (name, boss, req, rec, price, d1, c1, d2, c2, dia, dia_per, soul, soul_per) in enumerate(DUNGEONS):
+        row = base(i, "T_DUNGEON_NAME_%d" % i, "", "DUNGEON_%d" % (100 + i), name, "DungeonCard_" + boss,
+                   "DungeonThumb_" + boss)
+        row.update({
+            "TimeLimit": 20.0,
+            "RequireStage": req,
+            "RecommandStage": rec,
+            "Sprite_Background_index": "DungeonBG_%d" % i,
+            "Sprite_Enemy_index": "DungeonBoss_" + boss,
+            "Sprite_Enemy_Thumnail_index": "DungeonThumb_" + boss,
+            "PlaySize": 1.3 + 0.05 * i,
+            "RequireDia": price,
+            "GetMoneyIndex": 3 * rec,
+            "Dia": dia,
+            "Dia_per": float(dia_per),
+            "Soul": soul,
+            "Soul_per": float(soul_per),
+            "DropItem_01_index": table_id(d1) if d1 is not None else "",
+            "DropItem_01_Chance": float(c1),
+            "DropItem_02_index": table_id(d2) if d2 is not None else "",
+            "DropItem_02_Chance": float(c2),
+            "Information": "opens after stage %d" % req,
+        })
+        rows.append(row)
+    return rows
+
+
+def drop_chances():
+    chances = {}
+    for d in DUNGEONS:
+        for item, chance in ((d[5], d[6]), (d[7], d[8])):
+            if item is not None:
+                assert item not in chances, "each legend and relic drops in one dungeon only"
+                chances[item] = chance
+    return chances
+
+
+def equipment():
+    chances = drop_chances()
+    rows = normal_items() + legend_items(chances) + relic_items(chances) + pets() + cloths()
+    rows.sort(key=lambda r: r["IndexOfList"])
+    assert [r["IndexOfList"] for r in rows] == list(range(EQUIP_ROWS))
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+# Enemies
+# ---------------------------------------------------------------------------------------------------
+
+MONSTERS = [
+    "Slime", "Mushroom", "Snail", "Bat", "Rat", "Beetle", "Frog", "Crow", "Wolf", "Boar",
+    "Goblin", "Kobold", "Spider", "Scorpion", "Imp", "Skeleton", "Zombie", "Ghost", "Gargoyle", "Harpy",
+    "Orc", "Lizardman", "Mummy", "Golem", "Yeti", "Minotaur", "Centaur", "Wyvern", "Troll", "Ogre",
+    "DarkElf", "Lamia", "Cyclops", "Chimera", "Basilisk", "Manticore", "Griffin", "Wraith", "Lich", "Behemoth",
+]
+BOSSES = [
+    "KingSlime", "GiantMushroom", "BatQueen", "RatKing", "StagBeetle", "ToadLord", "CrowWitch", "DireWolf",
+    "IronBoar", "GoblinKing", "KoboldShaman", "SpiderQueen", "EmperorScorpion", "ImpLord", "BoneKnight",
+    "ZombieGiant", "Banshee", "StoneGargoyle", "HarpyQueen", "OrcWarlord", "LizardKing", "Pharaoh",
+    "IronGolem", "FrostYeti", "MinotaurChief", "CentaurArcher", "WyvernRider", "CaveTroll", "OgreMage",
+    "DarkElfQueen", "LamiaEmpress", "CyclopsSmith", "ChimeraAlpha", "BasiliskLord", "ManticoreKing",
+    "StormGriffin", "WraithLord", "ArchLich", "AncientBehemoth", "DemonLord",
+]
+
+
+def normal_enemies():
+    rows = []
+    for i, name in enumerate(MONSTERS):
+        row = base(i, "T_ENEMY_NAME_%d" % i, "", "ENEMY_%d" % (1000 + i), "enemy_" + name, "Monster_" + name, "")
+        row.update({
+            "playSize": 1.0 + 0.01 * (i % 10),
+            "enemyType": ENEMY_NORMAL,
+            "Index": i,
+            # The first monster slot reaches row i from stage 5 i on.
+            "IncountStage": max(1, 5 * i),
+            "DropItem_index": "",
+        })
+        rows.append(row)
+    return rows
+
+
+def stage_bosses(equip):
+    """Boss b guards stage 5 (b + 1) and drops one of the thrown items unlocked by then, in turn."""
+    by_index = {r["IndexOfList"]: r for r in equip}
+    rows = []
+    for b, name in enumerate(BOSSES):
+        stage = 5 * (b + 1)
+        unlocked = [index for index, _, _, unlock in NORMAL_ITEMS if unlock <= stage]
+        drop = by_index[unlocked[b % len(unlocked)]]
+        row = base(b, "T_BOSS_NAME_%d" % b, "", "BOSS_%d" % (1000 + b), "boss_" + name, "Boss_" + name, "")
+        row.update({
+            "playSize": 1.3 + 0.01 * (b % 10),
+            "enemyType": ENEMY_BOSS,
+            "Index": b,
+            "IncountStage": stage,
+            "DropItem_index": row_name(drop),
+        })
+        rows.append(row)
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+# Potions
+# ---------------------------------------------------------------------------------------------------
+
+BUFF_SECONDS = 120.0
+
+
+def buffs():
+    specs = [("potion_red", "Img_power_Portion", "attack x2"), ("potion_green", "Img_speed_Portion",
+                                                               "attack count +500"),
+             ("potion_yellow", "Img_gold_Portion", "gold x2")]
+    rows = []
+    for i, (obj, sprite, _effect) in enumerate(specs):
+        row = base(i, "T_BUFF_NAME_%d" % i, "", "BUFF_%d" % (100 + i), obj, sprite, sprite)
+        row["remainTime_max"] = BUFF_SECONDS
+        rows.append(row)
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+# Shop
+# ---------------------------------------------------------------------------------------------------
+
+# Text keys of the three information lines of a package card (the shell fills in the amounts).
+LINE_DIA, LINE_SOUL, LINE_POTION, LINE_NONE = "UI_ETC_054", "UI_ETC_055", "UI_ETC_056", "null"
+
+
+def shop_cards():
+    # (product, type, limit, tier, sprite, dia, soul, potion, gift rows, info lines, order layer, sale %)
+    store = [
+        (0, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_01", 1000, 1000, 0, [], None, LAYER_RECOMMEND, 50),
+        (1, CARD_PACKAGE, LIMIT_DAY, TIER_1200, "Img_package_02", 500, 1000, 100, [], None, LAYER_RECOMMEND, 70),
+        (2, CARD_CLOTH, LIMIT_EVER, TIER_12000, "Img_package_03", 1000, 0, 0, [ROW_MAGICCLOTH], None, LAYER_NORMAL,
+         0),
+        (3, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_04", 1000, 0, 100, [], "T_SHOP_INFO_3", LAYER_NORMAL,
+         0),
+        (4, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_05", 1000, 0, 100, [], "T_SHOP_INFO_4", LAYER_NORMAL,
+         0),
+        (5, CARD_PACKAGE, LIMIT_DAY, TIER_2500, "Img_package_06", 500, 0, 500, [], None, LAYER_NORMAL, 0),
+        (6, CARD_PACKAGE, LIMIT_DAY, TIER_2500, "Img_package_07", 500, 3000, 0, [], None, LAYER_NORMAL, 0),
+        (7, CARD_DIA, LIMIT_ANYTIME, TIER_1200, "Img_dia_01", 120, 0, 0, [], "20", LAYER_NORMAL, 0),
+        (8, CARD_DIA, LIMIT_ANYTIME, TIER_5900, "Img_dia_02", 650, 0, 0, [], "150", LAYER_NORMAL, 0),
+        (9, CARD_DIA, LIMIT_ANYTIME, TIER_12000, "Img_dia_03", 1440, 0, 0, [], "440", LAYER_NORMAL, 10),
+        (10, CARD_DIA, LIMIT_ANYTIME, TIER_25000, "Img_dia_04", 3250, 0, 0, [], "1250", LAYER_NORMAL, 20),
+        (11, CARD_DIA, LIMIT_ANYTIME, TIER_65000, "Img_dia_05", 9100, 0, 0, [], "4100", LAYER_NORMAL, 30),
+        (12, CARD_DIA, LIMIT_ANYTIME, TIER_119000, "Img_dia_06", 17850, 0, 0, [], "7850", LAYER_RECOMMEND, 40),
+        (13, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_09", 1000, 0, 100, [], "T_SHOP_INFO_13",
+         LAYER_NORMAL, 0),
+    ]
+    # Soul cards are bought with diamonds: (diamonds, souls, bonus souls shown on the card).
+    soul = [(100, 200, 0), (500, 1100, 100), (1000, 2400, 400), (2500, 6500, 1500), (5000, 14000, 4000),
+            (10000, 30000, 10000)]
+
+    rows = []
+    for product, kind, limit, tier, sprite, dia, souls, potion, gifts, extra, layer, sale in store:
+        index = len(rows)
+        if kind == CARD_DIA:
+            etc = extra  # the bonus diamonds, shown as their own line
+            lines = ["", "", ""]
+        else:
+            keys = [LINE_DIA if dia else None, LINE_SOUL if souls else None, LINE_POTION if potion else None]
+            keys = [k for k in keys if k] + ["T_EQUIP_NAME_%d" % g for g in gifts] + ([extra] if extra else [])
+            assert len(keys) <= 3, "a card shows three lines"
+            keys += [LINE_NONE] * (3 - len(keys))
+            etc = ",".join(keys)
+            lines = [k if k != LINE_NONE else "" for k in keys]
+        rows.append(shop_card(index, product, kind, limit, tier, sprite, dia, souls, potion, gifts, etc, lines,
+                              layer, sale,
+                              # The command package always gets its own card in the package strip.
+                              display=(product != 13)))
+    for i, (price, souls, bonus) in enumerate(soul):
+        index = len(rows)
+        rows.append(shop_card(index, PRODUCT_END, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200, "Img_stone_%02d" % (i + 1),
+                              0, souls, 0, [], str(bonus), ["", "", ""], LAYER_NORMAL, 0, dia_price=price))
+    return rows
+
+
+def shop_card(index, product, kind, limit, tier, sprite, dia, souls, potion, gifts, etc, lines, layer, sale,
+              display=True, dia_price=0):
+    row = base(index, "T_SHOP_NAME_%d" % index, etc, "SHOP_%d" % (100 + index), "shop_card_%d" % index, sprite,
+               sprite)
+    row.update({
+        "productID": product,
+        "type": kind,
+        "type_purchase": limit,
+        "puchase_dia_value": dia_price,
+        "PackagePrice": tier,
+        "PackageSalesPrice": 0 if limit == LIMIT_WITH_DIA else TIER_KRW[tier],
+        "Date_Start_posting": "",
+        "Date_End_posting": "",
+        "orderLayer": layer,
+        "orderLayerValue": index,
+        "salePer": sale,
+        "isDisplay": display,
+        "ShowBundleLevel": 0,
+        "SimpleExplanationLine_01": lines[0],
+        "SimpleExplanationLine_02": lines[1],
+        "SimpleExplanationLine_03": lines[2],
+        "Gift_Dia": dia,
+        "Gift_Soul": souls,
+        "Gift_Potion": potion,
+        "GiftsList_index": [table_id(g) for g in gifts],
+    })
+    return row
+
+
+# ---------------------------------------------------------------------------------------------------
+# Achievements: one row per counter, in counter order.
+# (object name, sections, section width, first price, price step)
+# ---------------------------------------------------------------------------------------------------
+
+ACHIEVEMENTS = [
+    ("ach_attendance", 100, 3, 20, 5),
+    ("ach_stage_clear", 200, 25, 10, 2),
+    ("ach_character_upgrade", 200, 100, 10, 2),
+    ("ach_codex_level_up", 200, 10, 10, 2),
+    ("ach_dungeon_clear", 200, 5, 15, 3),
+    ("ach_ad_view", 100, 10, 20, 5),
+    ("ach_monster_kill", 200, 500, 10, 2),
+    ("ach_soul_gained", 200, 500, 10, 2),
+    ("ach_potion_use", 200, 10, 10, 2),
+]
+
+
+def achievements():
+    assert len(ACHIEVEMENTS) == ACH_TYPES
+    rows = []
+    for i, (obj, sections, dist, price, step) in enumerate(ACHIEVEMENTS):
+        row = base(i, "T_ACH_NAME_%d" % i, "T_ACH_INFO_%d" % i, "ACH_%d" % (100 + i), obj, "AchIcon_" + obj[4:], "")
+        row.update({
+            "type": i,
+            "infomation": obj[4:].replace("_", " "),
+            "value": dist,
+            "reward": price,
+            "sheet_Index_Max": sections,
+            # The section text shows the target that makes it claimable (its upper bound).
+            "sheet_Section_StartPoint": dist,
+            "sheet_Section_dist": dist,
+            "sheet_PriceType": PRICE_DIA,
+            "sheet_Default_Price": price,
+            "sheet_IndexPer_Price": step,
+        })
+        rows.append(row)
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+# Attendance: the first cycle once, then the live cycle for ever. The live cycle grants no equipment,
+# since a repeated grant would level a row without end.
+# ---------------------------------------------------------------------------------------------------
+
+FIRST_CYCLE = [("DIA", 100), ("POTION", 5), ("SOUL", 100), ("DIA", 150), ("POTION", 10), ("SOUL", 200),
+               ("EQUIP", 15), ("DIA", 200), ("POTION", 10), ("SOUL", 300), ("DIA", 250), ("POTION", 20),
+               ("SOUL", 500), ("EQUIP", ROW_PINKDRESS)]
+LIVE_CYCLE = [("DIA", 50), ("POTION", 3), ("SOUL", 50), ("DIA", 50), ("POTION", 5), ("SOUL", 100),
+              ("DIA", 100), ("POTION", 5), ("SOUL", 100), ("DIA", 100), ("POTION", 10), ("SOUL", 200),
+              ("DIA", 150), ("DIA", 300)]
+ATTEND_PRICE_TYPE = {"DIA": ATTEND_DIA, "SOUL": ATTEND_SOUL, "EQUIP": ATTEND_EQUIP,
+                     "POTION": ATTEND_GOLD}  # potions have no kind of their own; the field is not read
+
+
+def attendance(equip):
+    names = {r["IndexOfList"]: r["objectName"] for r in equip}
+    rows = []
+    for cycle, (obj, gifts) in enumerate((("attend_first_cycle", FIRST_CYCLE), ("attend_live_cycle", LIVE_CYCLE))):
+        assert len(gifts) == 14
+        row = base(cycle, "T_ATTEND_NAME_%d" % cycle, "", "ATTEND_%d" % (100 + cycle), obj, "", "")
+        days = []
+        for day, (kind, n) in enumerate(gifts):
+            described = names[n] if kind == "EQUIP" else "%d %s" % (n, kind.lower())
+            days.append({"Index": day, "priceType": ATTEND_PRICE_TYPE[kind], "GiftAction": "ACTION_%s_%d" % (kind, n),
+                         "GiftInfomation": described})
+        row.update({"info": "first 14 days" if cycle == 0 else "repeating 14 days", "list": days})
+        rows.append(row)
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------
+
+def build():
+    equip = equipment()
+    return {
+        "ACHIEVEMENT_LIST": achievements(),
+        "BUFF_LIST": buffs(),
+        "DUNGEON_LIST": dungeon_rows(),
+        "ENEMY_NORMAL": normal_enemies(),
+        "ENEMY_STAGEBOSS": stage_bosses(equip),
+        "EQUIP_ITEM": equip,
+        "SHOPCARD_LIST": shop_cards(),
+        "ATTEND": attendance(equip),
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(here, "..", "..", "data", "tables.json"))
+    args = parser.parse_args()
+    text = json.dumps(build(), indent=1, ensure_ascii=False) + "\n"
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s (%d bytes)" % (os.path.normpath(args.out), len(text)), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
