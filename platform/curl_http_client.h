@@ -1,0 +1,45 @@
+#pragma once
+// HttpClient over the libcurl multi interface: no threads, every transfer moves on inside Poll().
+
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "platform/http_client.h"
+
+namespace platform {
+
+class CurlHttpClient : public HttpClient {
+  public:
+    static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
+
+    // A request with no complete answer within `timeout` fails as a transport error.
+    explicit CurlHttpClient(std::chrono::milliseconds timeout = kDefaultTimeout);
+    // Calls still in flight complete with an error, so nothing waits on them forever.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    std::shared_ptr<HttpCall> Post(const std::string& url, const Form& form) override;
+    void Poll() override;
+
+    // Requests started and not yet completed.
+    std::size_t InFlight() const { return transfers_.size() + refused_.size(); }
+
+  private:
+    struct Transfer;
+
+    void Finish(CURL* easy, CURLcode code);
+
+    std::chrono::milliseconds timeout_;
+    CURLM* multi_ = nullptr;
+    curl_slist* headers_ = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    // Requests curl would not start; they fail on the next Poll() like any other call.
+    std::vector<std::pair<std::shared_ptr<HttpCall>, HttpReply>> refused_;
+};
+
+}  // namespace platform

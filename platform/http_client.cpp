@@ -1,0 +1,28 @@
+#include "platform/http_client.h"
+
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds kWaitStep{1};
+
+}  // namespace
+
+void HttpCall::Complete(HttpReply reply) {
+    if (done_) return;
+    reply_ = std::move(reply);
+    done_ = true;
+}
+
+bool Wait(HttpClient& client, const HttpCall& call, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        client.Poll();
+        if (call.Done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kWaitStep);
+    }
+}
+
+}  // namespace platform
