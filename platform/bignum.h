@@ -1,0 +1,35 @@
+#pragma once
+// Arbitrary-precision numbers for money, hit points and damage: gmpxx types plus the conversions
+// the game needs at its edges (decimal text, saturating 64-bit values, truncation).
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace platform {
+
+using BigInt = mpz_class;
+using BigRational = mpq_class;
+
+// Plain decimal digits with an optional leading "-"; anything else (blanks, "+", "1e5") is an error.
+Result<BigInt> ParseBigInt(std::string_view text);
+std::string ToDecimalText(const BigInt& value);
+
+BigInt BigIntFromUInt64(std::uint64_t value);
+BigInt BigIntFromInt64(std::int64_t value);
+// The nearest representable value: out-of-range values stop at the type's limits.
+std::uint64_t SaturatingToUInt64(const BigInt& value);
+std::int64_t SaturatingToInt64(const BigInt& value);
+// Plus or minus infinity beyond the double range.
+double ToDouble(const BigInt& value);
+
+BigInt PowerOfTwo(std::uint32_t exponent);
+// Toward zero; NaN and infinities have no integer and give an error.
+Result<BigInt> TruncateToBigInt(double value);
+BigInt TruncateToBigInt(const BigRational& value);
+
+}  // namespace platform
