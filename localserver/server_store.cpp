@@ -1,0 +1,184 @@
+#include "localserver/server_store.h"
+
+namespace localserver {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    aes TEXT PRIMARY KEY,
+    userdata TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS mails (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    aes TEXT NOT NULL,
+    mail_index TEXT NOT NULL,
+    mail TEXT NOT NULL,
+    UNIQUE (aes, mail_index));
+CREATE TABLE IF NOT EXISTS attendance (
+    aes TEXT PRIMARY KEY,
+    record TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ranks (
+    aes TEXT PRIMARY KEY,
+    nickname TEXT NOT NULL,
+    score INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS ranks_by_score ON ranks (score DESC);
+CREATE TABLE IF NOT EXISTS sessions (
+    aes TEXT PRIMARY KEY,
+    device_hash TEXT NOT NULL,
+    refreshed_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS relay_log (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    path TEXT NOT NULL,
+    received_at TEXT NOT NULL,
+    fields TEXT NOT NULL);
+)sql";
+
+}  // namespace
+
+ServerStore::ServerStore(const std::string& path) : db_(path) {
+    db_.Execute(kSchema);
+}
+
+bool ServerStore::HasUserData(const std::string& aes) {
+    return db_.Statement("SELECT 1 FROM users WHERE aes = ?1").Bind(1, aes).Step();
+}
+
+std::optional<std::string> ServerStore::LoadUserData(const std::string& aes) {
+    auto& query = db_.Statement("SELECT userdata FROM users WHERE aes = ?1").Bind(1, aes);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
+}
+
+void ServerStore::StoreUserData(const std::string& aes, const std::string& userdata) {
+    db_.Statement(
+           "INSERT INTO users (aes, userdata) VALUES (?1, ?2) "
+           "ON CONFLICT (aes) DO UPDATE SET userdata = excluded.userdata")
+        .Bind(1, aes)
+        .Bind(2, userdata)
+        .Run();
+}
+
+bool ServerStore::DeletePlayer(const std::string& aes) {
+    std::int64_t removed = 0;
+    for (const char* sql : {"DELETE FROM users WHERE aes = ?1", "DELETE FROM mails WHERE aes = ?1",
+                            "DELETE FROM attendance WHERE aes = ?1", "DELETE FROM ranks WHERE aes = ?1",
+                            "DELETE FROM sessions WHERE aes = ?1"}) {
+        db_.Statement(sql).Bind(1, aes).Run();
+        removed += db_.Changes();
+    }
+    return removed > 0;
+}
+
+std::int64_t ServerStore::CountMails(const std::string& aes) {
+    auto& query = db_.Statement("SELECT COUNT(*) FROM mails WHERE aes = ?1").Bind(1, aes);
+    query.Step();
+    return query.Integer(0);
+}
+
+bool ServerStore::HasMail(const std::string& aes, const std::string& mail_index) {
+    return db_.Statement("SELECT 1 FROM mails WHERE aes = ?1 AND mail_index = ?2")
+        .Bind(1, aes)
+        .Bind(2, mail_index)
+        .Step();
+}
+
+void ServerStore::AddMail(const std::string& aes, const std::string& mail_index, const std::string& mail) {
+    db_.Statement("INSERT INTO mails (aes, mail_index, mail) VALUES (?1, ?2, ?3)")
+        .Bind(1, aes)
+        .Bind(2, mail_index)
+        .Bind(3, mail)
+        .Run();
+}
+
+std::vector<std::string> ServerStore::ListMails(const std::string& aes) {
+    auto& query = db_.Statement("SELECT mail FROM mails WHERE aes = ?1 ORDER BY id").Bind(1, aes);
+    std::vector<std::string> mails;
+    while (query.Step()) mails.push_back(query.Text(0));
+    return mails;
+}
+
+void ServerStore::RemoveMail(const std::string& aes, const std::string& mail_index) {
+    db_.Statement("DELETE FROM mails WHERE aes = ?1 AND mail_index = ?2")
+        .Bind(1, aes)
+        .Bind(2, mail_index)
+        .Run();
+}
+
+std::optional<std::string> ServerStore::LoadAttendance(const std::string& aes) {
+    auto& query = db_.Statement("SELECT record FROM attendance WHERE aes = ?1").Bind(1, aes);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
+}
+
+void ServerStore::StoreAttendance(const std::string& aes, const std::string& record) {
+    db_.Statement(
+           "INSERT INTO attendance (aes, record) VALUES (?1, ?2) "
+           "ON CONFLICT (aes) DO UPDATE SET record = excluded.record")
+        .Bind(1, aes)
+        .Bind(2, record)
+        .Run();
+}
+
+void ServerStore::KeepBestScore(const std::string& aes, const std::string& nickname, std::int64_t score) {
+    db_.Statement(
+           "INSERT INTO ranks (aes, nickname, score) VALUES (?1, ?2, ?3) "
+           "ON CONFLICT (aes) DO UPDATE SET nickname = excluded.nickname, "
+           "score = max(score, excluded.score)")
+        .Bind(1, aes)
+        .Bind(2, nickname)
+        .Bind(3, score)
+        .Run();
+}
+
+std::vector<RankEntry> ServerStore::TopRanks(std::int64_t limit) {
+    auto& query =
+        db_.Statement("SELECT nickname, score FROM ranks ORDER BY score DESC, rowid LIMIT ?1").Bind(1, limit);
+    std::vector<RankEntry> entries;
+    while (query.Step()) {
+        RankEntry entry{query.Text(0), query.Integer(1), static_cast<std::int64_t>(entries.size()) + 1};
+        if (!entries.empty() && entries.back().score == entry.score) entry.rank = entries.back().rank;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::optional<RankPlace> ServerStore::PlaceOf(const std::string& aes) {
+    auto& own = db_.Statement("SELECT score FROM ranks WHERE aes = ?1").Bind(1, aes);
+    if (!own.Step()) return std::nullopt;
+    RankPlace place;
+    place.score = own.Integer(0);
+    auto& counts =
+        db_.Statement("SELECT COUNT(*), COALESCE(SUM(score > ?1), 0) FROM ranks").Bind(1, place.score);
+    counts.Step();
+    place.total_count = counts.Integer(0);
+    place.rank = counts.Integer(1) + 1;
+    return place;
+}
+
+std::optional<Session> ServerStore::LoadSession(const std::string& aes) {
+    auto& query = db_.Statement("SELECT device_hash, refreshed_at FROM sessions WHERE aes = ?1").Bind(1, aes);
+    if (!query.Step()) return std::nullopt;
+    return Session{query.Text(0), query.Integer(1)};
+}
+
+void ServerStore::StoreSession(const std::string& aes, const Session& session) {
+    db_.Statement(
+           "INSERT INTO sessions (aes, device_hash, refreshed_at) VALUES (?1, ?2, ?3) "
+           "ON CONFLICT (aes) DO UPDATE SET device_hash = excluded.device_hash, "
+           "refreshed_at = excluded.refreshed_at")
+        .Bind(1, aes)
+        .Bind(2, session.device_hash)
+        .Bind(3, session.refreshed_at)
+        .Run();
+}
+
+void ServerStore::AddRelayLog(const std::string& path, const std::string& received_at,
+                              const std::string& fields) {
+    db_.Statement("INSERT INTO relay_log (path, received_at, fields) VALUES (?1, ?2, ?3)")
+        .Bind(1, path)
+        .Bind(2, received_at)
+        .Bind(3, fields)
+        .Run();
+}
+
+}  // namespace localserver

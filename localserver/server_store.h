@@ -1,0 +1,87 @@
+#pragma once
+// The server's records in SQLite: saves, mails, attendance, ranking, sessions and the relayed
+// logs. Every request runs as one transaction; the queries below are valid only inside one.
+
+#include "localserver/sqlite_database.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+struct RankEntry {
+    std::string nickname;
+    std::int64_t score = 0;
+    std::int64_t rank = 0;
+};
+
+struct RankPlace {
+    std::int64_t total_count = 0;
+    std::int64_t rank = 0;
+    std::int64_t score = 0;
+};
+
+struct Session {
+    std::string device_hash;
+    std::int64_t refreshed_at = 0;  // seconds since the epoch
+};
+
+class ServerStore {
+  public:
+    // Opens the file and creates the schema; throws std::runtime_error when it cannot.
+    explicit ServerStore(const std::string& path);
+
+    // Runs `work` as one transaction, one at a time: committed when it returns, rolled back
+    // when it throws (the exception goes on to the caller).
+    template <class Work>
+    auto Transaction(Work&& work) -> decltype(work()) {
+        std::lock_guard lock(mutex_);
+        db_.Statement("BEGIN IMMEDIATE").Run();
+        try {
+            auto result = work();
+            db_.ResetStatements();
+            db_.Statement("COMMIT").Run();
+            return result;
+        } catch (...) {
+            db_.ResetStatements();
+            db_.Execute("ROLLBACK");
+            throw;
+        }
+    }
+
+    bool HasUserData(const std::string& aes);
+    std::optional<std::string> LoadUserData(const std::string& aes);
+    void StoreUserData(const std::string& aes, const std::string& userdata);
+    // Removes every record of the player; false when there was none.
+    bool DeletePlayer(const std::string& aes);
+
+    std::int64_t CountMails(const std::string& aes);
+    bool HasMail(const std::string& aes, const std::string& mail_index);
+    void AddMail(const std::string& aes, const std::string& mail_index, const std::string& mail);
+    // The player's mails in the order they arrived.
+    std::vector<std::string> ListMails(const std::string& aes);
+    void RemoveMail(const std::string& aes, const std::string& mail_index);
+
+    std::optional<std::string> LoadAttendance(const std::string& aes);
+    void StoreAttendance(const std::string& aes, const std::string& record);
+
+    void KeepBestScore(const std::string& aes, const std::string& nickname, std::int64_t score);
+    // Best scores first; equal scores share a rank.
+    std::vector<RankEntry> TopRanks(std::int64_t limit);
+    std::optional<RankPlace> PlaceOf(const std::string& aes);
+
+    std::optional<Session> LoadSession(const std::string& aes);
+    void StoreSession(const std::string& aes, const Session& session);
+
+    void AddRelayLog(const std::string& path, const std::string& received_at, const std::string& fields);
+
+  private:
+    std::mutex mutex_;
+    SqliteDatabase db_;
+};
+
+}  // namespace localserver

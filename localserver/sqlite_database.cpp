@@ -1,0 +1,54 @@
+#include "localserver/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace localserver {
+
+SqliteDatabase::SqliteDatabase(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error(path + ": cannot open the database: " + message);
+    }
+    Execute("PRAGMA journal_mode=WAL");
+    // WAL with NORMAL sync loses no committed data when the process dies, only on power loss.
+    Execute("PRAGMA synchronous=NORMAL");
+    Execute("PRAGMA foreign_keys=ON");
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+void SqliteDatabase::Execute(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw std::runtime_error("sqlite: " + text);
+    }
+}
+
+SqliteStatement& SqliteDatabase::Statement(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        it = statements_.emplace(sql, std::make_unique<SqliteStatement>(db_, sql)).first;
+    } else {
+        it->second->Reset();
+    }
+    return *it->second;
+}
+
+void SqliteDatabase::ResetStatements() {
+    for (auto& [sql, statement] : statements_) statement->Reset();
+}
+
+std::int64_t SqliteDatabase::Changes() const {
+    return sqlite3_changes64(db_);
+}
+
+}  // namespace localserver
