@@ -1,6 +1,6 @@
 #include "shell/localization_table.h"
 
-#include <pugixml.hpp>
+#include "platform/xml.h"
 
 namespace {
 
@@ -43,15 +43,11 @@ pugi::xml_node LanguageChild(const pugi::xml_node& entry, std::string_view langu
 
 platform::Result<LocalizationTable::Content> LocalizationTable::Parse(std::string_view xmlText,
                                                                       std::string_view language) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xmlText.data(), xmlText.size());
-    if (!parsed) {
-        return platform::Fail("text table is not well-formed XML (" + std::string(parsed.description()) +
-                              " at byte " + std::to_string(parsed.offset) + ")");
-    }
+    auto document = platform::XmlDocument::Parse(xmlText);
+    if (!document) return platform::Fail("text table: " + document.Error());
     // The root element's first child holds the entries. Whitespace between elements is not kept
     // by the parser, and comments or a missing declaration do not move the container.
-    const pugi::xml_node container = FirstElementChild(document.document_element());
+    const pugi::xml_node container = FirstElementChild(document.Value().Root());
     if (!container) return platform::Fail("text table has no entry container under its root element");
 
     Content content;
