@@ -16,6 +16,9 @@ struct NetConst {
     // Group base of a Unit and the cap of its top group.
     static constexpr int32_t UnitLimit = 1000;
 
+    // Preference key of the guest warning.
+    static constexpr std::string_view GUESTSTRING = "b3p0xcdsoskosa44w5";
+
     // Names of the eight tables of the server's table dump.
     static constexpr std::string_view TABLE_EQUIP = "EQUIP_ITEM";
     static constexpr std::string_view TABLE_ACHIEVEMENT = "ACHIEVEMENT_LIST";
@@ -28,6 +31,6 @@ struct NetConst {
 
     // The table names in the order the table download sends them.
     static constexpr std::array<std::string_view, 8> TableNames = {
-        TABLE_ACHIEVEMENT, TABLE_BUFF, TABLE_DUNGEON, TABLE_ENEMY,
+        TABLE_ACHIEVEMENT, TABLE_BUFF,  TABLE_DUNGEON,  TABLE_ENEMY,
         TABLE_BOSS,        TABLE_EQUIP, TABLE_SHOPCARD, TABLE_ATTEND};
 };

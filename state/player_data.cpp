@@ -1,0 +1,93 @@
+#include "state/player_data.h"
+
+#include <cassert>
+
+#include "server/net_const.h"
+#include "state/unit_math.h"
+
+namespace {
+
+constexpr const char* kTimeReady = "ready";
+constexpr int32_t kDailyVideoCount = 20;
+
+enum PotionRow : size_t { kRedPotion, kGreenPotion, kYellowPotion };
+
+int32_t DailyRebirthCount(const PlayerSaveData& record) {
+    return record.one_comandepackage ? NetConst::RebirtCountCommandPackPurchaseFalse
+                                     : NetConst::RebirtCountCommandPackPurchaseTrue;
+}
+
+}  // namespace
+
+void PlayerData::DefaultUserDataLoad(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
+                                     const Tables& tables) {
+    assert(!tables.items.equip_list.empty() && tables.items.buffs.size() > kYellowPotion);
+    const PlayerDefaultData& defaults = sources.defaults;
+    if (clearIds) {
+        record.UserID.clear();
+        record.UserAESID.clear();
+    }
+    record.SYSTEM = sources.deviceId;
+    record.stage = defaults.Default_StageLevel;
+    record.ATK_cri = defaults.Default_ATK_cri;
+    record.ATK_crid = defaults.Default_ATK_crid;
+    record.gold = 0;
+    record.dia = defaults.Default_Dia;
+    record.soul = defaults.Default_Soul;
+    record.List_activePet.clear();
+    record.DailyReset_DateTime = sources.serverTimeText;
+
+    const size_t buffRows = tables.items.buffs.size();
+    record.BuffArray.assign(buffRows, 0.0f);
+    record.remain_potion.assign(buffRows, 0);
+    record.remain_potion[kRedPotion] = defaults.Default_PotionRed;
+    record.remain_potion[kGreenPotion] = defaults.Default_PotionGreen;
+    record.remain_potion[kYellowPotion] = defaults.Default_Orange;
+
+    record.EquipCloth = sources.basicSkin;
+    record.EquipArray.assign(tables.items.equip_list.size(), 0);
+    record.AchArray.assign(tables.etc.list.size(), 0);
+    record.AchRecord.assign(PlayerSaveData::kAchTypeCount, 0);
+    record.AchUnitRecord.assign(PlayerSaveData::kAchTypeCount, UnitMath::Zero());
+    record.dr_freeEntrance_dungeon.assign(tables.dungeons.table.size(), true);
+
+    record.dr_dailyGift = true;
+    record.dr_dailyVideoCount = kDailyVideoCount;
+    record.dr_dailyVideoLastWatchTime = kTimeReady;
+    record.dr_dailyRebirthCount = DailyRebirthCount(record);
+    record.dr_dailyRebirthTime = kTimeReady;
+    record.dr_goodgealtoday = true;
+    record.dr_combatpackage = true;
+    record.dr_rebirthpackage = true;
+    // one_firstPurchase and one_comandepackage survive: they record real purchases.
+    record.one_magiccloth = true;
+    record.one_fastgrowth = true;
+    record.one_autocombat = true;
+    record.one_gooddealpackage = true;
+
+    record.Level_dmg = 1;
+    record.Level_rate = 1;
+    record.Level_cri = 1;
+    record.Level_crid = 1;
+    record.Level_totalD = 0;
+    record.ATK_rate = PlayerSaveData::kBaseAttackRate;
+    record.isFirstStart = false;
+    record.EquipArray[0] = 1;
+}
+
+std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& record, const ItemTable& items) {
+    std::vector<int32_t> throwable;
+    const size_t rows = std::min(record.EquipArray.size(), items.equip_list.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const Equip& row = *items.equip_list[i];
+        const bool thrown =
+            row.Tabletype == EquipTableType::normal || row.Tabletype == EquipTableType::legend;
+        if (record.EquipArray[i] >= 1 && thrown) throwable.push_back(row.IndexOfList);
+    }
+    return throwable;
+}
+
+void PlayerData::SetUserIds(std::string userId, std::string userAesId) {
+    _saveData.UserID = std::move(userId);
+    _saveData.UserAESID = std::move(userAesId);
+}

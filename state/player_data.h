@@ -1,0 +1,61 @@
+#pragma once
+// Owner of the one player record for the whole run: the player's ids, the new-player defaults,
+// the throwable equipment list and the single entry point that asks for a save.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/player_default_data.h"
+#include "state/player_save_data.h"
+
+class PlayerData {
+  public:
+    // Seconds until the first periodic save: none until the game is entered and sets the interval.
+    static constexpr float kSaveIntervalAtCreation = 10'000'000'000.0f;
+
+    // What a new player's record is made from besides the tables.
+    struct NewPlayerSources {
+        PlayerDefaultData defaults;
+        std::string deviceId;
+        std::string serverTimeText;  // the server's current time as a date-and-time text
+        std::string basicSkin;       // the heroine's basic costume
+    };
+    struct Tables {
+        const ItemTable& items;
+        const ETCTable& etc;
+        const DungeonTable& dungeons;
+    };
+
+    // Turns the record into a new player's record: ids cleared on request, the default
+    // currencies, levels and daily allowances, and every per-row list sized from the tables with
+    // equipment row 0 owned at level 1. The tables need at least one equipment row and three
+    // potion rows (the table loader guarantees both).
+    static void DefaultUserDataLoad(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
+                                    const Tables& tables);
+    // The IndexOfList of every owned row of table type normal or legend: the items she throws.
+    static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTable& items);
+
+    PlayerSaveData& saveData() { return _saveData; }
+    const PlayerSaveData& saveData() const { return _saveData; }
+    // A loaded or restored record takes over.
+    void SetSaveData(PlayerSaveData record) { _saveData = std::move(record); }
+
+    const std::string& UserID() const { return _saveData.UserID; }
+    const std::string& UserAESID() const { return _saveData.UserAESID; }
+    void SetUserIds(std::string userId, std::string userAesId);
+
+    // Persists the record. Until the server link answers saves, this counts the requests.
+    void Save() { ++saveRequestCount_; }
+    int32_t SaveRequestCount() const { return saveRequestCount_; }
+
+    float SaveInterval = kSaveIntervalAtCreation;
+    std::vector<int32_t> EnableEquipList;
+
+  private:
+    PlayerSaveData _saveData;
+    int32_t saveRequestCount_ = 0;
+};

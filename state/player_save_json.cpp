@@ -1,0 +1,131 @@
+#include "state/player_save_json.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "platform/json.h"
+#include "state/json_field_reader.h"
+#include "state/save_record_fields.h"
+
+namespace {
+
+using Json = PlayerSaveJson::Json;
+
+constexpr int kTextIndent = 4;
+constexpr size_t kFloatTextSize = 32;
+
+// The shortest text that reads back as the same float, so 0.1f is written "0.1".
+Json FloatJson(float value) {
+    char text[kFloatTextSize];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    *end = '\0';
+    return Json(std::strtod(text, nullptr));
+}
+
+Json UnitJson(const Unit& unit) {
+    Json json = Json::object();
+    json["isNegative"] = unit.isNegative;
+    json["isZero"] = unit.isZero;
+    json["UNITSTR"] = unit.UNITSTR;
+    json["step"] = unit.step;
+    return json;
+}
+
+struct FieldWriter {
+    Json& out;
+
+    template <class T>
+    void operator()(const char* key, const T& value) {
+        out[key] = value;
+    }
+    void operator()(const char* key, float value) { out[key] = FloatJson(value); }
+    template <size_t N>
+    void operator()(const char* key, const std::array<float, N>& values) {
+        Json array = Json::array();
+        for (float value : values) array.push_back(FloatJson(value));
+        out[key] = std::move(array);
+    }
+    void operator()(const char* key, const std::vector<float>& values) {
+        Json array = Json::array();
+        for (float value : values) array.push_back(FloatJson(value));
+        out[key] = std::move(array);
+    }
+    void operator()(const char* key, const SettingData& settings) {
+        out[key] = Json{{"isSFX", settings.isSFX}, {"isBGM", settings.isBGM}};
+    }
+    void operator()(const char* key, const std::vector<Unit>& units) {
+        Json array = Json::array();
+        for (const Unit& unit : units) array.push_back(UnitJson(unit));
+        out[key] = std::move(array);
+    }
+};
+
+struct FieldReader {
+    JsonFieldReader& in;
+
+    template <class T>
+    void operator()(const char* key, T& value) {
+        in.Read(key, value);
+    }
+    void operator()(const char* key, SettingData& settings) {
+        in.ReadObject(key, [&settings](JsonFieldReader& inner) {
+            inner.Read("isSFX", settings.isSFX);
+            inner.Read("isBGM", settings.isBGM);
+        });
+    }
+    void operator()(const char* key, std::vector<Unit>& units) {
+        std::vector<Unit> read;
+        const bool present = in.ReadObjects(key, [&read](JsonFieldReader& inner, size_t) {
+            Unit& unit = read.emplace_back();
+            inner.Read("isNegative", unit.isNegative);
+            inner.Read("isZero", unit.isZero);
+            inner.Read("UNITSTR", unit.UNITSTR);
+            inner.Read("step", unit.step);
+        });
+        if (present) units = std::move(read);
+    }
+};
+
+}  // namespace
+
+Json PlayerSaveJson::ToJson(const PlayerSaveData& record) {
+    Json json = Json::object();
+    VisitSaveRecordFields(record, FieldWriter{json});
+    return json;
+}
+
+std::string PlayerSaveJson::ToText(const PlayerSaveData& record) {
+    return ToJson(record).dump(kTextIndent);
+}
+
+platform::Result<PlayerSaveData> PlayerSaveJson::FromJson(const Json& json) {
+    PlayerSaveData record;
+    JsonFieldReader reader(json, "save record");
+    if (reader.Ok()) VisitSaveRecordFields(record, FieldReader{reader});
+    if (!reader.Ok()) return platform::Fail(reader.Error());
+    if (!reader.MissingKeys().empty()) {
+        engine::Log::Warning("save record lacks " + reader.MissingKeysText() + "; new-record values kept");
+    }
+    if (!ParseDecimal(record.moneyStr, record.money)) {
+        engine::Log::Error("save record field \"moneyStr\": \"" + record.moneyStr +
+                           "\" is not a decimal integer; money is 0");
+        record.money = 0;
+    }
+    return record;
+}
+
+platform::Result<PlayerSaveData> PlayerSaveJson::FromText(std::string_view text) {
+    auto json = platform::ParseJson(text);
+    if (!json) return platform::Fail("save record: " + json.Error());
+    return FromJson(json.Value());
+}
+
+bool PlayerSaveJson::ParseDecimal(std::string_view text, mpz_class& out) {
+    const size_t digitsFrom = (!text.empty() && text.front() == '-') ? 1 : 0;
+    if (text.size() == digitsFrom) return false;
+    for (size_t i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return out.set_str(std::string(text), 10) == 0;
+}

@@ -1,0 +1,337 @@
+#include "state/table_loader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/json.h"
+#include "server/net_const.h"
+#include "state/json_field_reader.h"
+#include "state/table_row_reader.h"
+#include "state/table_sorter.h"
+
+// Sections: reading rows, checking them, the whole dump.
+
+namespace {
+
+using Json = TableLoader::Json;
+using platform::Fail;
+using platform::Status;
+
+// Equipment rows the game names by position, with the kind it expects there (none: any kind).
+struct NamedEquipRow {
+    int32_t position;
+    const char* use;
+    bool needsKind;
+    EquipTableType kind;
+};
+constexpr std::array<NamedEquipRow, 10> kNamedEquipRows = {{
+    {0, "the first owned item", false, EquipTableType::normal},
+    {13, "the first-purchase pet", true, EquipTableType::pet},
+    {14, "a pet", true, EquipTableType::pet},
+    {16, "a pet bought directly", true, EquipTableType::pet},
+    {17, "a pet", true, EquipTableType::pet},
+    {18, "a pet bought directly", true, EquipTableType::pet},
+    {20, "the second starting item", false, EquipTableType::normal},
+    {21, "a costume bought directly", true, EquipTableType::cloth},
+    {22, "a costume bought directly", true, EquipTableType::cloth},
+    {23, "the row a package grants", false, EquipTableType::normal},
+}};
+constexpr size_t kPotionRows = 3;      // red, green and yellow potions
+constexpr size_t kMinDungeonRows = 3;  // the dungeon window shows three cards
+constexpr size_t kAttendanceRows = 2;  // the first cycle and the live cycle
+constexpr size_t kAttendanceDays = 14;
+constexpr int32_t kMaxAchievementSections = 10000;
+
+// Device preference keys of the game; an equipment row's objectName is a key of the same store.
+constexpr std::array<std::string_view, 12> kFixedPreferenceKeys = {
+    "LOCALCODE",    "LoginType",    "SetAutoItemSetting", "GetAutoItem0",
+    "GetAutoItem1", "GetAutoItem2", "Review100",          NetConst::GUESTSTRING,
+    "LoadRank100",  "MyRankCheck",  "ressetTime",         "OrvelAdsCount"};
+// Endings of the backup ring's keys ("{UserID}_COUNT", "{UserID}_INDEX", "{UserID},{slot},JSON").
+constexpr std::array<std::string_view, 3> kBackupKeyEndings = {"_COUNT", "_INDEX", ",JSON"};
+
+std::string RowContext(std::string_view table, size_t row) {
+    return std::string(table) + " row " + std::to_string(row);
+}
+
+std::string FieldError(std::string_view table, size_t row, const char* field, const std::string& problem) {
+    return RowContext(table, row) + " field \"" + field + "\": " + problem;
+}
+
+const BaseScriptable& AsRow(const BaseScriptable& row) {
+    return row;
+}
+template <class Row>
+const BaseScriptable& AsRow(const std::shared_ptr<Row>& row) {
+    return *row;
+}
+
+void NameRow(BaseScriptable& row) {
+    row.name = "[" + row.TableID + "]_" + TableLoader::SafeName(row.objectName);
+}
+
+const Json* TableArray(const Json& dump, std::string_view table, Status& status) {
+    const auto found = dump.find(std::string(table));
+    if (found == dump.end()) {
+        status = Fail("table dump: member \"" + std::string(table) + "\" is missing");
+        return nullptr;
+    }
+    if (!found->is_array()) {
+        status = Fail("table dump: member \"" + std::string(table) + "\" is " + found->type_name() +
+                      ", expected an array");
+        return nullptr;
+    }
+    return &*found;
+}
+
+// ---------------------------------------------------------------- reading rows
+
+template <class Row>
+Status ReadRows(const Json& array, std::string_view table, std::vector<Row>& out) {
+    for (size_t i = 0; i < array.size(); ++i) {
+        JsonFieldReader in(array[i], RowContext(table, i));
+        Row row;
+        if (in.Ok()) TableRowReader::Read(in, row);
+        if (!in.Ok()) return Fail(in.Error());
+        NameRow(row);
+        out.push_back(std::move(row));
+    }
+    return {};
+}
+
+template <class Row, class KindList>
+void AddEquipRow(JsonFieldReader& in, ItemTable& items, KindList& kindList) {
+    auto row = std::make_shared<Row>();
+    TableRowReader::Read(in, *row);
+    if (!in.Ok()) return;
+    NameRow(*row);
+    kindList.push_back(row);
+    items.equip_list.push_back(row);
+}
+
+Status ReadEquipment(const Json& array, ItemTable& items) {
+    const std::string_view table = NetConst::TABLE_EQUIP;
+    for (size_t i = 0; i < array.size(); ++i) {
+        JsonFieldReader in(array[i], RowContext(table, i));
+        if (!in.Ok()) return Fail(in.Error());
+        // The table type decides the row kind, so it must be present and valid before the rest.
+        if (!array[i].contains("Tabletype")) return Fail(FieldError(table, i, "Tabletype", "missing"));
+        EquipTableType kind = EquipTableType::normal;
+        in.ReadEnum("Tabletype", kind);
+        if (!in.Ok()) return Fail(in.Error());
+        switch (kind) {
+            case EquipTableType::normal:
+                AddEquipRow<Item>(in, items, items.nomrals);
+                break;
+            case EquipTableType::legend:
+                AddEquipRow<Item>(in, items, items.legends);
+                break;
+            case EquipTableType::relic:
+                AddEquipRow<Item>(in, items, items.relics);
+                break;
+            case EquipTableType::cloth:
+                AddEquipRow<Cloth>(in, items, items.cloths);
+                break;
+            case EquipTableType::pet:
+                AddEquipRow<Pet>(in, items, items.pets);
+                break;
+        }
+        if (!in.Ok()) return Fail(in.Error());
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- checking rows
+
+// Rows are looked up by position, and the player's per-row lists are indexed by IndexOfList, so
+// the values must be exactly 0..n-1: each row's place once sorted. Rows are in array order here.
+template <class Row>
+Status CheckIndexOfList(const std::vector<Row>& rows, std::string_view table) {
+    std::vector<int> firstRowWith(rows.size(), -1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t index = AsRow(rows[i]).IndexOfList;
+        if (index < 0 || static_cast<size_t>(index) >= rows.size()) {
+            return Fail(FieldError(table, i, "IndexOfList",
+                                   "value " + std::to_string(index) + " is outside 0.." +
+                                       std::to_string(static_cast<int>(rows.size()) - 1) +
+                                       " (the values must number the rows from 0 without gaps)"));
+        }
+        int& first = firstRowWith[static_cast<size_t>(index)];
+        if (first >= 0) {
+            return Fail(FieldError(
+                table, i, "IndexOfList",
+                "value " + std::to_string(index) + " is also used by row " + std::to_string(first)));
+        }
+        first = static_cast<int>(i);
+    }
+    return {};
+}
+
+bool IsPreferenceKey(std::string_view name) {
+    if (std::find(kFixedPreferenceKeys.begin(), kFixedPreferenceKeys.end(), name) !=
+        kFixedPreferenceKeys.end()) {
+        return true;
+    }
+    return std::any_of(kBackupKeyEndings.begin(), kBackupKeyEndings.end(),
+                       [name](std::string_view ending) { return name.ends_with(ending); });
+}
+
+// The codex keeps one preference per equipment row under its objectName.
+Status CheckObjectNames(const TableSorter::EquipList& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (IsPreferenceKey(rows[i]->objectName)) {
+            return Fail(FieldError(NetConst::TABLE_EQUIP, i, "objectName",
+                                   "\"" + rows[i]->objectName + "\" is also a preference key of the game"));
+        }
+    }
+    return {};
+}
+
+Status CheckRowCount(std::string_view table, size_t count, size_t needed, const std::string& why) {
+    if (count >= needed) return {};
+    return Fail(RowContext(table, count) + ": missing; the table has " + std::to_string(count) +
+                " rows and " + why + " needs " + std::to_string(needed));
+}
+
+// Checks on the sorted tables: the rows the game reaches by position.
+Status CheckNamedRows(const ItemTable& items, const ETCTable& etc, const DungeonTable& dungeons,
+                      const std::vector<AttendData>& attendance) {
+    const std::string_view equip = NetConst::TABLE_EQUIP;
+    for (const NamedEquipRow& named : kNamedEquipRows) {
+        const auto position = static_cast<size_t>(named.position);
+        if (position >= items.equip_list.size()) {
+            return Fail(RowContext(equip, position) + ": missing; the game uses it as " + named.use);
+        }
+        if (named.needsKind && items.equip_list[position]->Tabletype != named.kind) {
+            return Fail(FieldError(equip, position, "Tabletype",
+                                   "the game uses this row as " + std::string(named.use) + " (Tabletype " +
+                                       std::to_string(static_cast<int32_t>(named.kind)) + ")"));
+        }
+    }
+    Status status = CheckRowCount(NetConst::TABLE_BUFF, items.buffs.size(), kPotionRows, "the three potions");
+    if (status)
+        status = CheckRowCount(NetConst::TABLE_DUNGEON, dungeons.table.size(), kMinDungeonRows,
+                               "the dungeon window");
+    if (status)
+        status = CheckRowCount(NetConst::TABLE_ENEMY, dungeons.list_Enemy.size(), 1, "every normal stage");
+    if (status)
+        status = CheckRowCount(NetConst::TABLE_BOSS, dungeons.list_Boss.size(), 1, "every boss stage");
+    if (status)
+        status = CheckRowCount(NetConst::TABLE_ATTEND, attendance.size(), kAttendanceRows, "the two cycles");
+    if (!status) return status;
+
+    if (etc.list.size() > static_cast<size_t>(EnumCount<AchType>::value)) {
+        return Fail(RowContext(NetConst::TABLE_ACHIEVEMENT, static_cast<size_t>(EnumCount<AchType>::value)) +
+                    ": one row too many; row i belongs to achievement counter i and there are " +
+                    std::to_string(EnumCount<AchType>::value));
+    }
+    for (size_t i = 0; i < etc.list.size(); ++i) {
+        const int32_t sections = etc.list[i].sheet_Index_Max;
+        if (sections < 1 || sections > kMaxAchievementSections) {
+            return Fail(FieldError(NetConst::TABLE_ACHIEVEMENT, i, "sheet_Index_Max",
+                                   "value " + std::to_string(sections) + " is outside 1.." +
+                                       std::to_string(kMaxAchievementSections)));
+        }
+    }
+    for (size_t i = 0; i < kAttendanceRows; ++i) {
+        if (attendance[i].list.size() < kAttendanceDays) {
+            return Fail(FieldError(NetConst::TABLE_ATTEND, i, "list",
+                                   std::to_string(attendance[i].list.size()) + " days, a cycle has " +
+                                       std::to_string(kAttendanceDays)));
+        }
+    }
+    for (int32_t product = 0; product < EnumCount<ShopProductId>::value; ++product) {
+        const bool sold = std::any_of(
+            items.shopcards.begin(), items.shopcards.end(),
+            [product](const ShopCard& card) { return static_cast<int32_t>(card.productID) == product; });
+        if (!sold) {
+            return Fail(std::string(NetConst::TABLE_SHOPCARD) +
+                        " field \"productID\": no row sells product " + std::to_string(product));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the whole dump
+
+std::string TableLoader::SafeName(std::string_view text) {
+    std::string name(text);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+platform::Status TableLoader::LoadDump(const Json& dump, const Targets& targets,
+                                       const Achievement::TextLookup& text) {
+    if (!dump.is_object())
+        return Fail(std::string("table dump: expected a JSON object, found ") + dump.type_name());
+    Status status;
+    const Json* equipArray = TableArray(dump, NetConst::TABLE_EQUIP, status);
+    const Json* achievementArray = status ? TableArray(dump, NetConst::TABLE_ACHIEVEMENT, status) : nullptr;
+    const Json* buffArray = status ? TableArray(dump, NetConst::TABLE_BUFF, status) : nullptr;
+    const Json* enemyArray = status ? TableArray(dump, NetConst::TABLE_ENEMY, status) : nullptr;
+    const Json* bossArray = status ? TableArray(dump, NetConst::TABLE_BOSS, status) : nullptr;
+    const Json* dungeonArray = status ? TableArray(dump, NetConst::TABLE_DUNGEON, status) : nullptr;
+    const Json* shopArray = status ? TableArray(dump, NetConst::TABLE_SHOPCARD, status) : nullptr;
+    const Json* attendArray = status ? TableArray(dump, NetConst::TABLE_ATTEND, status) : nullptr;
+    if (!status) return status;
+
+    // Everything is read into fresh holders first, so a failure changes no table.
+    ItemTable items;
+    ETCTable etc;
+    DungeonTable dungeons;
+    std::vector<AttendData> attendance;
+    status = ReadEquipment(*equipArray, items);
+    if (status) status = ReadRows(*achievementArray, NetConst::TABLE_ACHIEVEMENT, etc.list);
+    if (status) status = ReadRows(*buffArray, NetConst::TABLE_BUFF, items.buffs);
+    if (status) status = ReadRows(*enemyArray, NetConst::TABLE_ENEMY, dungeons.list_Enemy);
+    if (status) status = ReadRows(*bossArray, NetConst::TABLE_BOSS, dungeons.list_Boss);
+    if (status) status = ReadRows(*dungeonArray, NetConst::TABLE_DUNGEON, dungeons.table);
+    if (status) status = ReadRows(*shopArray, NetConst::TABLE_SHOPCARD, items.shopcards);
+    if (status) status = ReadRows(*attendArray, NetConst::TABLE_ATTEND, attendance);
+
+    if (status) status = CheckIndexOfList(items.equip_list, NetConst::TABLE_EQUIP);
+    if (status) status = CheckIndexOfList(etc.list, NetConst::TABLE_ACHIEVEMENT);
+    if (status) status = CheckIndexOfList(items.buffs, NetConst::TABLE_BUFF);
+    if (status) status = CheckIndexOfList(dungeons.list_Enemy, NetConst::TABLE_ENEMY);
+    if (status) status = CheckIndexOfList(dungeons.list_Boss, NetConst::TABLE_BOSS);
+    if (status) status = CheckIndexOfList(dungeons.table, NetConst::TABLE_DUNGEON);
+    if (status) status = CheckIndexOfList(items.shopcards, NetConst::TABLE_SHOPCARD);
+    if (status) status = CheckObjectNames(items.equip_list);
+    if (!status) return status;
+
+    TableSorter::Sort(items.equip_list);
+    TableSorter::Sort(items.nomrals);
+    TableSorter::Sort(items.relics);
+    TableSorter::Sort(items.legends);
+    TableSorter::Sort(items.pets);
+    TableSorter::Sort(items.cloths);
+    status = CheckNamedRows(items, etc, dungeons, attendance);
+    if (!status) return status;
+
+    const Achievement::TextLookup keyAsText = [](const std::string& key) { return key; };
+    TableSorter::Sort(etc.list, text ? text : keyAsText);
+    TableSorter::Sort(items.buffs);
+    TableSorter::Sort(dungeons.list_Enemy, items.equip_list);
+    TableSorter::Sort(dungeons.list_Boss, items.equip_list);
+    TableSorter::Sort(dungeons.table, items.equip_list);
+    TableSorter::Sort(items.shopcards, items.equip_list);
+    for (AttendData& row : attendance) {
+        if (!row.spt_Index.empty()) row.spt = row.spt_Index;
+    }
+
+    targets.items = std::move(items);
+    targets.etc = std::move(etc);
+    targets.dungeons = std::move(dungeons);
+    targets.attendance = std::move(attendance);
+    return {};
+}
+
+platform::Status TableLoader::LoadDumpText(std::string_view dumpText, const Targets& targets,
+                                           const Achievement::TextLookup& text) {
+    auto dump = platform::ParseJson(dumpText);
+    if (!dump) return Fail("table dump: " + dump.Error());
+    return LoadDump(dump.Value(), targets, text);
+}
