@@ -13,7 +13,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 const char* LogLevelName(LogLevel level);
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
@@ -30,7 +30,7 @@ public:
 
 // Collects every log line while alive (all levels), then restores the previous sink.
 class LogCapture {
-public:
+  public:
     struct Entry {
         LogLevel level;
         std::string message;
@@ -47,7 +47,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
     Log::Sink previous_;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// Base of everything attached to a scene object: lifecycle hooks called by the scene, an enabled flag,
+// and the sequences and delayed calls the component owns (they end when it is destroyed).
+
+#include <functional>
+
+#include "engine/sequence.h"
+#include "engine/sequence_runner.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Scene;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return gameObject_; }
+    RectTransform& transform() const;
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    // Calls OnEnable/OnDisable when the change takes effect on an active object.
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy: the state in which Update runs.
+    bool isActiveAndEnabled() const;
+
+    // Adopts a sequence (already run to its first wait); it ends when this component is destroyed.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    void StopAllSequences();
+    bool IsSequenceRunning(SequenceHandle handle) const;
+    // Calls the action once the given scaled seconds have passed (Seconds rules); stop it by handle.
+    SequenceHandle Invoke(std::function<void()> action, float delaySeconds);
+
+  protected:
+    Component() = default;
+
+    // Once, when the object is first active in the hierarchy (at once if it already is).
+    virtual void Awake() {}
+    // Once, at the start of the first frame in which the component is active and enabled.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // When the object is destroyed, if Awake ran.
+    virtual void OnDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// A scene object: a name, an active flag, a place in the hierarchy, a transform and its components.
+// Objects are made and owned by a Scene; children are kept in drawing order (later siblings on top).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/rect_transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene* scene() const { return &scene_; }
+    RectTransform& transform() { return transform_; }
+    const RectTransform& transform() const { return transform_; }
+
+    // Shows or hides the object and its subtree; fires Awake/OnEnable/OnDisable where the state flips.
+    void SetActive(bool active);
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself and every ancestor active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // True once Scene::Destroy has been asked for this object or an ancestor and the frame has not ended.
+    bool destroyRequested() const { return destroyRequested_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Moves the object under a new parent (nullptr: a root), keeping its world pose by default.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a descendant by a "a/b" path; nullptr when absent.
+    GameObject* FindChild(std::string_view path) const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        }
+        return nullptr;
+    }
+    // Depth-first over this object and its descendants; only active objects unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (const GameObject* child : children_) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  private:
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy();
+    void DetachFromParent();
+
+    Scene& scene_;
+    std::string name_;
+    RectTransform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Input::State Input::pending_;
+Input::State Input::current_;
+bool Input::pointerOverUI_ = false;
+
+void Input::PressPointer(Vector2 position) {
+    pending_.pointerDown = true;
+    pending_.pointerPosition = position;
+}
+
+void Input::PressKey(std::string_view key) {
+    pending_.keys.emplace_back(key);
+}
+
+bool Input::GetKeyDown(std::string_view key) {
+    return std::find(current_.keys.begin(), current_.keys.end(), key) != current_.keys.end();
+}
+
+void Input::BeginFrame() {
+    // The last pointer position stays readable between taps.
+    Vector2 lastPosition = current_.pointerPosition;
+    current_ = std::move(pending_);
+    if (!current_.pointerDown) current_.pointerPosition = lastPosition;
+    pending_ = {};
+    pointerOverUI_ = false;
+}
+
+void Input::Reset() {
+    pending_ = {};
+    current_ = {};
+    pointerOverUI_ = false;
+}
+
+}  // namespace engine

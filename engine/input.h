@@ -1,0 +1,47 @@
+#pragma once
+// Per-frame input. The front end (or a test) presses the pointer or keys between frames; the next frame's
+// input phase makes them current, and they stay readable until the frame after.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Input {
+  public:
+    static constexpr std::string_view kBackKey = "Escape";
+    static constexpr std::string_view kReturnKey = "Return";
+
+    // The primary pointer goes down at this point (scene coordinates) in the next frame.
+    static void PressPointer(Vector2 position);
+    // The named key goes down in the next frame.
+    static void PressKey(std::string_view key);
+
+    // The primary pointer went down this frame, anywhere: the raw tap, also when the UI took it.
+    static bool GetPointerDown() { return current_.pointerDown; }
+    static Vector2 pointerPosition() { return current_.pointerPosition; }
+    // This frame's tap landed on an active raycast target (the UI consumed it).
+    static bool pointerOverUI() { return pointerOverUI_; }
+    static bool GetKeyDown(std::string_view key);
+    static bool backKeyDown() { return GetKeyDown(kBackKey); }
+
+    // Frame loop: pending presses become this frame's state.
+    static void BeginFrame();
+    static void SetPointerOverUI(bool over) { pointerOverUI_ = over; }
+    static void Reset();
+
+  private:
+    struct State {
+        bool pointerDown = false;
+        Vector2 pointerPosition{};
+        std::vector<std::string> keys;
+    };
+    static State pending_;
+    static State current_;
+    static bool pointerOverUI_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/rect_transform.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector2 RectTransform::AnchorOffset() const {
+    const RectTransform* p = parent();
+    if (!p) return {};
+    Rect r = p->rect();
+    return {r.x + anchor_.x * r.width, r.y + anchor_.y * r.height};
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 offset = AnchorOffset();
+    return {anchored_.x + offset.x, anchored_.y + offset.y, anchored_.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    Vector2 offset = AnchorOffset();
+    anchored_ = {p.x - offset.x, p.y - offset.y, p.z};
+}
+
+void RectTransform::SetPosition(Vector3 world) {
+    const RectTransform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quaternion RectTransform::rotation() const {
+    const RectTransform* p = parent();
+    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void RectTransform::SetRotation(Quaternion world) {
+    const RectTransform* p = parent();
+    SetLocalRotation(p ? p->rotation().inverse() * world.normalized() : world);
+}
+
+Vector3 RectTransform::lossyScale() const {
+    const RectTransform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Matrix4x4 RectTransform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+    const RectTransform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+Rect RectTransform::worldRect() const {
+    Matrix4x4 m = localToWorldMatrix();
+    Rect r = rect();
+    const Vector3 corners[] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+    Vector3 first = m.MultiplyPoint(corners[0]);
+    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (const Vector3& corner : corners) {
+        Vector3 w = m.MultiplyPoint(corner);
+        minX = std::min(minX, w.x);
+        maxX = std::max(maxX, w.x);
+        minY = std::min(minY, w.y);
+        maxY = std::max(maxY, w.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/input.h"
+#include "engine/time.h"
+#include "engine/ui/tap_dispatcher.h"
+
+namespace engine {
+namespace {
+
+// Same tolerance as timed sequence waits.
+constexpr double kTimedDestroyTolerance = 1e-6;
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (GameObject* child : object->children()) CollectSubtree(child, out);
+}
+
+}  // namespace
+
+Scene::Scene() {
+    Time::Reset();
+    Input::Reset();
+    if (!current_) current_ = this;
+}
+
+Scene::~Scene() {
+    DestroyAll();
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    objects_.push_back(std::move(object));
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(raw);
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    return raw;
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    if (std::isfinite(delaySeconds) && delaySeconds > 0) {
+        timedDestroys_.push_back({object, delaySeconds, 0.0, Time::frameCount()});
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Scene::Frame(float deltaSeconds) {
+    MakeCurrent();
+    inFrame_ = true;
+    Time::Advance(deltaSeconds);
+    size_t updateCount = components_.size();
+
+    for (size_t i = 0; i < framePollers_.size(); ++i) {
+        if (framePollers_[i].poll) framePollers_[i].poll();
+    }
+    std::erase_if(framePollers_, [](const FramePoller& p) { return !p.poll; });
+
+    Input::BeginFrame();
+    TapDispatcher::Dispatch(*this);
+
+    RunStarts();
+    RunUpdates(updateCount, false);
+    sequences_.ResumeAll();
+    tweens_.Advance();
+    RunUpdates(updateCount, true);
+    RunDestroys();
+    inFrame_ = false;
+}
+
+int Scene::AddFramePoller(std::function<void()> poll) {
+    int id = nextPollerId_++;
+    framePollers_.push_back({id, std::move(poll)});
+    return id;
+}
+
+void Scene::RemoveFramePoller(int id) {
+    // Cleared rather than erased: a poller may remove itself while the pollers run.
+    for (FramePoller& p : framePollers_) {
+        if (p.id == id) p.poll = nullptr;
+    }
+}
+
+void Scene::RegisterComponent(Component* component) {
+    components_.push_back(component);
+    pendingStart_.push_back(component);
+}
+
+void Scene::RunStarts() {
+    size_t count = pendingStart_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        pendingStart_[i] = nullptr;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase(pendingStart_, nullptr);
+}
+
+void Scene::RunUpdates(size_t count, bool late) {
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            c->Update();
+        }
+    }
+}
+
+void Scene::RunDestroys() {
+    for (TimedDestroy& t : timedDestroys_) {
+        if (t.startFrame == Time::frameCount() || !t.object) continue;
+        t.elapsed += Time::deltaTime();
+        if (t.elapsed + kTimedDestroyTolerance >= t.seconds) {
+            Destroy(t.object);
+            t.object = nullptr;
+        }
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
+    // OnDestroy may ask for more destroys; they happen in this same pass.
+    while (!destroyQueue_.empty()) {
+        GameObject* object = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        DestroyNow(object);
+    }
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        bool wasActive = o->activeInHierarchy_;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->awoken_) continue;
+            if (wasActive && c->enabled_) c->OnDisable();
+            c->OnDestroy();
+        }
+    }
+    // The hooks may have added children or components; gather again before freeing.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    std::unordered_set<const GameObject*> doomed(subtree.begin(), subtree.end());
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->components_) sequences_.StopAll(c.get());
+        tweens_.KillTarget(o);
+    }
+    auto onDoomed = [&](const Component* c) { return doomed.count(c->gameObject_) != 0; };
+    std::erase_if(components_, onDoomed);
+    std::erase_if(pendingStart_, [&](const Component* c) { return c && onDoomed(c); });
+    std::erase_if(destroyQueue_, [&](const GameObject* o) { return doomed.count(o) != 0; });
+    for (TimedDestroy& t : timedDestroys_) {
+        if (doomed.count(t.object)) t.object = nullptr;
+    }
+    object->DetachFromParent();
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) != 0; });
+}
+
+void Scene::DestroyAll() {
+    sequences_.StopEverything();
+    tweens_.KillAll();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->awoken_) continue;
+        if (c->enabled_ && c->gameObject_->activeInHierarchy_) c->OnDisable();
+        c->OnDestroy();
+    }
+    // OnDestroy may have started sequences or tweens that refer to what is freed next.
+    sequences_.StopEverything();
+    tweens_.KillAll();
+    if (current_ == this) current_ = nullptr;
+    components_.clear();
+    pendingStart_.clear();
+    roots_.clear();
+    objects_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/sequence_runner.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
+    SequenceHandle handle{nextId_++};
+    if (sequence.done()) return handle;
+    auto task = std::make_unique<Task>();
+    task->id = handle.id;
+    task->owner = owner;
+    task->sequence = std::move(sequence);
+    tasks_.push_back(std::move(task));
+    return handle;
+}
+
+void SequenceRunner::Stop(SequenceHandle handle) {
+    if (Task* task = Find(handle)) End(*task);
+    RemoveEnded();
+}
+
+void SequenceRunner::StopAll(const Component* owner) {
+    for (auto& task : tasks_) {
+        if (task->owner == owner) End(*task);
+    }
+    RemoveEnded();
+}
+
+void SequenceRunner::StopEverything() {
+    for (auto& task : tasks_) End(*task);
+    RemoveEnded();
+}
+
+bool SequenceRunner::IsRunning(SequenceHandle handle) const {
+    const Task* task = Find(handle);
+    return task && !task->stopRequested && !task->sequence.done();
+}
+
+void SequenceRunner::ResumeAll() {
+    resuming_ = true;
+    // Sequences started during this phase have already run to their first wait; they are polled too.
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        Task& task = *tasks_[i];
+        if (task.stopRequested || task.sequence.done()) continue;
+        task.running = true;
+        task.sequence.Step();
+        task.running = false;
+        if (task.stopRequested) task.sequence.Reset();
+    }
+    resuming_ = false;
+    RemoveEnded();
+}
+
+SequenceRunner::Task* SequenceRunner::Find(SequenceHandle handle) const {
+    for (const auto& task : tasks_) {
+        if (task->id == handle.id) return task.get();
+    }
+    return nullptr;
+}
+
+void SequenceRunner::End(Task& task) {
+    // A sequence cannot destroy its own frame while it runs; it ends when it next gives way.
+    task.stopRequested = true;
+    if (!task.running) task.sequence.Reset();
+}
+
+void SequenceRunner::RemoveEnded() {
+    if (resuming_) return;
+    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return !t->running && t->sequence.done(); });
+}
+
+}  // namespace engine

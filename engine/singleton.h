@@ -1,0 +1,50 @@
+#pragma once
+// The scene's one-of-a-kind components, found by type:
+//   class PlayerData : public engine::Component, public engine::Singleton<PlayerData> { ... };
+//   PlayerData::Instance()->Save();
+// The first Instance() finds the live active T in the current scene and caches it; the cache is cleared
+// when that object is freed, so it never dangles.
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/type_name.h"
+
+namespace engine {
+
+template <class T>
+class Singleton {
+  public:
+    // The cached instance, else the first active T in Scene::Current(); when there is none, logs
+    // "There's no active <T> object" and returns nullptr.
+    static T* Instance() {
+        if (instance_) return instance_;
+        Scene* scene = Scene::Current();
+        T* found = scene ? scene->template FindObjectOfType<T>() : nullptr;
+        if (!found) {
+            Log::Error("There's no active " + ShortTypeName(typeid(T)) + " object");
+            return nullptr;
+        }
+        SetInstance(found);
+        return found;
+    }
+    // Replaces the cache (nullptr clears it, so the next Instance() searches again).
+    static void SetInstance(T* instance) {
+        instance_ = instance;
+        base_ = instance;
+    }
+
+  protected:
+    Singleton() = default;
+    ~Singleton() {
+        if (base_ == this) SetInstance(nullptr);
+    }
+
+  private:
+    static inline T* instance_ = nullptr;
+    // The same object seen as this base, compared in the destructor without casting a dying object.
+    static inline const Singleton* base_ = nullptr;
+};
+
+}  // namespace engine

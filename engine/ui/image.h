@@ -1,0 +1,22 @@
+#pragma once
+// A UI picture: a sprite by name (the registry and the renderer resolve it), a tint, a fill amount, and
+// whether taps on it are caught. Disabled, it is neither drawn nor hit.
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Image : public Component {
+  public:
+    std::string sprite;  // empty: no sprite (a plain tinted rect)
+    Color color{};
+    float fillAmount = 1;  // 0..1 of the picture drawn (hit-point bars, timers); drawing clamps it
+    bool raycastTarget = true;
+    // Greyed look for unavailable items (the UI effect of the original art).
+    bool effectEnabled = false;
+};
+
+}  // namespace engine

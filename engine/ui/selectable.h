@@ -1,0 +1,22 @@
+#pragma once
+// Base of the tappable UI controls: an interactable flag, and the tap the scene's input phase delivers.
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Selectable : public Component {
+  public:
+    bool interactable = true;
+
+    // Interactable, enabled, active and not locked by a canvas group.
+    bool IsInteractable() const;
+    // A tap the UI routed to this control; does nothing unless IsInteractable().
+    void Tap(Vector2 position);
+
+  protected:
+    virtual void OnTap(Vector2 position) = 0;
+};
+
+}  // namespace engine

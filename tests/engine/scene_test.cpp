@@ -1,0 +1,239 @@
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "frame_stepper.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes every hook it receives into a shared journal.
+class Recorder : public Component {
+  public:
+    Recorder(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+
+  protected:
+    void Awake() override { Note("Awake"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* hook) { journal_.push_back(tag_ + "." + hook); }
+    Journal& journal_;
+    std::string tag_;
+};
+
+Sequence Step(Journal& journal) {
+    for (;;) {
+        co_await NextFrame();
+        journal.push_back("sequence");
+    }
+}
+
+TEST_F(SceneTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
+    GameObject* a = scene.CreateObject("a");
+    auto* ra = a->AddComponent<Recorder>(journal, "a");
+    GameObject* b = scene.CreateObject("b");
+    b->AddComponent<Recorder>(journal, "b");
+    GameObject* button = scene.CreateObject("button");
+    button->AddComponent<Button>()->onClick.AddListener([&] { journal.push_back("click"); });
+    scene.AddFramePoller([&] { journal.push_back("poll"); });
+    ra->StartSequence(Step(journal));
+    scene.tweens().Add(a, 1.0f, [&](float t) {
+        if (t > 0) journal.push_back("tween");
+    });
+    scene.Destroy(b);
+    Input::PressPointer({0, 0});
+    journal.clear();
+
+    scene.Frame(0.025f);
+
+    EXPECT_EQ(journal, (Journal{"poll", "click", "a.Start", "b.Start", "a.Update", "b.Update", "sequence",
+                                "tween", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 2u);
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+// Makes a child with a Recorder during its first Update.
+class Spawner : public Component {
+  public:
+    explicit Spawner(Journal& journal) : journal_(journal) {}
+
+  protected:
+    void Update() override {
+        if (spawned_) return;
+        spawned_ = true;
+        scene()->CreateObject("spawned", gameObject())->AddComponent<Recorder>(journal_, "new");
+    }
+
+  private:
+    Journal& journal_;
+    bool spawned_ = false;
+};
+
+TEST_F(SceneTest, ObjectMadeDuringAFrameFirstUpdatesOnTheNext) {
+    scene.CreateObject("spawner")->AddComponent<Spawner>(journal);
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"new.Awake", "new.OnEnable"}));
+    journal.clear();
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"new.Start", "new.Update", "new.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheFrameEndAndTakesTheSubtree) {
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", parent);
+    child->AddComponent<Recorder>(journal, "child");
+    RunFrames(1);
+    journal.clear();
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(child->destroyRequested());
+    EXPECT_EQ(scene.objectCount(), 2u);  // still there until the frame ends
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+    EXPECT_TRUE(scene.roots().empty());
+}
+
+TEST_F(SceneTest, TimedDestroyHappensOnTheFrameTheDelayAddsUpTo) {
+    GameObject* effect = scene.CreateObject("effect");
+    scene.Destroy(effect, 1.25f);
+    RunFrames(49);
+    EXPECT_EQ(scene.objectCount(), 1u);
+    RunFrames(1);  // 50 x 0.025 s = 1.25 s
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(SceneTest, TimedDestroyOfAnObjectAlreadyGoneIsDropped) {
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", parent);
+    scene.Destroy(child, 0.5f);
+    scene.Destroy(parent);
+    RunFrames(30);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(SceneTest, ActivationHooksFollowTheHierarchy) {
+    GameObject* panel = scene.CreateObject("panel");
+    panel->SetActive(false);
+    GameObject* row = scene.CreateObject("row", panel);
+    auto* recorder = row->AddComponent<Recorder>(journal, "row");
+    EXPECT_TRUE(journal.empty()) << "no Awake while the parent is hidden";
+    EXPECT_TRUE(row->activeSelf());
+    EXPECT_FALSE(row->activeInHierarchy());
+    RunFrames(1);
+    EXPECT_TRUE(journal.empty()) << "no Start or Update while hidden";
+
+    panel->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"row.Awake", "row.OnEnable"}));
+    recorder->SetEnabled(false);
+    panel->SetActive(false);
+    recorder->SetEnabled(true);
+    panel->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"row.Awake", "row.OnEnable", "row.OnDisable", "row.OnEnable"}));
+}
+
+TEST_F(SceneTest, FindChildTakesNamesAndPaths) {
+    GameObject* root = scene.CreateObject("root");
+    GameObject* a = scene.CreateObject("a", root);
+    GameObject* b = scene.CreateObject("b", a);
+    EXPECT_EQ(root->FindChild("a"), a);
+    EXPECT_EQ(root->FindChild("a/b"), b);
+    EXPECT_EQ(root->FindChild("b"), nullptr) << "plain names are direct children only";
+    EXPECT_EQ(root->FindChild("a/x"), nullptr);
+    EXPECT_EQ(root->FindChild(""), nullptr);
+}
+
+TEST_F(SceneTest, ReparentKeepsTheWorldPoseUnlessAskedNotTo) {
+    GameObject* from = scene.CreateObject("from");
+    from->transform().SetLocalPosition({10, 5, 0});
+    from->transform().SetLocalScale({2, 2, 1});
+    GameObject* to = scene.CreateObject("to");
+    to->transform().SetLocalPosition({-4, 0, 0});
+    to->transform().SetLocalScale({-0.5f, 0.5f, 1});
+    to->transform().SetLocalEulerAngles({0, 0, 90});
+    GameObject* item = scene.CreateObject("item", from);
+    item->transform().SetLocalPosition({1, 1, 3});
+
+    Vector3 world = item->transform().position();
+    EXPECT_EQ(world, Vector3(12, 7, 3));
+    item->SetParent(to);
+    Vector3 after = item->transform().position();
+    EXPECT_NEAR(after.x, 12, 1e-4);
+    EXPECT_NEAR(after.y, 7, 1e-4);
+    EXPECT_NEAR(after.z, 3, 1e-4);
+    EXPECT_NEAR(item->transform().lossyScale().x, 2, 1e-5);
+    EXPECT_EQ(to->children(), std::vector<GameObject*>{item});
+    EXPECT_TRUE(from->children().empty());
+
+    item->SetParent(nullptr, false);
+    EXPECT_NEAR(item->transform().position().x, item->transform().localPosition().x, 1e-6);
+    EXPECT_EQ(scene.roots().back(), item);
+}
+
+TEST_F(SceneTest, ReparentUnderItsOwnChildIsRefused) {
+    GameObject* a = scene.CreateObject("a");
+    GameObject* b = scene.CreateObject("b", a);
+    LogCapture log;
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(log.Contains("SetParent refused", LogLevel::Error));
+}
+
+TEST_F(SceneTest, AnchoredPositionIsRelativeToTheAnchorInTheParentRect) {
+    GameObject* panel = scene.CreateObject("panel");
+    panel->transform().SetSize({200, 100});
+    GameObject* label = scene.CreateObject("label", panel);
+    label->transform().SetAnchor({1, 1});  // top right of the parent
+    label->transform().SetAnchoredPosition({-10, -5});
+    EXPECT_EQ(label->transform().localPosition(), Vector3(90, 45, 0));
+    panel->transform().SetSize({400, 100});
+    EXPECT_EQ(label->transform().anchoredPosition(), (Vector2{-10, -5}));
+    EXPECT_EQ(label->transform().localPosition(), Vector3(190, 45, 0));
+}
+
+TEST_F(SceneTest, TimeScaleStopsScaledTimeOnly) {
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(Time::time(), 0.1f);
+    Time::SetTimeScale(0);
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(Time::time(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
+    EXPECT_EQ(Time::frameCount(), 8);
+    Time::SetTimeScale(-3);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(SceneTest, FindObjectOfTypeSkipsHiddenObjects) {
+    GameObject* hidden = scene.CreateObject("hidden");
+    hidden->AddComponent<Recorder>(journal, "hidden");
+    hidden->SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+    auto* shown = scene.CreateObject("shown")->AddComponent<Recorder>(journal, "shown");
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), shown);
+}
+
+TEST_F(SceneTest, FramePollerCanRemoveItself) {
+    int polls = 0;
+    int id = 0;
+    id = scene.AddFramePoller([&] {
+        ++polls;
+        scene.RemoveFramePoller(id);
+    });
+    RunFrames(3);
+    EXPECT_EQ(polls, 1);
+}
+
+}  // namespace
+}  // namespace engine
