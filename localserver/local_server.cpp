@@ -71,8 +71,21 @@ class LocalServer::Impl {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         http.set_payload_max_length(kMaxBodyBytes);
         http.set_keep_alive_max_count(kKeepAliveRequests);
-        http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Reply reply = router_->Handle(request.path.substr(1), request.body);
+        // The body is read here rather than by the library, which refuses form bodies over 8 KiB.
+        http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& read_content) {
+            std::string body;
+            bool too_big = false;
+            bool complete = read_content([&](const char* data, std::size_t size) {
+                too_big = body.size() + size > kMaxBodyBytes;
+                if (!too_big) body.append(data, size);
+                return !too_big;
+            });
+            Reply reply = complete ? router_->Handle(request.path.substr(1), body)
+                                   : Reply::Error(too_big || response.status == Reply::kPayloadTooLarge
+                                                      ? Reply::kPayloadTooLarge
+                                                      : Reply::kBadRequest,
+                                                  "request body refused");
             response.status = reply.status;
             response.set_content(reply.text, kReplyType);
         });
