@@ -4,24 +4,26 @@
 Run from anywhere: python3 tools/tables/make_tables.py [--out PATH]
 The JSON file is what the game and the local server read; this script is only how it is made.
 
-Balance in short (stage s, the formulas live in the game code):
+Balance in short (stage s; the formulas live in the game code):
   * Monsters have 10 s^2 hit points (bosses and dungeon bosses 100 s^2), doubled every 1000 stages.
-    Gold per normal kill is 1-3 pickups of 10 s, so income grows linearly while hit points grow with
-    the square: the gap is closed by equipment, whose percent attack bonuses grow with their levels.
-  * Thrown items (20 normal rows) unlock on stage clears from stage 1 to 1800, roughly every 1.3x
-    stages. Each stage boss drops one already unlocked item and raises its level by one, so farming
-    bosses (and replaying them after a rebirth) is the main way items level up for free; souls buy
-    further levels. Later items start higher and grow faster per level, so a new unlock is always
-    worth throwing.
-  * Legends (thrown, Dia) and relics (passive, Souls) drop in the dungeons, which open from stage 30
-    to 1200; each dungeon boss has the hit points of a boss at its recommended stage, a little past
-    the stage that opens it, so a dungeon is a challenge when it opens and a daily farm later.
-  * Every ability is capped at its row's MaxLevel (isLevelLimit), so a grant past the top level
-    (attendance, mail, repeated package) can never push a bonus beyond what the codex shows at MAX.
-  * Prices: item level-ups cost Default_Price + Level_Per_Price x level in souls (normal items,
-    relics) or diamonds (legends); pets and costumes use the currency of their shop price.
+    A normal kill pays 1-3 pickups of 10 s gold, so income grows linearly while hit points grow with
+    the square: equipment closes part of the gap, and gold bonuses, crits and levels the rest.
+  * Twenty thrown items unlock on stage clears from stage 1 to 980, about every 1.2x stages. Every
+    second stage boss drops one of the four items unlocked most recently before its stage and adds a
+    level (bosses past the 200th row are drawn at random, so all items keep levelling late). Souls buy
+    further levels; later items start higher and reach higher levels.
+  * Legends (thrown, diamonds) and relics (passive, souls) drop in eight of the ten dungeons, which
+    open from stage 30 to 2000; a dungeon boss has the hit points of a boss at its recommended stage,
+    a little past the stage that opens it, so a dungeon is a challenge when it opens and a daily farm
+    later. The last two dungeons pay diamonds and souls only.
+  * Bonuses are small integers per level (the codex truncates ability values) and every ability is
+    capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
+    repeated package) can never raise a bonus beyond what the codex shows at MAX.
+  * A simulation of steady play (greedy cheapest stat upgrade, 2 taps a second, free dungeons and
+    200 diamonds of videos a day, no purchases, no rebirth) reaches stage 100 after about 1 hour,
+    1000 after about 9, 3000 after 20, 5000 after 33 and 10000 after about 190 hours of play.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
-    100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls at 2:1 and up.
+    100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
   * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
     section, over ladders long enough for stage 5000 and beyond.
 """
@@ -129,19 +131,19 @@ NORMAL_ITEMS = [
     (3, "item_kitchen_knife", "sharp1", 45),
     (4, "item_teapot", "stone", 70),
     (5, "item_scissors", "sharp2", 100),
-    (6, "item_brick", "stone", 140),
-    (7, "item_ukulele", "guitar", 190),
-    (8, "item_iron_kettle", "steel", 250),
-    (9, "item_throwing_star", "sharp1", 320),
-    (10, "item_bowling_ball", "stone", 400),
-    (11, "item_electric_guitar", "guitar", 500),
-    (12, "item_anvil", "steel", 620),
-    (24, "item_crystal_dagger", "sharp2", 760),
-    (25, "item_meteor_rock", "stone", 920),
-    (26, "item_golden_harp", "guitar", 1100),
-    (27, "item_star_shuriken", "sharp1", 1300),
-    (28, "item_titan_hammer", "steel", 1550),
-    (29, "item_comet_core", "stone", 1800),
+    (6, "item_brick", "stone", 135),
+    (7, "item_ukulele", "guitar", 175),
+    (8, "item_iron_kettle", "steel", 220),
+    (9, "item_throwing_star", "sharp1", 270),
+    (10, "item_bowling_ball", "stone", 330),
+    (11, "item_electric_guitar", "guitar", 400),
+    (12, "item_anvil", "steel", 480),
+    (24, "item_crystal_dagger", "sharp2", 560),
+    (25, "item_meteor_rock", "stone", 650),
+    (26, "item_golden_harp", "guitar", 740),
+    (27, "item_star_shuriken", "sharp1", 830),
+    (28, "item_titan_hammer", "steel", 920),
+    (29, "item_comet_core", "stone", 980),
 ]
 
 # Legends (thrown) and relics (passive) drop in dungeons: (row, object name, grade, sound).
@@ -190,18 +192,21 @@ def equip_row(index, obj, table_type, grade, max_level, sound, abilities, price_
 def normal_items():
     rows = []
     for tier, (index, obj, sound, stage) in enumerate(NORMAL_ITEMS):
-        max_level = 100 + 20 * tier
+        max_level = 20 + 4 * tier
         grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
-        attack = ability(ST_ATK, OP_RATE, 10 + 10 * tier, 2 + tier, max_level, "attack %")
+        attack = ability(ST_ATK, OP_RATE, 1 + tier // 2, 1, max_level, "attack %")
         kind = tier % 4
-        if kind == 0:
-            second = ability(ST_GOLD, OP_RATE, 5 + 3 * tier, 1 + tier // 4, max_level, "gold %")
+        if index == ROW_SECOND_START_ITEM:
+            # The second starting item speeds up the first hour: gold counts most while levels are cheap.
+            second = ability(ST_GOLD, OP_RATE, 10, 2, 20, "gold %")
+        elif kind == 0:
+            second = ability(ST_GOLD, OP_RATE, 1 + tier // 4, 1, 10 + tier, "gold %")
         elif kind == 1:
-            second = ability(ST_CRID, OP_PLUS, 10 + 5 * tier, 1 + tier // 4, max_level, "critical damage")
+            second = ability(ST_CRID, OP_PLUS, 2 + tier, 1, 10 + 2 * tier, "critical damage")
         elif kind == 2:
-            second = ability(ST_RATE, OP_PLUS, 2 + tier, 1, min(max_level, 50 + 10 * tier), "attack count")
+            second = ability(ST_RATE, OP_PLUS, 1 + tier // 2, 1, 10 + 2 * tier, "attack count")
         else:
-            second = ability(ST_CRI, OP_PLUS, 1, 1, 5 + tier // 2, "critical chance")
+            second = ability(ST_CRI, OP_PLUS, 0, 1, 1 + tier // 4, "critical chance")
         item = equip_row(index, obj, TABLE_NORMAL, grade, max_level, SOUND[sound], [attack, second],
                          PRICE_SOUL, 10 + 5 * tier, 1 + tier // 2, getable=True, getable_stage=stage,
                          play_size=1.0 + 0.02 * tier, info="thrown item, unlocked at stage %d" % stage)
@@ -214,12 +219,12 @@ def legend_items(drop_chance):
     rows = []
     for index, obj, grade, sound in LEGENDS:
         step = grade + 1
-        max_level = 50 + 50 * grade
-        attack = ability(ST_ATK, OP_RATE, 100 * step, 20 * step, max_level, "attack %")
+        max_level = 50 + 25 * grade
+        attack = ability(ST_ATK, OP_RATE, 8 * step, step, max_level, "attack %")
         if index in (15, 30, 32):
-            second = ability(ST_CRID, OP_PLUS, 30 * step, 3 * step, max_level, "critical damage")
+            second = ability(ST_CRID, OP_PLUS, 10 * step, step, max_level, "critical damage")
         else:
-            second = ability(ST_GOLD, OP_RATE, 20 * step, 4 * step, max_level, "gold %")
+            second = ability(ST_GOLD, OP_RATE, 3 * step, 1, max_level, "gold %")
         item = equip_row(index, obj, TABLE_LEGEND, grade, max_level, SOUND[sound], [attack, second],
                          PRICE_DIA, 20 + 20 * grade, 2 + 2 * grade,
                          etc="T_EQUIP_INFO_%d,%d" % (index, drop_chance[index]), play_size=1.3 + 0.1 * grade,
@@ -231,16 +236,15 @@ def legend_items(drop_chance):
 
 def relic_items(drop_chance):
     specs = {
-        34: (ability(ST_GOLD, OP_RATE, 20, 3, 100, "gold %"), ability(ST_GOLD, OP_PLUS, 10, 2, 100, "gold")),
-        35: (ability(ST_CRI, OP_PLUS, 2, 1, 10, "critical chance"),
-             ability(ST_CRID, OP_PLUS, 20, 2, 100, "critical damage")),
-        36: (ability(ST_ATK, OP_RATE, 100, 15, 150, "attack %"),
-             ability(ST_ATK, OP_PLUS, 50, 10, 150, "attack")),
-        37: (ability(ST_RATE, OP_RATE, 5, 1, 150, "attack speed %"),
-             ability(ST_RATE, OP_PLUS, 10, 1, 150, "attack count")),
-        38: (ability(ST_GOLD, OP_RATE, 50, 5, 200, "gold %"), ability(ST_ATK, OP_RATE, 200, 25, 200, "attack %")),
-        39: (ability(ST_ATK, OP_RATE, 300, 40, 200, "attack %"),
-             ability(ST_CRID, OP_PLUS, 50, 5, 200, "critical damage")),
+        34: (ability(ST_GOLD, OP_RATE, 6, 1, 100, "gold %"), ability(ST_GOLD, OP_PLUS, 10, 2, 100, "gold")),
+        35: (ability(ST_CRI, OP_PLUS, 1, 1, 5, "critical chance"),
+             ability(ST_CRID, OP_PLUS, 6, 1, 100, "critical damage")),
+        36: (ability(ST_ATK, OP_RATE, 8, 1, 150, "attack %"), ability(ST_ATK, OP_PLUS, 50, 10, 150, "attack")),
+        37: (ability(ST_RATE, OP_RATE, 3, 1, 50, "attack speed %"),
+             ability(ST_RATE, OP_PLUS, 10, 1, 50, "attack count")),
+        38: (ability(ST_GOLD, OP_RATE, 15, 1, 200, "gold %"), ability(ST_ATK, OP_RATE, 16, 1, 200, "attack %")),
+        39: (ability(ST_ATK, OP_RATE, 24, 2, 200, "attack %"),
+             ability(ST_CRID, OP_PLUS, 15, 2, 200, "critical damage")),
     }
     rows = []
     for index, obj, grade in RELICS:
@@ -258,19 +262,19 @@ def pets():
     # (row, name, grade, pet type, currency, ratios attack/rate/cri/crid, abilities, how it is won)
     specs = [
         (13, "pet_angel_fairy", GRADE_RARE, PET_ATTACK, PRICE_DIA, (0.5, 1.0, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 20, 4, 100, "attack %"), ability(ST_GOLD, OP_RATE, 10, 2, 100, "gold %")],
+         [ability(ST_ATK, OP_RATE, 8, 1, 100, "attack %"), ability(ST_GOLD, OP_RATE, 3, 1, 30, "gold %")],
          "first purchase bonus"),
         (14, "pet_baby_dragon", GRADE_RARE, PET_ATTACK, PRICE_SOUL, (1.0, 0.5, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 30, 5, 100, "attack %"), ability(ST_CRID, OP_PLUS, 20, 2, 100, "critical damage")],
+         [ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %"), ability(ST_CRID, OP_PLUS, 6, 1, 100, "critical damage")],
          "stage 100 boss"),
         (16, "pet_hamster", GRADE_NORMAL, PET_SUPPORT, PRICE_DIA, (0.3, 2.0, 1.0, 1.0),
-         [ability(ST_GOLD, OP_RATE, 30, 3, 100, "gold %"), ability(ST_RATE, OP_PLUS, 10, 1, 100, "attack count")],
+         [ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %"), ability(ST_RATE, OP_PLUS, 10, 1, 50, "attack count")],
          "bought for 500 diamonds"),
         (17, "pet_star_cat", GRADE_SR, PET_ATTACK, PRICE_DIA, (0.6, 1.5, 1.0, 1.0),
-         [ability(ST_CRI, OP_PLUS, 2, 1, 20, "critical chance"), ability(ST_ATK, OP_RATE, 20, 4, 100, "attack %")],
+         [ability(ST_CRI, OP_PLUS, 1, 1, 5, "critical chance"), ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %")],
          "50 rewarded videos"),
         (18, "pet_raccoon", GRADE_SR, PET_ATTACK, PRICE_SOUL, (0.8, 1.0, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 50, 6, 100, "attack %"), ability(ST_GOLD, OP_RATE, 20, 3, 100, "gold %")],
+         [ability(ST_ATK, OP_RATE, 12, 1, 100, "attack %"), ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %")],
          "bought for 2500 souls"),
     ]
     rows = []
@@ -292,13 +296,13 @@ def pets():
 def cloths():
     specs = [
         (ROW_PINKDRESS, "cloth_pink_dress", GRADE_RARE, PRICE_SOUL, "skin_1_Pink dress",
-         [ability(ST_GOLD, OP_RATE, 20, 2, 50, "gold %"), ability(ST_ATK, OP_RATE, 20, 2, 50, "attack %")],
+         [ability(ST_GOLD, OP_RATE, 3, 1, 50, "gold %"), ability(ST_ATK, OP_RATE, 4, 1, 50, "attack %")],
          "bought for 1000 souls"),
         (ROW_BLACKCLOTH, "cloth_black_uniform", GRADE_SR, PRICE_DIA, "skin_2_Black_Uniform",
-         [ability(ST_ATK, OP_RATE, 50, 5, 50, "attack %"), ability(ST_CRID, OP_PLUS, 30, 3, 50, "critical damage")],
+         [ability(ST_ATK, OP_RATE, 12, 1, 50, "attack %"), ability(ST_CRID, OP_PLUS, 9, 1, 50, "critical damage")],
          "bought for 3000 diamonds"),
         (ROW_MAGICCLOTH, "cloth_knight_armor", GRADE_SR, PRICE_DIA, "skin_3_Knight",
-         [ability(ST_ATK, OP_RATE, 40, 4, 50, "attack %"), ability(ST_RATE, OP_RATE, 10, 1, 50, "attack speed %")],
+         [ability(ST_ATK, OP_RATE, 8, 1, 50, "attack %"), ability(ST_RATE, OP_RATE, 3, 1, 30, "attack speed %")],
          "magic costume package"),
     ]
     rows = []
@@ -321,10 +325,12 @@ DUNGEONS = [
     ("Mill Ghost", "MillGhost", 80, 100, 80, 34, 40, None, 0, 20, 80, 20, 60),
     ("Ice Golem", "IceGolem", 150, 180, 100, 19, 35, 35, 25, 30, 80, 30, 60),
     ("Thunder Roc", "ThunderRoc", 250, 300, 150, 30, 30, 36, 20, 30, 70, 50, 60),
-    ("Elder Dragon", "ElderDragon", 400, 480, 200, 31, 30, 37, 20, 40, 70, 80, 60),
-    ("Sea Serpent", "SeaSerpent", 600, 720, 250, 32, 25, 38, 15, 50, 60, 120, 60),
-    ("Void Knight", "VoidKnight", 850, 1000, 300, 33, 25, 39, 15, 60, 60, 180, 60),
-    ("Golden Mimic", "GoldenMimic", 1200, 1400, 400, None, 0, None, 0, 200, 100, 300, 100),
+    ("Sand Wyrm", "SandWyrm", 400, 480, 200, 37, 25, None, 0, 40, 70, 80, 60),
+    ("Elder Dragon", "ElderDragon", 600, 720, 250, 31, 30, None, 0, 50, 60, 120, 60),
+    ("Sea Serpent", "SeaSerpent", 850, 1000, 300, 32, 25, 38, 15, 60, 60, 180, 60),
+    ("Void Knight", "VoidKnight", 1200, 1400, 400, 33, 25, 39, 15, 80, 60, 250, 60),
+    ("Golden Mimic", "GoldenMimic", 1600, 1850, 500, None, 0, None, 0, 200, 100, 400, 100),
+    ("Crystal Titan", "CrystalTitan", 2000, 2300, 600, None, 0, None, 0, 300, 100, 600, 100),
 ]
 
 
@@ -411,21 +417,32 @@ def normal_enemies():
     return rows
 
 
+# Boss rows run up to the stage that unlocks the last thrown item; past the last row the game picks a
+# row at random, so every item keeps receiving boss drops in the late game.
+BOSS_ROWS = 200
+BOSS_DROP_CHOICES = 4  # a boss drops one of the four items unlocked most recently before its stage
+
+
 def stage_bosses(equip):
-    """Boss b guards stage 5 (b + 1) and drops one of the thrown items unlocked by then, in turn."""
+    """Boss b guards stage 5 (b + 1); the same 40 kinds return, larger, every 200 stages."""
     by_index = {r["IndexOfList"]: r for r in equip}
     rows = []
-    for b, name in enumerate(BOSSES):
+    for b in range(BOSS_ROWS):
+        kind, rank = b % len(BOSSES), b // len(BOSSES)
+        name = BOSSES[kind]
         stage = 5 * (b + 1)
-        unlocked = [index for index, _, _, unlock in NORMAL_ITEMS if unlock <= stage]
-        drop = by_index[unlocked[b % len(unlocked)]]
-        row = base(b, "T_BOSS_NAME_%d" % b, "", "BOSS_%d" % (1000 + b), "boss_" + name, "Boss_" + name, "")
+        # Strictly earlier: an item unlocked by this very stage is granted after the boss dies.
+        unlocked = [index for index, _, _, unlock in NORMAL_ITEMS if unlock < stage]
+        recent = unlocked[-BOSS_DROP_CHOICES:]
+        drop = by_index[recent[-1 - (b // 2) % len(recent)]] if b % 2 == 0 else None
+        row = base(b, "T_BOSS_NAME_%d" % kind, "", "BOSS_%d" % (1000 + b), "boss_%s_%d" % (name, rank + 1),
+                   "Boss_" + name, "")
         row.update({
-            "playSize": 1.3 + 0.01 * (b % 10),
+            "playSize": 1.3 + 0.1 * rank,
             "enemyType": ENEMY_BOSS,
             "Index": b,
             "IncountStage": stage,
-            "DropItem_index": row_name(drop),
+            "DropItem_index": row_name(drop) if drop else "",
         })
         rows.append(row)
     return rows
