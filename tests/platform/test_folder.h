@@ -15,7 +15,9 @@ class TestFolder {
         const char* root = std::getenv("IDLETHROW_TEST_TMP");
         const std::filesystem::path base = root != nullptr ? root : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        static int made = 0;  // several folders in one test stay apart
+        std::string name =
+            std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(made++);
         for (char& c : name) {
             if (c == '/') c = '_';  // parameterised test names hold slashes
         }
