@@ -60,7 +60,10 @@ LIMIT_ANYTIME, LIMIT_DAY, LIMIT_WEEK, LIMIT_MONTH, LIMIT_EVER, LIMIT_WITH_DIA = 
 TIER_1200, TIER_2500, TIER_3900, TIER_5900, TIER_12000, TIER_19000, TIER_25000, TIER_65000, TIER_119000 = range(9)
 TIER_KRW = [1200, 2500, 3900, 5900, 12000, 19000, 25000, 65000, 119000]
 LAYER_NORMAL, LAYER_RECOMMEND, LAYER_HIDE = range(3)
-PRODUCT_END = 14  # ShopProductId.ProductID_END: cards bought with diamonds are no store product
+# Soul cards are bought with diamonds, not in the store, but a row still needs a product id. They take
+# the diamond products (never sold out, no flag) and come after the diamond cards, so a completed
+# store purchase, which delivers the first card of its product, always finds the diamond card.
+PRODUCT_FIRST_DIA = 7
 
 ACH_TYPES = 9
 
@@ -520,7 +523,7 @@ def shop_cards():
                               display=(product != 13)))
     for i, (price, souls, bonus) in enumerate(soul):
         index = len(rows)
-        rows.append(shop_card(index, PRODUCT_END, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200, "Img_stone_%02d" % (i + 1),
+        rows.append(shop_card(index, PRODUCT_FIRST_DIA + i, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200, "Img_stone_%02d" % (i + 1),
                               0, souls, 0, [], str(bonus), ["", "", ""], LAYER_NORMAL, 0, dia_price=price))
     return rows
 
