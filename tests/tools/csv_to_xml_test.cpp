@@ -115,6 +115,7 @@ const std::vector<RejectionCase> kRejections = {
     {"OverlongUtf8", "A,b,\xC0\xAF,d,e,f\n", 1, "EN: not valid UTF-8"},
     {"SurrogateInUtf8", "A,b,c,\xED\xA0\x80,e,f\n", 1, "JP: not valid UTF-8"},
     {"Utf8CutShort", "A,b,c,d,e,\xE6\x97\n", 1, "CHS: not valid UTF-8"},
+    {"NoncharacterInText", "A,b,c,d,x\xEF\xBF\xBF,f\n", 1, "CHT: U+FFFE and U+FFFF"},
     {"ControlCharacterInText", "A,b,c,d,a\x01z,f\n", 1, "CHT: a control character"},
     {"LineBreakInKey", "\"A\nB\",b,c,d,e,f\n", 1, "key: a control character"},
 };

@@ -51,6 +51,11 @@ size_t Utf8SequenceLength(std::string_view text, size_t pos) {
     return length;
 }
 
+// U+FFFE and U+FFFF are valid UTF-8 but not characters of an XML document.
+bool IsNoncharacter(std::string_view sequence) {
+    return sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF";
+}
+
 // Rejects what an XML 1.0 document cannot hold; a key may not even hold tabs or line breaks,
 // which attribute values do not keep.
 void CheckCarriable(int line, std::string_view column, std::string_view text, bool isKey) {
@@ -60,6 +65,9 @@ void CheckCarriable(int line, std::string_view column, std::string_view text, bo
         const auto c = static_cast<unsigned char>(text[pos]);
         const bool control = c < 0x20 && (isKey || (c != '\t' && c != '\n'));
         if (control) throw SheetError(line, std::string(column) + ": a control character cannot be written");
+        if (IsNoncharacter(text.substr(pos, length))) {
+            throw SheetError(line, std::string(column) + ": U+FFFE and U+FFFF cannot be written");
+        }
         pos += length;
     }
 }
