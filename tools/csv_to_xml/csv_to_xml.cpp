@@ -111,7 +111,8 @@ void AppendEntry(std::string& out, const CsvReader::Row& row) {
 
 void CheckRow(const CsvReader::Row& row, std::unordered_map<std::string, int>& keyLines) {
     if (row.fields.size() < kSheetColumns) {
-        throw SheetError(row.line, "expected 6 fields (key, KR, EN, JP, CHT, CHS), found " +
+        throw SheetError(row.line, "expected " + std::to_string(kSheetColumns) +
+                                       " fields (key, KR, EN, JP, CHT, CHS), found " +
                                        std::to_string(row.fields.size()));
     }
     const std::string& key = row.fields[0];
