@@ -19,9 +19,10 @@ Balance in short (stage s; the formulas live in the game code):
   * Bonuses are small integers per level (the codex truncates ability values) and every ability is
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
-  * A simulation of steady play (greedy cheapest stat upgrade, 2 taps a second, free dungeons and
-    200 diamonds of videos a day, no purchases, no rebirth) reaches stage 100 after about 1 hour,
-    1000 after about 9, 3000 after 20, 5000 after 33 and 10000 after about 190 hours of play.
+  * A simulation of steady play (4 hours a day, 2 taps a second, the cheapest stat upgrade first,
+    diamonds into total damage, souls into the cheapest item level, free dungeons and 200 diamonds of
+    videos a day; no purchases, potions or rebirths) reaches stage 100 after about 1 hour of play,
+    1000 after 8, 3000 after 21, 5000 after 36 and 10000 after about 140 hours.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
     100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
   * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
@@ -332,8 +333,8 @@ DUNGEONS = [
     ("Elder Dragon", "ElderDragon", 600, 720, 250, 31, 30, None, 0, 50, 60, 120, 60),
     ("Sea Serpent", "SeaSerpent", 850, 1000, 300, 32, 25, 38, 15, 60, 60, 180, 60),
     ("Void Knight", "VoidKnight", 1200, 1400, 400, 33, 25, 39, 15, 80, 60, 250, 60),
-    ("Golden Mimic", "GoldenMimic", 1600, 1850, 500, None, 0, None, 0, 200, 100, 400, 100),
-    ("Crystal Titan", "CrystalTitan", 2000, 2300, 600, None, 0, None, 0, 300, 100, 600, 100),
+    ("Golden Mimic", "GoldenMimic", 1600, 1850, 500, None, 0, None, 0, 100, 100, 400, 100),
+    ("Crystal Titan", "CrystalTitan", 2000, 2300, 600, None, 0, None, 0, 150, 100, 600, 100),
 ]
 
 
@@ -476,6 +477,7 @@ def buffs():
 
 # Text keys of the three information lines of a package card (the shell fills in the amounts).
 LINE_DIA, LINE_SOUL, LINE_POTION, LINE_NONE = "UI_ETC_054", "UI_ETC_055", "UI_ETC_056", "null"
+LINE_BONUS = "UI_ETC_058"  # the bonus line of diamond and soul cards
 
 
 def shop_cards():
@@ -509,7 +511,7 @@ def shop_cards():
         index = len(rows)
         if kind == CARD_DIA:
             etc = extra  # the bonus diamonds, shown as their own line
-            lines = ["", "", ""]
+            lines = [LINE_DIA, LINE_BONUS, ""]
         else:
             keys = [LINE_DIA if dia else None, LINE_SOUL if souls else None, LINE_POTION if potion else None]
             keys = [k for k in keys if k] + ["T_EQUIP_NAME_%d" % g for g in gifts] + ([extra] if extra else [])
@@ -524,7 +526,8 @@ def shop_cards():
     for i, (price, souls, bonus) in enumerate(soul):
         index = len(rows)
         rows.append(shop_card(index, PRODUCT_FIRST_DIA + i, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200, "Img_stone_%02d" % (i + 1),
-                              0, souls, 0, [], str(bonus), ["", "", ""], LAYER_NORMAL, 0, dia_price=price))
+                              0, souls, 0, [], str(bonus), [LINE_SOUL, LINE_BONUS if bonus else "", ""],
+                              LAYER_NORMAL, 0, dia_price=price))
     return rows
 
 
