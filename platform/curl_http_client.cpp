@@ -1,5 +1,6 @@
 #include "platform/curl_http_client.h"
 
+#include <algorithm>
 #include <climits>
 #include <mutex>
 
@@ -8,9 +9,6 @@
 
 namespace platform {
 namespace {
-
-constexpr long kFirstSuccessStatus = 200;
-constexpr long kLastSuccessStatus = 299;
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -36,7 +34,8 @@ struct CurlHttpClient::Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) {
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout)
+    : timeout_(std::max(timeout, std::chrono::milliseconds(1))) {
     InitCurlOnce();
     multi_ = curl_multi_init();
     // An empty "Expect:" stops curl from waiting for "100 Continue" before sending larger bodies.
@@ -114,7 +113,7 @@ void CurlHttpClient::Finish(CURL* easy, CURLcode code) {
         reply.error = "no answer within " + std::to_string(timeout_.count()) + " ms";
     } else if (code != CURLE_OK) {
         reply.error = transfer->errorText[0] != '\0' ? transfer->errorText : curl_easy_strerror(code);
-    } else if (status < kFirstSuccessStatus || status > kLastSuccessStatus) {
+    } else if (!IsSuccessStatus(status)) {
         reply.error = "HTTP status " + std::to_string(status);
     }
     reply.ok = reply.error.empty();

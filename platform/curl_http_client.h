@@ -16,7 +16,8 @@ class CurlHttpClient : public HttpClient {
   public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
 
-    // A request with no complete answer within `timeout` fails as a transport error.
+    // A request with no complete answer within `timeout` fails as a transport error. A time-out
+    // below 1 ms counts as 1 ms (curl would read 0 as "wait forever").
     explicit CurlHttpClient(std::chrono::milliseconds timeout = kDefaultTimeout);
     // Calls still in flight complete with an error, so nothing waits on them forever.
     ~CurlHttpClient() override;

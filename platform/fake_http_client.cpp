@@ -5,9 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr int kFirstSuccessStatus = 200;
-constexpr int kLastSuccessStatus = 299;
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -28,7 +25,7 @@ std::vector<std::string> FakeRequest::FieldNames() const {
 }
 
 FakeHttpClient::Rule& FakeHttpClient::Rule::Reply(std::string body, int status) {
-    const bool success = status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+    const bool success = IsSuccessStatus(status);
     reply_ = HttpReply{.ok = success,
                        .status = status,
                        .body = std::move(body),

@@ -6,8 +6,14 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds kWaitStep{1};
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kLastSuccessStatus = 299;
 
 }  // namespace
+
+bool IsSuccessStatus(long status) {
+    return status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+}
 
 void HttpCall::Complete(HttpReply reply) {
     if (done_) return;

@@ -23,6 +23,9 @@ struct HttpReply {
     std::string error = {};  // why ok is false; empty when ok
 };
 
+// 2xx: the only statuses that count as an answer; any other is a transport failure.
+bool IsSuccessStatus(long status);
+
 // One pending request; the client that made it completes it during Poll().
 class HttpCall {
   public:
