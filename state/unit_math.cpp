@@ -5,14 +5,26 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/bignum.h"
 #include "server/net_const.h"
 #include "state/number_text.h"
+#include "state/player_save_data.h"
+#include "state/stat_calc.h"
+#include "state/table_enums.h"
 
 namespace {
 
 constexpr int32_t kBase = NetConst::UnitLimit;
 constexpr int32_t kTopCap = NetConst::UnitLimit;
 constexpr int32_t kMissing = -9;
+constexpr int32_t kNormalHpFactor = 10;
+constexpr int32_t kBossHpFactor = 100;
+constexpr int32_t kLevelsPerHpDoubling = 1000;
+constexpr float kPercent = 100.0f;
+constexpr float kRageCritDamage = 100.0f;
+constexpr int32_t kPercentDivisor = 100;
+constexpr auto kAttack = static_cast<std::size_t>(StatusType::ATK);
+constexpr auto kCritDamage = static_cast<std::size_t>(StatusType::Crid);
 
 // Group arithmetic on stored Units, whose groups may hold anything a save text carried.
 int32_t SaturatingAdd(int32_t group, int64_t amount) {
@@ -27,6 +39,16 @@ std::string Digits(const mpz_class& value) {
     mpz_get_str(digits.data(), 10, value.get_mpz_t());
     digits.resize(std::char_traits<char>::length(digits.c_str()));
     return digits;
+}
+
+// Toward zero; a value with no integer (NaN, infinity) counts as 0.
+mpz_class Truncate(float value) {
+    return platform::TruncateToBigInt(value).ValueOr(mpz_class(0));
+}
+
+// Damage never goes below 0, as the 64-bit values cannot.
+mpz_class AtLeastZero(mpz_class value) {
+    return sgn(value) < 0 ? mpz_class(0) : value;
 }
 
 }  // namespace
@@ -145,4 +167,29 @@ std::string UnitMath::UnitToText(const Unit* unit) {
 std::string UnitMath::BigToFullText(const mpz_class& value) {
     if (sgn(value) < 0) return "-" + NumberText::FullText(Digits(abs(value)));
     return NumberText::FullText(Digits(value));
+}
+
+mpz_class UnitMath::StageMonsterHp(int32_t level, CombatType type) {
+    const mpz_class factor = type == CombatType::Normal ? kNormalHpFactor : kBossHpFactor;
+    const mpz_class square = mpz_class(level) * level;
+    const auto doublings = static_cast<uint32_t>(std::max(0, level / kLevelsPerHpDoubling));
+    return square * factor * platform::PowerOfTwo(doublings);
+}
+
+mpz_class UnitMath::AttackDamage(const PlayerSaveData& data, bool isRage) {
+    mpz_class base = mpz_class(data.Level_dmg) * data.Level_dmg;
+    base = AtLeastZero(base + Truncate(data.Bonus_Equip_Ability_point[kAttack]));
+    // As for the stored values, a percent bonus of 0 or less changes nothing.
+    const mpz_class rate = Truncate(data.Bonus_Equip_Ability_rate[kAttack]);
+    if (sgn(rate) > 0) base += base * rate / kPercentDivisor;
+    const float percent = kPercent * StatCalc::RageBuffFactor(data, isRage);
+    const mpz_class factor = AtLeastZero(Truncate(percent * StatCalc::TotalDamageFactor(data)));
+    return base * factor / kPercentDivisor;
+}
+
+mpz_class UnitMath::CriticalDamage(const PlayerSaveData& data, bool isRage) {
+    const float base = data.ATK_crid + data.Bonus_Equip_Ability_point[kCritDamage];
+    float c = base * (1.0f + data.Bonus_Equip_Ability_rate[kCritDamage] / kPercent);
+    if (isRage) c += kRageCritDamage;
+    return AttackDamage(data, isRage) * AtLeastZero(Truncate(c)) / kPercentDivisor;
 }

@@ -12,6 +12,9 @@
 
 struct PlayerSaveData;
 
+// The kind of a fight: a wave of three monsters, a stage boss against the clock, a dungeon boss.
+enum class CombatType : int32_t { Normal, Boss, Dungeon };
+
 class UnitMath {
   public:
     // A Unit never grows past this many groups; a carry out of the last one holds it at the cap.
@@ -38,4 +41,11 @@ class UnitMath {
     static std::string UnitToText(const Unit* unit);
     // Full text: "1b 234a 567 ".
     static std::string BigToFullText(const mpz_class& value);
+
+    // level x level x (10 for a normal wave, else 100) x 2^(level div 1000).
+    static mpz_class StageMonsterHp(int32_t level, CombatType type);
+    // One shot in arbitrary precision, on the scale of the stored 64-bit attack values, so damage
+    // stays continuous where shots switch from those values to these formulas.
+    static mpz_class AttackDamage(const PlayerSaveData& data, bool isRage);
+    static mpz_class CriticalDamage(const PlayerSaveData& data, bool isRage);
 };
