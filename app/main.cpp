@@ -1,32 +1,36 @@
 // idlethrow: the game's front ends (desktop window and headless runner).
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
-namespace {
-
-void PrintHelp() {
-    std::puts(
-        "usage: idlethrow [options]\n"
-        "  --help       this text\n"
-        "  --version    the game's version");
-}
-
-}  // namespace
+#include "app/command_line.h"
+#include "app/game_world.h"
+#include "app/headless_runner.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            PrintHelp();
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("idlethrow %s\n", IDLETHROW_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "idlethrow: unknown option %s (see --help)\n", argv[i]);
+    std::string error;
+    auto line = ParseCommandLine(argc, argv, error);
+    if (!line) {
+        std::fprintf(stderr, "idlethrow: %s (see --help)\n", error.c_str());
         return 2;
     }
-    PrintHelp();
+    switch (line->mode) {
+        case CommandLine::Mode::Help:
+            std::fputs(CommandLineHelp(), stdout);
+            return 0;
+        case CommandLine::Mode::Version:
+            std::printf("idlethrow %s\n", IDLETHROW_VERSION);
+            return 0;
+        case CommandLine::Mode::Headless: {
+            GameWorld world(*line);
+            HeadlessRunner runner(world, *line);
+            std::puts(platform::DumpJson(runner.Run()).c_str());
+            return 0;
+        }
+        case CommandLine::Mode::Screenshot:
+        case CommandLine::Mode::Window:
+            std::fputs("idlethrow: the desktop window is not built yet; use --headless\n", stderr);
+            return 1;
+    }
     return 0;
 }

@@ -1,0 +1,32 @@
+#include "app/headless_runner.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/input.h"
+
+platform::Json HeadlessRunner::Run() {
+    const auto frames = static_cast<int64_t>(std::llround(line_.seconds * kFramesPerSecond));
+    const float step = 1.0f / kFramesPerSecond;
+    // Taps are spread evenly: the k-th tap falls in the frame whose end first reaches k / K seconds.
+    int64_t tapsGiven = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t frame = 1; frame <= frames; ++frame) {
+        const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
+        const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));
+        if (tapsDue > tapsGiven) {
+            engine::Input::PressPointer(world_.fieldTapPoint());
+            tapsGiven = tapsDue;
+        }
+        world_.scene().Frame(step);
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+
+    platform::Json out;
+    out["frames"] = frames;
+    out["simulated_seconds"] = static_cast<double>(frames) / kFramesPerSecond;
+    out["taps"] = tapsGiven;
+    world_.Report(out);
+    out["wall_seconds"] = wall.count();
+    return out;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Plays the game without a window at 40 simulated frames a second, as fast as the machine allows.
+
+#include "app/command_line.h"
+#include "app/game_world.h"
+#include "platform/json.h"
+
+class HeadlessRunner {
+public:
+    static constexpr int kFramesPerSecond = 40;
+
+    HeadlessRunner(GameWorld& world, const CommandLine& line) : world_(world), line_(line) {}
+
+    // Runs the whole simulated span and gives the JSON line's object.
+    platform::Json Run();
+
+private:
+    GameWorld& world_;
+    const CommandLine& line_;
+};
