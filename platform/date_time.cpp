@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kMonthsPerYear = 12;
 constexpr int kHoursPerDay = 24;
-constexpr int kSixty = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr int kDaysPerWeek = 7;
 constexpr int kServerCentury = 2000;
@@ -65,10 +66,12 @@ Result<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int
                     TwoDigits(month));
     }
     if (hour < 0 || hour >= kHoursPerDay) return Fail("hour " + std::to_string(hour) + " out of range");
-    if (minute < 0 || minute >= kSixty) return Fail("minute " + std::to_string(minute) + " out of range");
-    if (second < 0 || second >= kSixty) return Fail("second " + std::to_string(second) + " out of range");
+    if (minute < 0 || minute >= kMinutesPerHour)
+        return Fail("minute " + std::to_string(minute) + " out of range");
+    if (second < 0 || second >= kSecondsPerMinute)
+        return Fail("second " + std::to_string(second) + " out of range");
     const std::int64_t days = DaysFromCivil(year, month, day) - kEpochDays;
-    return DateTime(days * kSecondsPerDay + hour * kSecondsPerHour + minute * kSixty + second);
+    return DateTime(days * kSecondsPerDay + hour * kSecondsPerHour + minute * kSecondsPerMinute + second);
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
@@ -107,10 +110,10 @@ int DateTime::Hour() const {
     return static_cast<int>(SecondOfDay() / kSecondsPerHour);
 }
 int DateTime::Minute() const {
-    return static_cast<int>(SecondOfDay() / kSixty % kSixty);
+    return static_cast<int>(SecondOfDay() / kSecondsPerMinute % kMinutesPerHour);
 }
 int DateTime::Second() const {
-    return static_cast<int>(SecondOfDay() % kSixty);
+    return static_cast<int>(SecondOfDay() % kSecondsPerMinute);
 }
 
 DayOfWeek DateTime::WeekDay() const {
@@ -156,8 +159,9 @@ Result<DateTime> DateTime::ParseInvariantText(std::string_view text) {
                     "\"");
     };
     if (text.size() != kShape.size()) return bad();
-    if (text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+    if (text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
         return bad();
+    }
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!ReadNumber(text, 0, 2, month) || !ReadNumber(text, 3, 2, day) || !ReadNumber(text, 6, 4, year) ||
         !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) ||

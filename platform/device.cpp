@@ -109,8 +109,9 @@ SystemLanguage Device::Language(const EnvironmentLookup& environment) {
 }
 
 Result<fs::path> Device::DataFolder(const EnvironmentLookup& environment) {
-    if (const auto folder = environment("IDLETHROW_DATA_DIR"); folder && !folder->empty())
+    if (const auto folder = environment("IDLETHROW_DATA_DIR"); folder && !folder->empty()) {
         return fs::path(*folder);
+    }
     // The base-directory rules say a relative XDG_DATA_HOME is to be ignored.
     if (const auto xdg = environment("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
         return fs::path(*xdg) / kAppFolder;

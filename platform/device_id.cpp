@@ -27,8 +27,9 @@ bool IsDashPosition(std::size_t at) {
 
 Result<std::string> NewId() {
     std::array<unsigned char, kRandomBytes> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         return Fail("no random bytes for a device id");
+    }
     bytes[kVersionByte] = static_cast<unsigned char>((bytes[kVersionByte] & 0x0F) | 0x40);
     bytes[kVariantByte] = static_cast<unsigned char>((bytes[kVariantByte] & 0x3F) | 0x80);
     static constexpr char kHex[] = "0123456789abcdef";

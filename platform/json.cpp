@@ -11,8 +11,9 @@ namespace {
 bool AsInt64(const Json& value, std::int64_t& out) {
     if (value.is_number_unsigned()) {
         const auto unsignedValue = value.get<std::uint64_t>();
-        if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
             return false;
+        }
         out = static_cast<std::int64_t>(unsignedValue);
         return true;
     }
@@ -100,8 +101,9 @@ void JsonReader::Read(const Json& value, const std::string& name, float& out) {
     double wide = 0;
     Read(value, name, wide);
     if (!value.is_number()) return;
-    if (std::isfinite(wide) && std::fabs(wide) > FLT_MAX)
+    if (std::isfinite(wide) && std::fabs(wide) > FLT_MAX) {
         return AddError("field " + name + ": expected float");
+    }
     out = static_cast<float>(wide);
 }
 

@@ -26,8 +26,9 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text) {
     XmlDocument document;
     const pugi::xml_parse_result parsed =
         document.document_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
+    if (!parsed) {
         return Fail("XML parse error at " + Position(text, parsed.offset) + ": " + parsed.description());
+    }
 
     // pugixml accepts several top-level elements; a well-formed document has exactly one.
     const pugi::xml_node second = document.Root().next_sibling();
