@@ -1,0 +1,43 @@
+#pragma once
+// A particle effect kept as counts and lifetimes (nothing is simulated): Play emits a burst and, while the
+// effect runs, a steady rate; each particle dies after its lifetime. Plays when enabled if playOnAwake.
+
+#include <vector>
+
+#include "engine/component.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+  public:
+    int burstCount = 1;       // particles emitted when Play starts a cycle
+    float emissionRate = 0;   // particles per second while playing
+    float startLifetime = 1;  // seconds each particle lives
+    float duration = 1;       // seconds of one cycle
+    bool loop = false;
+    bool playOnAwake = true;
+
+    void Play();
+    // Stops emitting; the living particles run out unless cleared.
+    void Stop(bool clear = false);
+    void Emit(int count);
+    void Clear() { lifetimes_.clear(); }
+    // Emitting, or particles still alive.
+    bool isPlaying() const { return emitting_ || !lifetimes_.empty(); }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(lifetimes_.size()); }
+    // Seconds into the current cycle.
+    float time() const { return time_; }
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    std::vector<float> lifetimes_;  // seconds left, per particle
+    bool emitting_ = false;
+    float time_ = 0;
+    float emissionDebt_ = 0;
+};
+
+}  // namespace engine
