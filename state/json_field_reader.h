@@ -86,9 +86,9 @@ void JsonFieldReader::ReadEnum(const char* key, E& out) {
     const Json* value = Member(key);
     int32_t number = 0;
     if (value == nullptr || !ReadInt32(key, *value, number)) return;
-    if (number < 0 || number >= EnumCount<E>::value) {
+    if (number < 0 || number >= kEnumCount<E>) {
         Fail(key,
-             "value " + std::to_string(number) + " is outside 0.." + std::to_string(EnumCount<E>::value - 1));
+             "value " + std::to_string(number) + " is outside 0.." + std::to_string(kEnumCount<E> - 1));
         return;
     }
     out = static_cast<E>(number);

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations that table rows carry; they travel in the table dump as their integer values.
-// EnumCount<E> is the number of values a row may hold (end markers are not row values).
+// kEnumCount<E> is the number of values a row may hold (end markers are not row values unless
+// noted).
 
 #include <cstdint>
 
@@ -89,64 +90,35 @@ enum class AchType : int32_t {
 };
 
 template <class E>
-struct EnumCount;
+inline constexpr int32_t kEnumCount = 0;
 template <>
-struct EnumCount<EquipTableType> {
-    static constexpr int32_t value = 5;
-};
+inline constexpr int32_t kEnumCount<EquipTableType> = 5;
 template <>
-struct EnumCount<EquipGrade> {
-    static constexpr int32_t value = 3;
-};
+inline constexpr int32_t kEnumCount<EquipGrade> = 3;
 template <>
-struct EnumCount<PriceType> {
-    static constexpr int32_t value = 3;
-};
+inline constexpr int32_t kEnumCount<PriceType> = 3;
 template <>
-struct EnumCount<StatusType> {
-    static constexpr int32_t value = 6;
-};
+inline constexpr int32_t kEnumCount<StatusType> = 6;
 template <>
-struct EnumCount<OperationType> {
-    static constexpr int32_t value = 3;
-};
+inline constexpr int32_t kEnumCount<OperationType> = 3;
 template <>
-struct EnumCount<PetType> {
-    static constexpr int32_t value = 2;
-};
+inline constexpr int32_t kEnumCount<PetType> = 2;
 template <>
-struct EnumCount<EnemyType> {
-    static constexpr int32_t value = 3;
-};
+inline constexpr int32_t kEnumCount<EnemyType> = 3;
 template <>
-struct EnumCount<AttendItemPriceType> {
-    static constexpr int32_t value = 4;
-};
+inline constexpr int32_t kEnumCount<AttendItemPriceType> = 4;
 template <>
-struct EnumCount<SoundTarget> {
-    static constexpr int32_t value = static_cast<int32_t>(SoundTarget::SoundTargetEnd);
-};
+inline constexpr int32_t kEnumCount<SoundTarget> = static_cast<int32_t>(SoundTarget::SoundTargetEnd);
+// ProductID_END is a row value: it marks a card that is no store product (one bought with diamonds).
 template <>
-struct EnumCount<ShopProductId> {
-    static constexpr int32_t value = static_cast<int32_t>(ShopProductId::ProductID_END);
-};
+inline constexpr int32_t kEnumCount<ShopProductId> = static_cast<int32_t>(ShopProductId::ProductID_END) + 1;
 template <>
-struct EnumCount<ShopCardType> {
-    static constexpr int32_t value = 5;
-};
+inline constexpr int32_t kEnumCount<ShopCardType> = 5;
 template <>
-struct EnumCount<PurchaseLimit> {
-    static constexpr int32_t value = 6;
-};
+inline constexpr int32_t kEnumCount<PurchaseLimit> = 6;
 template <>
-struct EnumCount<PriceTier> {
-    static constexpr int32_t value = 9;
-};
+inline constexpr int32_t kEnumCount<PriceTier> = 9;
 template <>
-struct EnumCount<ShopOrderLayer> {
-    static constexpr int32_t value = 3;
-};
+inline constexpr int32_t kEnumCount<ShopOrderLayer> = 3;
 template <>
-struct EnumCount<AchType> {
-    static constexpr int32_t value = static_cast<int32_t>(AchType::AchTypeEnd);
-};
+inline constexpr int32_t kEnumCount<AchType> = static_cast<int32_t>(AchType::AchTypeEnd);

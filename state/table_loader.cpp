@@ -41,6 +41,7 @@ constexpr size_t kMinDungeonRows = 3;  // the dungeon window shows three cards
 constexpr size_t kAttendanceRows = 2;  // the first cycle and the live cycle
 constexpr size_t kAttendanceDays = 14;
 constexpr int32_t kMaxAchievementSections = 10000;
+constexpr int32_t kStoreProducts = static_cast<int32_t>(ShopProductId::ProductID_END);
 
 // Device preference keys of the game; an equipment row's objectName is a key of the same store.
 constexpr std::array<std::string_view, 12> kFixedPreferenceKeys = {
@@ -189,25 +190,13 @@ Status CheckObjectNames(const TableSorter::EquipList& rows) {
 
 Status CheckRowCount(std::string_view table, size_t count, size_t needed, const std::string& why) {
     if (count >= needed) return {};
-    return Fail(RowContext(table, count) + ": missing; the table has " + std::to_string(count) +
-                " rows and " + why + " needs " + std::to_string(needed));
+    return Fail(std::string(table) + ": " + std::to_string(count) + " rows; " + why + " needs " +
+                std::to_string(needed));
 }
 
-// Checks on the sorted tables: the rows the game reaches by position.
-Status CheckNamedRows(const ItemTable& items, const ETCTable& etc, const DungeonTable& dungeons,
+// Values and counts the game relies on, checked with the rows in array order.
+Status CheckRowValues(const ItemTable& items, const ETCTable& etc, const DungeonTable& dungeons,
                       const std::vector<AttendData>& attendance) {
-    const std::string_view equip = NetConst::TABLE_EQUIP;
-    for (const NamedEquipRow& named : kNamedEquipRows) {
-        const auto position = static_cast<size_t>(named.position);
-        if (position >= items.equip_list.size()) {
-            return Fail(RowContext(equip, position) + ": missing; the game uses it as " + named.use);
-        }
-        if (named.needsKind && items.equip_list[position]->Tabletype != named.kind) {
-            return Fail(FieldError(equip, position, "Tabletype",
-                                   "the game uses this row as " + std::string(named.use) + " (Tabletype " +
-                                       std::to_string(static_cast<int32_t>(named.kind)) + ")"));
-        }
-    }
     Status status = CheckRowCount(NetConst::TABLE_BUFF, items.buffs.size(), kPotionRows, "the three potions");
     if (status)
         status = CheckRowCount(NetConst::TABLE_DUNGEON, dungeons.table.size(), kMinDungeonRows,
@@ -220,10 +209,10 @@ Status CheckNamedRows(const ItemTable& items, const ETCTable& etc, const Dungeon
         status = CheckRowCount(NetConst::TABLE_ATTEND, attendance.size(), kAttendanceRows, "the two cycles");
     if (!status) return status;
 
-    if (etc.list.size() > static_cast<size_t>(EnumCount<AchType>::value)) {
-        return Fail(RowContext(NetConst::TABLE_ACHIEVEMENT, static_cast<size_t>(EnumCount<AchType>::value)) +
-                    ": one row too many; row i belongs to achievement counter i and there are " +
-                    std::to_string(EnumCount<AchType>::value));
+    if (etc.list.size() > static_cast<size_t>(kEnumCount<AchType>)) {
+        return Fail(std::string(NetConst::TABLE_ACHIEVEMENT) + ": " + std::to_string(etc.list.size()) +
+                    " rows; row i belongs to achievement counter i and there are " +
+                    std::to_string(kEnumCount<AchType>));
     }
     for (size_t i = 0; i < etc.list.size(); ++i) {
         const int32_t sections = etc.list[i].sheet_Index_Max;
@@ -240,13 +229,39 @@ Status CheckNamedRows(const ItemTable& items, const ETCTable& etc, const Dungeon
                                        std::to_string(kAttendanceDays)));
         }
     }
-    for (int32_t product = 0; product < EnumCount<ShopProductId>::value; ++product) {
+    // Cards bought through the store need a store product, and every product has a card.
+    for (size_t i = 0; i < items.shopcards.size(); ++i) {
+        const ShopCard& card = items.shopcards[i];
+        if (card.type_purchase != PurchaseLimit::BuyableWithDia &&
+            card.productID == ShopProductId::ProductID_END) {
+            return Fail(FieldError(NetConst::TABLE_SHOPCARD, i, "productID",
+                                   "a card sold through the store needs a store product (0.." +
+                                       std::to_string(kStoreProducts - 1) + ")"));
+        }
+    }
+    for (int32_t product = 0; product < kStoreProducts; ++product) {
         const bool sold = std::any_of(
             items.shopcards.begin(), items.shopcards.end(),
             [product](const ShopCard& card) { return static_cast<int32_t>(card.productID) == product; });
         if (!sold) {
             return Fail(std::string(NetConst::TABLE_SHOPCARD) +
                         " field \"productID\": no row sells product " + std::to_string(product));
+        }
+    }
+    return {};
+}
+
+// The equipment rows the game reaches by position, checked on the sorted list.
+Status CheckNamedEquipRows(const TableSorter::EquipList& equip) {
+    const std::string table(NetConst::TABLE_EQUIP);
+    for (const NamedEquipRow& named : kNamedEquipRows) {
+        const std::string row = " row with IndexOfList " + std::to_string(named.position);
+        const auto position = static_cast<size_t>(named.position);
+        if (position >= equip.size())
+            return Fail(table + ": no" + row + "; the game uses it as " + named.use);
+        if (named.needsKind && equip[position]->Tabletype != named.kind) {
+            return Fail(table + row + " field \"Tabletype\": the game uses this row as " + named.use +
+                        " (Tabletype " + std::to_string(static_cast<int32_t>(named.kind)) + ")");
         }
     }
     return {};
@@ -300,6 +315,7 @@ platform::Status TableLoader::LoadDump(const Json& dump, const Targets& targets,
     if (status) status = CheckIndexOfList(dungeons.table, NetConst::TABLE_DUNGEON);
     if (status) status = CheckIndexOfList(items.shopcards, NetConst::TABLE_SHOPCARD);
     if (status) status = CheckObjectNames(items.equip_list);
+    if (status) status = CheckRowValues(items, etc, dungeons, attendance);
     if (!status) return status;
 
     TableSorter::Sort(items.equip_list);
@@ -308,7 +324,7 @@ platform::Status TableLoader::LoadDump(const Json& dump, const Targets& targets,
     TableSorter::Sort(items.legends);
     TableSorter::Sort(items.pets);
     TableSorter::Sort(items.cloths);
-    status = CheckNamedRows(items, etc, dungeons, attendance);
+    status = CheckNamedEquipRows(items.equip_list);
     if (!status) return status;
 
     const Achievement::TextLookup keyAsText = [](const std::string& key) { return key; };
