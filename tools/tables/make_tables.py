@@ -58,17 +58,19 @@ SOUND_NOT_THROWN = SOUND["stone"]  # pets, relics and costumes are never thrown
 
 CARD_PACKAGE, CARD_DIA, CARD_CLOTH, CARD_PET, CARD_SOUL = range(5)
 LIMIT_ANYTIME, LIMIT_DAY, LIMIT_WEEK, LIMIT_MONTH, LIMIT_EVER, LIMIT_WITH_DIA = range(6)
-TIER_1200, TIER_2500, TIER_3900, TIER_5900, TIER_12000, TIER_19000, TIER_25000, TIER_65000, TIER_119000 = range(9)
+(TIER_1200, TIER_2500, TIER_3900, TIER_5900, TIER_12000, TIER_19000, TIER_25000, TIER_65000,
+ TIER_119000) = range(9)
 TIER_KRW = [1200, 2500, 3900, 5900, 12000, 19000, 25000, 65000, 119000]
 LAYER_NORMAL, LAYER_RECOMMEND, LAYER_HIDE = range(3)
 # Soul cards are bought with diamonds, not in the store, but a row still needs a product id. They take
 # the diamond products (never sold out, no flag) and come after the diamond cards, so a completed
 # store purchase, which delivers the first card of its product, always finds the diamond card.
 PRODUCT_FIRST_DIA = 7
+PRODUCT_COMMAND = 13  # c_014_commandpackage
 
 ACH_TYPES = 9
 
-# Rows that other code names by position.
+# Equipment rows the game names by position, with the kind it expects there.
 ROW_START_ITEM = 0
 ROW_FIRST_PURCHASE_PET = 13
 ROW_STAGE100_PET = 14
@@ -79,6 +81,15 @@ ROW_SECOND_START_ITEM = 20
 ROW_PINKDRESS = 21
 ROW_BLACKCLOTH = 22
 ROW_MAGICCLOTH = 23
+NAMED_ROWS = {
+    ROW_START_ITEM: TABLE_NORMAL, ROW_FIRST_PURCHASE_PET: TABLE_PET, ROW_STAGE100_PET: TABLE_PET,
+    ROW_HAM: TABLE_PET, ROW_VIDEO_PET: TABLE_PET, ROW_NUGURI: TABLE_PET, ROW_SECOND_START_ITEM: TABLE_NORMAL,
+    ROW_PINKDRESS: TABLE_CLOTH, ROW_BLACKCLOTH: TABLE_CLOTH, ROW_MAGICCLOTH: TABLE_CLOTH,
+}
+# The codex stores a seen flag under each equipment objectName, beside these keys of the game.
+PREFERENCE_KEYS = {"LOCALCODE", "LoginType", "SetAutoItemSetting", "GetAutoItem0", "GetAutoItem1",
+                   "GetAutoItem2", "Review100", "LoadRank100", "MyRankCheck", "ressetTime", "OrvelAdsCount"}
+BACKUP_KEY_ENDINGS = ("_COUNT", "_INDEX", ",JSON")
 
 
 def table_id(row):
@@ -151,6 +162,7 @@ NORMAL_ITEMS = [
 ]
 
 # Legends (thrown) and relics (passive) drop in dungeons: (row, object name, grade, sound).
+CRIT_LEGENDS = (15, 30, 32)  # these add critical damage, the others gold
 LEGENDS = [
     (15, "legend_flame_sword", GRADE_NORMAL, "sharp1"),
     (19, "legend_frost_spear", GRADE_NORMAL, "sharp2"),
@@ -201,7 +213,7 @@ def normal_items():
         attack = ability(ST_ATK, OP_RATE, 1 + tier // 2, 1, max_level, "attack %")
         kind = tier % 4
         if index == ROW_SECOND_START_ITEM:
-            # The second starting item speeds up the first hour: gold counts most while levels are cheap.
+            # The second starting item speeds up the first hour, while every level is cheap.
             second = ability(ST_GOLD, OP_RATE, 10, 2, 20, "gold %")
         elif kind == 0:
             second = ability(ST_GOLD, OP_RATE, 1 + tier // 4, 1, 10 + tier, "gold %")
@@ -219,19 +231,24 @@ def normal_items():
     return rows
 
 
+def drop_info(index, drop_chance):
+    """How-to-get data of a dungeon drop: the text key naming its dungeon, and its chance in percent."""
+    return "T_EQUIP_INFO_%d,%d" % (index, drop_chance[index])
+
+
 def legend_items(drop_chance):
     rows = []
     for index, obj, grade, sound in LEGENDS:
         step = grade + 1
         max_level = 50 + 25 * grade
         attack = ability(ST_ATK, OP_RATE, 8 * step, step, max_level, "attack %")
-        if index in (15, 30, 32):
+        if index in CRIT_LEGENDS:
             second = ability(ST_CRID, OP_PLUS, 10 * step, step, max_level, "critical damage")
         else:
             second = ability(ST_GOLD, OP_RATE, 3 * step, 1, max_level, "gold %")
         item = equip_row(index, obj, TABLE_LEGEND, grade, max_level, SOUND[sound], [attack, second],
                          PRICE_DIA, 20 + 20 * grade, 2 + 2 * grade,
-                         etc="T_EQUIP_INFO_%d,%d" % (index, drop_chance[index]), play_size=1.3 + 0.1 * grade,
+                         etc=drop_info(index, drop_chance), play_size=1.3 + 0.1 * grade,
                          info="thrown legend, dungeon drop")
         item["Index"] = index
         rows.append(item)
@@ -240,13 +257,16 @@ def legend_items(drop_chance):
 
 def relic_items(drop_chance):
     specs = {
-        34: (ability(ST_GOLD, OP_RATE, 6, 1, 100, "gold %"), ability(ST_GOLD, OP_PLUS, 10, 2, 100, "gold")),
+        34: (ability(ST_GOLD, OP_RATE, 6, 1, 100, "gold %"),
+             ability(ST_GOLD, OP_PLUS, 10, 2, 100, "gold")),
         35: (ability(ST_CRI, OP_PLUS, 1, 1, 5, "critical chance"),
              ability(ST_CRID, OP_PLUS, 6, 1, 100, "critical damage")),
-        36: (ability(ST_ATK, OP_RATE, 8, 1, 150, "attack %"), ability(ST_ATK, OP_PLUS, 50, 10, 150, "attack")),
+        36: (ability(ST_ATK, OP_RATE, 8, 1, 150, "attack %"),
+             ability(ST_ATK, OP_PLUS, 50, 10, 150, "attack")),
         37: (ability(ST_RATE, OP_RATE, 3, 1, 50, "attack speed %"),
              ability(ST_RATE, OP_PLUS, 10, 1, 50, "attack count")),
-        38: (ability(ST_GOLD, OP_RATE, 15, 1, 200, "gold %"), ability(ST_ATK, OP_RATE, 16, 1, 200, "attack %")),
+        38: (ability(ST_GOLD, OP_RATE, 15, 1, 200, "gold %"),
+             ability(ST_ATK, OP_RATE, 16, 1, 200, "attack %")),
         39: (ability(ST_ATK, OP_RATE, 24, 2, 200, "attack %"),
              ability(ST_CRID, OP_PLUS, 15, 2, 200, "critical damage")),
     }
@@ -255,8 +275,8 @@ def relic_items(drop_chance):
         max_level = 100 + 50 * grade
         abilities = [dict(a, Level_Max=min(a["Level_Max"], max_level)) for a in specs[index]]
         item = equip_row(index, obj, TABLE_RELIC, grade, max_level, SOUND_NOT_THROWN, abilities, PRICE_SOUL,
-                         20 + 20 * grade, 3 + 3 * grade,
-                         etc="T_EQUIP_INFO_%d,%d" % (index, drop_chance[index]), info="passive relic, dungeon drop")
+                         20 + 20 * grade, 3 + 3 * grade, etc=drop_info(index, drop_chance),
+                         info="passive relic, dungeon drop")
         item["Index"] = index
         rows.append(item)
     return rows
@@ -265,27 +285,32 @@ def relic_items(drop_chance):
 def pets():
     # (row, name, grade, pet type, currency, ratios attack/rate/cri/crid, abilities, how it is won)
     specs = [
-        (13, "pet_angel_fairy", GRADE_RARE, PET_ATTACK, PRICE_DIA, (0.5, 1.0, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 8, 1, 100, "attack %"), ability(ST_GOLD, OP_RATE, 3, 1, 30, "gold %")],
+        (ROW_FIRST_PURCHASE_PET, "pet_angel_fairy", GRADE_RARE, PET_ATTACK, PRICE_DIA, (0.5, 1.0, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 8, 1, 100, "attack %"),
+          ability(ST_GOLD, OP_RATE, 3, 1, 30, "gold %")],
          "first purchase bonus"),
-        (14, "pet_baby_dragon", GRADE_RARE, PET_ATTACK, PRICE_SOUL, (1.0, 0.5, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %"), ability(ST_CRID, OP_PLUS, 6, 1, 100, "critical damage")],
+        (ROW_STAGE100_PET, "pet_baby_dragon", GRADE_RARE, PET_ATTACK, PRICE_SOUL, (1.0, 0.5, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %"),
+          ability(ST_CRID, OP_PLUS, 6, 1, 100, "critical damage")],
          "stage 100 boss"),
-        (16, "pet_hamster", GRADE_NORMAL, PET_SUPPORT, PRICE_DIA, (0.3, 2.0, 1.0, 1.0),
-         [ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %"), ability(ST_RATE, OP_PLUS, 10, 1, 50, "attack count")],
+        (ROW_HAM, "pet_hamster", GRADE_NORMAL, PET_SUPPORT, PRICE_DIA, (0.3, 2.0, 1.0, 1.0),
+         [ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %"),
+          ability(ST_RATE, OP_PLUS, 10, 1, 50, "attack count")],
          "bought for 500 diamonds"),
-        (17, "pet_star_cat", GRADE_SR, PET_ATTACK, PRICE_DIA, (0.6, 1.5, 1.0, 1.0),
-         [ability(ST_CRI, OP_PLUS, 1, 1, 5, "critical chance"), ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %")],
+        (ROW_VIDEO_PET, "pet_star_cat", GRADE_SR, PET_ATTACK, PRICE_DIA, (0.6, 1.5, 1.0, 1.0),
+         [ability(ST_CRI, OP_PLUS, 1, 1, 5, "critical chance"),
+          ability(ST_ATK, OP_RATE, 6, 1, 100, "attack %")],
          "50 rewarded videos"),
-        (18, "pet_raccoon", GRADE_SR, PET_ATTACK, PRICE_SOUL, (0.8, 1.0, 1.0, 1.0),
-         [ability(ST_ATK, OP_RATE, 12, 1, 100, "attack %"), ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %")],
+        (ROW_NUGURI, "pet_raccoon", GRADE_SR, PET_ATTACK, PRICE_SOUL, (0.8, 1.0, 1.0, 1.0),
+         [ability(ST_ATK, OP_RATE, 12, 1, 100, "attack %"),
+          ability(ST_GOLD, OP_RATE, 6, 1, 50, "gold %")],
          "bought for 2500 souls"),
     ]
     rows = []
     for index, obj, grade, pet_type, currency, ratios, abilities, how in specs:
         default_price, per_price = (30, 3) if currency == PRICE_DIA else (50, 5)
-        pet = equip_row(index, obj, TABLE_PET, grade, 100, SOUND_NOT_THROWN, abilities, currency, default_price,
-                        per_price, info="pet: " + how)
+        pet = equip_row(index, obj, TABLE_PET, grade, 100, SOUND_NOT_THROWN, abilities, currency,
+                        default_price, per_price, info="pet: " + how)
         pet.update({
             "petType": pet_type,
             "ratio_Attack": ratios[0],
@@ -300,28 +325,31 @@ def pets():
 def cloths():
     specs = [
         (ROW_PINKDRESS, "cloth_pink_dress", GRADE_RARE, PRICE_SOUL, "skin_1_Pink dress",
-         [ability(ST_GOLD, OP_RATE, 3, 1, 50, "gold %"), ability(ST_ATK, OP_RATE, 4, 1, 50, "attack %")],
+         [ability(ST_GOLD, OP_RATE, 3, 1, 50, "gold %"),
+          ability(ST_ATK, OP_RATE, 4, 1, 50, "attack %")],
          "bought for 1000 souls"),
         (ROW_BLACKCLOTH, "cloth_black_uniform", GRADE_SR, PRICE_DIA, "skin_2_Black_Uniform",
-         [ability(ST_ATK, OP_RATE, 12, 1, 50, "attack %"), ability(ST_CRID, OP_PLUS, 9, 1, 50, "critical damage")],
+         [ability(ST_ATK, OP_RATE, 12, 1, 50, "attack %"),
+          ability(ST_CRID, OP_PLUS, 9, 1, 50, "critical damage")],
          "bought for 3000 diamonds"),
         (ROW_MAGICCLOTH, "cloth_knight_armor", GRADE_SR, PRICE_DIA, "skin_3_Knight",
-         [ability(ST_ATK, OP_RATE, 8, 1, 50, "attack %"), ability(ST_RATE, OP_RATE, 3, 1, 30, "attack speed %")],
+         [ability(ST_ATK, OP_RATE, 8, 1, 50, "attack %"),
+          ability(ST_RATE, OP_RATE, 3, 1, 30, "attack speed %")],
          "magic costume package"),
     ]
     rows = []
     for index, obj, grade, currency, skin, abilities, how in specs:
         default_price, per_price = (50, 10) if currency == PRICE_DIA else (100, 20)
-        cloth = equip_row(index, obj, TABLE_CLOTH, grade, 50, SOUND_NOT_THROWN, abilities, currency, default_price,
-                          per_price, info="costume: " + how)
+        cloth = equip_row(index, obj, TABLE_CLOTH, grade, 50, SOUND_NOT_THROWN, abilities, currency,
+                          default_price, per_price, info="costume: " + how)
         cloth["clothStringData"] = skin
         rows.append(cloth)
     return rows
 
 
 # ---------------------------------------------------------------------------------------------------
-# Dungeons: (boss name shown in the fight, boss picture stem, require stage, recommended stage, entry price, drop 1, chance 1,
-#            drop 2, chance 2, diamonds, their chance, souls, their chance)
+# Dungeons: (boss name shown in the fight, boss picture stem, stage that opens it, recommended stage,
+#            entry price, drop 1, its chance, drop 2, its chance, diamonds, their chance, souls, their chance)
 # ---------------------------------------------------------------------------------------------------
 
 DUNGEONS = [
@@ -340,7 +368,8 @@ DUNGEONS = [
 
 def dungeon_rows():
     rows = []
-    for i, (name, boss, req, rec, price, d1, c1, d2, c2, dia, dia_per, soul, soul_per) in enumerate(DUNGEONS):
+    for i, spec in enumerate(DUNGEONS):
+        name, boss, req, rec, price, d1, c1, d2, c2, dia, dia_per, soul, soul_per = spec
         row = base(i, "T_DUNGEON_NAME_%d" % i, "", "DUNGEON_%d" % (100 + i), name, "DungeonCard_" + boss,
                    "DungeonThumb_" + boss)
         row.update({
@@ -393,7 +422,8 @@ MONSTERS = [
     "Slime", "Mushroom", "Snail", "Bat", "Rat", "Beetle", "Frog", "Crow", "Wolf", "Boar",
     "Goblin", "Kobold", "Spider", "Scorpion", "Imp", "Skeleton", "Zombie", "Ghost", "Gargoyle", "Harpy",
     "Orc", "Lizardman", "Mummy", "Golem", "Yeti", "Minotaur", "Centaur", "Wyvern", "Troll", "Ogre",
-    "DarkElf", "Lamia", "Cyclops", "Chimera", "Basilisk", "Manticore", "Griffin", "Wraith", "Lich", "Behemoth",
+    "DarkElf", "Lamia", "Cyclops", "Chimera", "Basilisk", "Manticore", "Griffin", "Wraith", "Lich",
+    "Behemoth",
 ]
 BOSSES = [
     "KingSlime", "GiantMushroom", "BatQueen", "RatKing", "StagBeetle", "ToadLord", "CrowWitch", "DireWolf",
@@ -408,7 +438,8 @@ BOSSES = [
 def normal_enemies():
     rows = []
     for i, name in enumerate(MONSTERS):
-        row = base(i, "T_ENEMY_NAME_%d" % i, "", "ENEMY_%d" % (1000 + i), "enemy_" + name, "Monster_" + name, "")
+        row = base(i, "T_ENEMY_NAME_%d" % i, "", "ENEMY_%d" % (1000 + i), "enemy_" + name, "Monster_" + name,
+                   "")
         row.update({
             "playSize": 1.0 + 0.01 * (i % 10),
             "enemyType": ENEMY_NORMAL,
@@ -459,12 +490,14 @@ def stage_bosses(equip):
 BUFF_SECONDS = 120.0
 
 
+# Red doubles the attack, green adds 500 to the attack count, yellow doubles the gold.
+POTIONS = [("potion_red", "Img_power_Portion"), ("potion_green", "Img_speed_Portion"),
+           ("potion_yellow", "Img_gold_Portion")]
+
+
 def buffs():
-    specs = [("potion_red", "Img_power_Portion", "attack x2"), ("potion_green", "Img_speed_Portion",
-                                                               "attack count +500"),
-             ("potion_yellow", "Img_gold_Portion", "gold x2")]
     rows = []
-    for i, (obj, sprite, _effect) in enumerate(specs):
+    for i, (obj, sprite) in enumerate(POTIONS):
         row = base(i, "T_BUFF_NAME_%d" % i, "", "BUFF_%d" % (100 + i), obj, sprite, sprite)
         row["remainTime_max"] = BUFF_SECONDS
         rows.append(row)
@@ -478,19 +511,22 @@ def buffs():
 # Text keys of the three information lines of a package card (the shell fills in the amounts).
 LINE_DIA, LINE_SOUL, LINE_POTION, LINE_NONE = "UI_ETC_054", "UI_ETC_055", "UI_ETC_056", "null"
 LINE_BONUS = "UI_ETC_058"  # the bonus line of diamond and soul cards
+CARD_LINES = 3
 
 
 def shop_cards():
     # (product, type, limit, tier, sprite, dia, soul, potion, gift rows, info lines, order layer, sale %)
     store = [
-        (0, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_01", 1000, 1000, 0, [], None, LAYER_RECOMMEND, 50),
-        (1, CARD_PACKAGE, LIMIT_DAY, TIER_1200, "Img_package_02", 500, 1000, 100, [], None, LAYER_RECOMMEND, 70),
-        (2, CARD_CLOTH, LIMIT_EVER, TIER_12000, "Img_package_03", 1000, 0, 0, [ROW_MAGICCLOTH], None, LAYER_NORMAL,
-         0),
-        (3, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_04", 1000, 0, 100, [], "T_SHOP_INFO_3", LAYER_NORMAL,
-         0),
-        (4, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_05", 1000, 0, 100, [], "T_SHOP_INFO_4", LAYER_NORMAL,
-         0),
+        (0, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_01", 1000, 1000, 0, [], None, LAYER_RECOMMEND,
+         50),
+        (1, CARD_PACKAGE, LIMIT_DAY, TIER_1200, "Img_package_02", 500, 1000, 100, [], None, LAYER_RECOMMEND,
+         70),
+        (2, CARD_CLOTH, LIMIT_EVER, TIER_12000, "Img_package_03", 1000, 0, 0, [ROW_MAGICCLOTH], None,
+         LAYER_NORMAL, 0),
+        (3, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_04", 1000, 0, 100, [], "T_SHOP_INFO_3",
+         LAYER_NORMAL, 0),
+        (4, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_05", 1000, 0, 100, [], "T_SHOP_INFO_4",
+         LAYER_NORMAL, 0),
         (5, CARD_PACKAGE, LIMIT_DAY, TIER_2500, "Img_package_06", 500, 0, 500, [], None, LAYER_NORMAL, 0),
         (6, CARD_PACKAGE, LIMIT_DAY, TIER_2500, "Img_package_07", 500, 3000, 0, [], None, LAYER_NORMAL, 0),
         (7, CARD_DIA, LIMIT_ANYTIME, TIER_1200, "Img_dia_01", 120, 0, 0, [], "20", LAYER_NORMAL, 0),
@@ -498,9 +534,10 @@ def shop_cards():
         (9, CARD_DIA, LIMIT_ANYTIME, TIER_12000, "Img_dia_03", 1440, 0, 0, [], "440", LAYER_NORMAL, 10),
         (10, CARD_DIA, LIMIT_ANYTIME, TIER_25000, "Img_dia_04", 3250, 0, 0, [], "1250", LAYER_NORMAL, 20),
         (11, CARD_DIA, LIMIT_ANYTIME, TIER_65000, "Img_dia_05", 9100, 0, 0, [], "4100", LAYER_NORMAL, 30),
-        (12, CARD_DIA, LIMIT_ANYTIME, TIER_119000, "Img_dia_06", 17850, 0, 0, [], "7850", LAYER_RECOMMEND, 40),
-        (13, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_09", 1000, 0, 100, [], "T_SHOP_INFO_13",
-         LAYER_NORMAL, 0),
+        (12, CARD_DIA, LIMIT_ANYTIME, TIER_119000, "Img_dia_06", 17850, 0, 0, [], "7850", LAYER_RECOMMEND,
+         40),
+        (PRODUCT_COMMAND, CARD_PACKAGE, LIMIT_EVER, TIER_5900, "Img_package_09", 1000, 0, 100, [],
+         "T_SHOP_INFO_13", LAYER_NORMAL, 0),
     ]
     # Soul cards are bought with diamonds: (diamonds, souls, bonus souls shown on the card).
     soul = [(100, 200, 0), (500, 1100, 100), (1000, 2400, 400), (2500, 6500, 1500), (5000, 14000, 4000),
@@ -513,28 +550,29 @@ def shop_cards():
             etc = extra  # the bonus diamonds, shown as their own line
             lines = [LINE_DIA, LINE_BONUS, ""]
         else:
-            keys = [LINE_DIA if dia else None, LINE_SOUL if souls else None, LINE_POTION if potion else None]
-            keys = [k for k in keys if k] + ["T_EQUIP_NAME_%d" % g for g in gifts] + ([extra] if extra else [])
-            assert len(keys) <= 3, "a card shows three lines"
-            keys += [LINE_NONE] * (3 - len(keys))
+            amounts = ((LINE_DIA, dia), (LINE_SOUL, souls), (LINE_POTION, potion))
+            keys = [key for key, amount in amounts if amount]
+            keys += ["T_EQUIP_NAME_%d" % g for g in gifts] + ([extra] if extra else [])
+            assert len(keys) <= CARD_LINES, "a card shows three lines"
+            keys += [LINE_NONE] * (CARD_LINES - len(keys))
             etc = ",".join(keys)
             lines = [k if k != LINE_NONE else "" for k in keys]
-        rows.append(shop_card(index, product, kind, limit, tier, sprite, dia, souls, potion, gifts, etc, lines,
-                              layer, sale,
-                              # The command package always gets its own card in the package strip.
-                              display=(product != 13)))
+        # The command package gets a card in the package strip anyway; a shown row would make a second.
+        display = product != PRODUCT_COMMAND
+        rows.append(shop_card(index, product, kind, limit, tier, sprite, dia, souls, potion, gifts, etc,
+                              lines, layer, sale, display=display))
     for i, (price, souls, bonus) in enumerate(soul):
         index = len(rows)
-        rows.append(shop_card(index, PRODUCT_FIRST_DIA + i, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200, "Img_stone_%02d" % (i + 1),
-                              0, souls, 0, [], str(bonus), [LINE_SOUL, LINE_BONUS if bonus else "", ""],
-                              LAYER_NORMAL, 0, dia_price=price))
+        rows.append(shop_card(index, PRODUCT_FIRST_DIA + i, CARD_SOUL, LIMIT_WITH_DIA, TIER_1200,
+                              "Img_stone_%02d" % (i + 1), 0, souls, 0, [], str(bonus),
+                              [LINE_SOUL, LINE_BONUS if bonus else "", ""], LAYER_NORMAL, 0, dia_price=price))
     return rows
 
 
 def shop_card(index, product, kind, limit, tier, sprite, dia, souls, potion, gifts, etc, lines, layer, sale,
               display=True, dia_price=0):
-    row = base(index, "T_SHOP_NAME_%d" % index, etc, "SHOP_%d" % (100 + index), "shop_card_%d" % index, sprite,
-               sprite)
+    row = base(index, "T_SHOP_NAME_%d" % index, etc, "SHOP_%d" % (100 + index), "shop_card_%d" % index,
+               sprite, sprite)
     row.update({
         "productID": product,
         "type": kind,
@@ -582,7 +620,8 @@ def achievements():
     assert len(ACHIEVEMENTS) == ACH_TYPES
     rows = []
     for i, (obj, sections, dist, price, step) in enumerate(ACHIEVEMENTS):
-        row = base(i, "T_ACH_NAME_%d" % i, "T_ACH_INFO_%d" % i, "ACH_%d" % (100 + i), obj, "AchIcon_" + obj[4:], "")
+        row = base(i, "T_ACH_NAME_%d" % i, "T_ACH_INFO_%d" % i, "ACH_%d" % (100 + i), obj,
+                   "AchIcon_" + obj[4:], "")
         row.update({
             "type": i,
             "infomation": obj[4:].replace("_", " "),
@@ -611,6 +650,7 @@ FIRST_CYCLE = [("DIA", 100), ("POTION", 5), ("SOUL", 100), ("DIA", 150), ("POTIO
 LIVE_CYCLE = [("DIA", 50), ("POTION", 3), ("SOUL", 50), ("DIA", 50), ("POTION", 5), ("SOUL", 100),
               ("DIA", 100), ("POTION", 5), ("SOUL", 100), ("DIA", 100), ("POTION", 10), ("SOUL", 200),
               ("DIA", 150), ("DIA", 300)]
+ATTEND_DAYS = 14
 ATTEND_PRICE_TYPE = {"DIA": ATTEND_DIA, "SOUL": ATTEND_SOUL, "EQUIP": ATTEND_EQUIP,
                      "POTION": ATTEND_GOLD}  # potions have no kind of their own; the field is not read
 
@@ -618,20 +658,60 @@ ATTEND_PRICE_TYPE = {"DIA": ATTEND_DIA, "SOUL": ATTEND_SOUL, "EQUIP": ATTEND_EQU
 def attendance(equip):
     names = {r["IndexOfList"]: r["objectName"] for r in equip}
     rows = []
-    for cycle, (obj, gifts) in enumerate((("attend_first_cycle", FIRST_CYCLE), ("attend_live_cycle", LIVE_CYCLE))):
-        assert len(gifts) == 14
+    cycles = (("attend_first_cycle", FIRST_CYCLE), ("attend_live_cycle", LIVE_CYCLE))
+    for cycle, (obj, gifts) in enumerate(cycles):
+        assert len(gifts) == ATTEND_DAYS
         row = base(cycle, "T_ATTEND_NAME_%d" % cycle, "", "ATTEND_%d" % (100 + cycle), obj, "", "")
         days = []
         for day, (kind, n) in enumerate(gifts):
             described = names[n] if kind == "EQUIP" else "%d %s" % (n, kind.lower())
-            days.append({"Index": day, "priceType": ATTEND_PRICE_TYPE[kind], "GiftAction": "ACTION_%s_%d" % (kind, n),
-                         "GiftInfomation": described})
+            days.append({"Index": day, "priceType": ATTEND_PRICE_TYPE[kind],
+                         "GiftAction": "ACTION_%s_%d" % (kind, n), "GiftInfomation": described})
         row.update({"info": "first 14 days" if cycle == 0 else "repeating 14 days", "list": days})
         rows.append(row)
     return rows
 
 
 # ---------------------------------------------------------------------------------------------------
+# Consistency of the dump: what the game reaches by position or by reference must be there.
+# ---------------------------------------------------------------------------------------------------
+
+def check(dump):
+    equip = dump["EQUIP_ITEM"]
+    for table, rows in dump.items():
+        if table != "ATTEND":
+            assert [r["IndexOfList"] for r in rows] == list(range(len(rows))), table
+    for index, kind in NAMED_ROWS.items():
+        assert equip[index]["Tabletype"] == kind, "equipment row %d" % index
+    # The codex words the how-to-get text of these two rows by their TableID.
+    assert equip[ROW_START_ITEM]["TableID"] == "ITEM_1000"
+    assert equip[ROW_STAGE100_PET]["TableID"] == "ITEM_1014"
+
+    names = [r["objectName"] for r in equip]
+    assert len(set(names)) == len(names), "equipment objectNames are unique"
+    for name in names:
+        assert name not in PREFERENCE_KEYS and not name.endswith(BACKUP_KEY_ENDINGS), name
+    for row in equip:
+        assert len(row["List_ability"]) >= 2, row["objectName"]
+
+    items = [r for r in equip if r["Tabletype"] in (TABLE_NORMAL, TABLE_LEGEND, TABLE_RELIC)]
+    by_name = {row_name(r) for r in items}
+    by_id = {r["TableID"] for r in items}
+    for boss in dump["ENEMY_STAGEBOSS"]:
+        assert boss["DropItem_index"] in by_name | {""}, boss["objectName"]
+    for dungeon in dump["DUNGEON_LIST"]:
+        drops = {dungeon["DropItem_01_index"], dungeon["DropItem_02_index"]}
+        assert drops <= by_id | {""}, dungeon["objectName"]
+    for card in dump["SHOPCARD_LIST"]:
+        assert set(card["GiftsList_index"]) <= {r["TableID"] for r in equip}, card["objectName"]
+    store = [c["productID"] for c in dump["SHOPCARD_LIST"] if c["type_purchase"] != LIMIT_WITH_DIA]
+    assert sorted(store) == list(range(PRODUCT_COMMAND + 1)), "one store card per product"
+    assert len(dump["ACHIEVEMENT_LIST"]) == ACH_TYPES and len(dump["BUFF_LIST"]) == len(POTIONS)
+    for cycle in dump["ATTEND"]:
+        for day in cycle["list"]:
+            _, kind, n = day["GiftAction"].split("_")
+            assert kind != "EQUIP" or int(n) < len(equip), day["GiftAction"]
+
 
 def build():
     equip = equipment()
@@ -652,7 +732,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "..", "data", "tables.json"))
     args = parser.parse_args()
-    text = json.dumps(build(), indent=1, ensure_ascii=False) + "\n"
+    dump = build()
+    check(dump)
+    text = json.dumps(dump, indent=1, ensure_ascii=False) + "\n"
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(text)
     print("wrote %s (%d bytes)" % (os.path.normpath(args.out), len(text)), file=sys.stderr)
