@@ -33,12 +33,23 @@ int32_t SaturatingAdd(int32_t group, int64_t amount) {
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Plain decimal digits of a value of 0 or more.
-std::string Digits(const mpz_class& value) {
-    std::string digits(mpz_sizeinbase(value.get_mpz_t(), 10) + 2, '\0');
-    mpz_get_str(digits.data(), 10, value.get_mpz_t());
-    digits.resize(std::char_traits<char>::length(digits.c_str()));
-    return digits;
+// Decimal text of the value, with a leading '-' when negative.
+std::string DecimalText(const mpz_class& value) {
+    std::string text(mpz_sizeinbase(value.get_mpz_t(), 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, value.get_mpz_t());
+    text.resize(std::char_traits<char>::length(text.c_str()));
+    return text;
+}
+
+// Grouping works on magnitudes; a negative amount keeps its sign in front of the text.
+std::string SignedText(const mpz_class& value, std::string (*textOfDigits)(std::string_view)) {
+    const std::string decimal = DecimalText(value);
+    std::string_view digits = decimal;
+    if (sgn(value) >= 0) return textOfDigits(digits);
+    digits.remove_prefix(1);
+    std::string text = textOfDigits(digits);
+    text.insert(text.begin(), '-');
+    return text;
 }
 
 // Toward zero; a value with no integer (NaN, infinity) counts as 0.
@@ -151,9 +162,7 @@ std::string UnitMath::ULongToText(uint64_t value) {
 }
 
 std::string UnitMath::BigToText(const mpz_class& value) {
-    // Grouping works on magnitudes; a negative amount keeps its sign in front of the letters.
-    if (sgn(value) < 0) return "-" + NumberText::ShortText(Digits(abs(value)));
-    return NumberText::ShortText(Digits(value));
+    return SignedText(value, NumberText::ShortText);
 }
 
 std::string UnitMath::UnitToText(const Unit* unit) {
@@ -165,8 +174,7 @@ std::string UnitMath::UnitToText(const Unit* unit) {
 }
 
 std::string UnitMath::BigToFullText(const mpz_class& value) {
-    if (sgn(value) < 0) return "-" + NumberText::FullText(Digits(abs(value)));
-    return NumberText::FullText(Digits(value));
+    return SignedText(value, NumberText::FullText);
 }
 
 mpz_class UnitMath::StageMonsterHp(int32_t level, CombatType type) {

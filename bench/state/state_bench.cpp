@@ -1,0 +1,119 @@
+// Number texts against GMP's own decimal conversion, stage hit points, and the save record's
+// JSON round trip.
+
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
+#include "state/player_save_data.h"
+#include "state/player_save_json.h"
+#include "state/unit_math.h"
+
+namespace {
+
+// A number of exactly `groups` three-digit groups with varied digits.
+mpz_class NumberOfGroups(int64_t groups) {
+    std::string digits;
+    for (int64_t i = 0; i < groups * 3; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
+    return mpz_class(digits);
+}
+
+void GroupCounts(benchmark::internal::Benchmark* bench) {
+    for (int groups : {2, 7, 20, 40, 60}) bench->Arg(groups);
+}
+
+void BM_BigToText(benchmark::State& state) {
+    const mpz_class value = NumberOfGroups(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(UnitMath::BigToText(value));
+}
+BENCHMARK(BM_BigToText)->Apply(GroupCounts);
+
+// GMP's own decimal text of the same numbers, into a buffer it allocates, as the yardstick.
+void BM_MpzGetStr(benchmark::State& state) {
+    const mpz_class value = NumberOfGroups(state.range(0));
+    for (auto _ : state) {
+        char* text = mpz_get_str(nullptr, 10, value.get_mpz_t());
+        benchmark::DoNotOptimize(text);
+        void (*release)(void*, size_t);
+        mp_get_memory_functions(nullptr, nullptr, &release);
+        release(text, std::char_traits<char>::length(text) + 1);
+    }
+}
+BENCHMARK(BM_MpzGetStr)->Apply(GroupCounts);
+
+void BM_BigToFullText(benchmark::State& state) {
+    const mpz_class value = NumberOfGroups(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(UnitMath::BigToFullText(value));
+}
+BENCHMARK(BM_BigToFullText)->Apply(GroupCounts);
+
+void BM_ULongToText(benchmark::State& state) {
+    uint64_t value = 18446744073709551615ull;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(UnitMath::ULongToText(value));
+        value = value * 6364136223846793005ull + 1;
+    }
+}
+BENCHMARK(BM_ULongToText);
+
+void BM_StageMonsterHp(benchmark::State& state) {
+    const auto level = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(UnitMath::StageMonsterHp(level, CombatType::Normal));
+}
+BENCHMARK(BM_StageMonsterHp)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// What a stage start does with the hit points: compute them and show them.
+void BM_StageMonsterHpText(benchmark::State& state) {
+    const auto level = static_cast<int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnitMath::BigToText(UnitMath::StageMonsterHp(level, CombatType::Boss)));
+}
+BENCHMARK(BM_StageMonsterHpText)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A record of a player well into the game, with per-row lists as long as the tables.
+PlayerSaveData PlayedRecord() {
+    PlayerSaveData record;
+    record.UserID = "guest-0123456789abcdef";
+    record.UserAESID = "MOfLtxzZ0YgS4+5cPylFYw==";
+    record.money = NumberOfGroups(20);
+    record.moneyStr = record.money.get_str();
+    record.gold = 987654321987654321ull;
+    record.stage = 1234;
+    record.EquipArray.assign(30, 17);
+    record.BuffArray.assign(3, 12.5f);
+    record.remain_potion.assign(3, 4);
+    record.AchArray.assign(9, 3);
+    record.AchRecord.assign(9, 123456);
+    record.AchUnitRecord.assign(9, UnitMath::FromULong(123456789012ull));
+    record.List_activePet = {13, 14, 16};
+    record.dr_freeEntrance_dungeon.assign(5, true);
+    record.dungeon_CheckList.assign(5, 2);
+    for (int i = 0; i < 20; ++i)
+        record.Log.push_back("[12/30/2026 05:00:00]ProcessPurchase: PASS. Product:item_" + std::to_string(i));
+    return record;
+}
+
+void BM_RecordToJsonText(benchmark::State& state) {
+    const PlayerSaveData record = PlayedRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(PlayerSaveJson::ToText(record));
+}
+BENCHMARK(BM_RecordToJsonText);
+
+void BM_RecordFromJsonText(benchmark::State& state) {
+    const std::string text = PlayerSaveJson::ToText(PlayedRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(PlayerSaveJson::FromText(text));
+}
+BENCHMARK(BM_RecordFromJsonText);
+
+void BM_RecordJsonRoundTrip(benchmark::State& state) {
+    const PlayerSaveData record = PlayedRecord();
+    for (auto _ : state) {
+        auto back = PlayerSaveJson::FromText(PlayerSaveJson::ToText(record));
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_RecordJsonRoundTrip);
+
+}  // namespace
