@@ -1,0 +1,111 @@
+#pragma once
+// Runs stage combat: holds the combat state every combat component reads, advances the heroine's attack
+// timer, turns the timer and taps into shots at the current target, and carries the stage sequences.
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "combat/stage.h"
+#include "engine/animator.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/singleton.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "state/dungeon.h"
+#include "state/enemy.h"
+#include "state/unit_math.h"
+
+class EnemyReceiver;
+class WeaponControl;
+
+class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCombat> {
+  public:
+    // What this frame's input asks for.
+    enum class InputType { none, timer, tap };
+
+    // Preference keys of the three automatic potion switches (the settings panel writes them).
+    static constexpr const char* kAutoPotionKeys[] = {"GetAutoItem0", "GetAutoItem1", "GetAutoItem2"};
+
+    float waitTime_SceneIntro = 1;
+    float waitTime_SceneClear = 1;
+    float waitTime_SceneBoss = 1;
+    bool AutoPotionUse = false;
+    std::vector<EnemyReceiver*> normals;
+    EnemyReceiver* boss = nullptr;
+    STAGE nowSTAGE;
+    engine::GameObject* pivot_BOSS_RetryBtn = nullptr;
+    engine::SkeletonAnimation* anim_BossWarning = nullptr;
+    engine::Animator* Text_StageClear = nullptr;
+    bool isStageInitialize = false;
+    // The dungeon being fought; the dungeon mode sets it before its stage start.
+    const Dungeon* dungeon_data = nullptr;
+    engine::GameObject* Group_Dungeon = nullptr;
+    engine::GameObject* Load_DissolveScript = nullptr;
+    bool isCombatPause = false;
+    bool isCombatWorldBoss = false;
+    CombatType combatType = CombatType::Normal;
+    WeaponControl* weaponControl = nullptr;
+    EnemyReceiver* target = nullptr;
+    float AutoAtkTimer = 0;
+    InputType inputType = InputType::none;
+    engine::GameObject* Attack_Particle_Group = nullptr;
+    bool isStageClearAnimate = false;
+
+    // What combat asks of components of modes built elsewhere (start-up, world boss, dungeons, heroine,
+    // reward popups). Their owners fill these in; an empty one stands for a component not in the scene.
+    struct Links {
+        std::function<bool()> isFirstLoginScreen;
+        std::function<bool()> isWBStart;
+        // The world boss attack window is open.
+        std::function<bool()> isWBAttackWindowOpen;
+        std::function<bool()> isItemPopupShowing;
+        // The heroine's attack animation after a tap shot.
+        std::function<void()> playAttackAnimation;
+        std::function<void()> clearDungeon;
+        std::function<void()> failDungeon;
+        // Queues the reward popup of an equipment row the player was given.
+        std::function<void(const Equip&)> pushEquipPopup;
+        // Toggles a pet into play without evicting another one.
+        std::function<void(int32_t indexOfList)> togglePet;
+        // The review notice of stage 101 (start-up owns the title notice).
+        std::function<void()> showReviewNotice;
+    } links;
+
+    // Called once when the game is entered: arms the attack timer and starts the record's stage.
+    void InitPlayerCombat();
+    void AttackStep();
+    InputType ReadInput();
+    EnemyReceiver* SelectPriority() const;
+    void StartStageClear();
+    bool IsItemPopupClosed() const;
+
+    // Starts the stage start sequence for stage s; ignored while one runs.
+    void INIT_STAGE(int32_t s);
+    // The kill report of an enemy's death: gold, a boss's drop item, the counters.
+    void report_EnemyDead(CombatType kind, const Enemy* row, const engine::SpriteRenderer::Bounds& bounds);
+    // The boss bar for a dungeon boss (entering) or after a dungeon (leaving).
+    void BossStatusReset(const Dungeon* row, bool leaving, const mpz_class& hitPoints);
+    // The give-up button: the next boss timer frame acts as a time-out.
+    void ExitBossRoom();
+
+    bool isFirstLoginScreen() const { return links.isFirstLoginScreen && links.isFirstLoginScreen(); }
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Sequence StageInitRoutine(int32_t s);
+    engine::Sequence StageClearRoutine();
+    void SetUpBossWave(int32_t s);
+    void SetUpNormalWave(int32_t s);
+    void GrantStageUnlocks();
+    void GrantStagePet();
+    void ShowSlots();
+    void UseAutoPotions();
+    bool retryShowing() const;
+};
