@@ -7,6 +7,12 @@
 #include "engine/time.h"
 
 namespace engine {
+namespace {
+
+// Matches timed waits: a blend of decimal length ends on the frame the steps add up to it.
+constexpr float kBlendTolerance = 1e-6f;
+
+}  // namespace
 
 void Animator::AddState(std::string name, float length, bool loop) {
     State& state = states_[name];
@@ -94,7 +100,8 @@ bool Animator::TakeTriggeredTransition() {
 
 void Animator::Update() {
     float step = Time::deltaTime() * speed;
-    blendLeft_ = std::max(0.0f, blendLeft_ - Time::deltaTime());
+    blendLeft_ -= Time::deltaTime();
+    if (blendLeft_ <= kBlendTolerance) blendLeft_ = 0;
     if (TakeTriggeredTransition()) return;
     if (current_.empty()) return;
 

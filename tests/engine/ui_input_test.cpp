@@ -1,0 +1,173 @@
+#include <string>
+
+#include "engine/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/tap_dispatcher.h"
+#include "engine/ui/toggle.h"
+#include "frame_stepper.h"
+
+namespace engine {
+namespace {
+
+// Reads the raw tap in Update, as "tap anywhere" code does.
+class TapWatcher : public Component {
+  public:
+    int taps = 0;
+    bool lastOverUI = false;
+
+  protected:
+    void Update() override {
+        if (!Input::GetPointerDown()) return;
+        ++taps;
+        lastOverUI = Input::pointerOverUI();
+    }
+};
+
+class UiInputTest : public SceneTest {
+  protected:
+    // A 100 x 100 button centred on `at`, counting its clicks into the journal under `name`.
+    Button* MakeButton(const std::string& name, Vector2 at, GameObject* parent = nullptr) {
+        GameObject* o = scene.CreateObject(name, parent);
+        o->transform().SetAnchoredPosition(at);
+        o->AddComponent<Image>();
+        auto* button = o->AddComponent<Button>();
+        button->onClick.AddListener([this, name] { journal.push_back(name); });
+        return button;
+    }
+
+    void TapAt(Vector2 p) {
+        Input::PressPointer(p);
+        RunFrames(1);
+    }
+
+    TapWatcher* watcher = scene.CreateObject("watcher")->AddComponent<TapWatcher>();
+};
+
+TEST_F(UiInputTest, TopmostButtonUnderTheTapGetsTheClick) {
+    MakeButton("back", {0, 0});
+    MakeButton("front", {50, 0});  // later sibling: drawn on top where they overlap
+    struct Case {
+        Vector2 at;
+        const char* clicked;
+    };
+    for (Case c : {Case{{-40, 0}, "back"}, Case{{25, 0}, "front"}, Case{{90, 0}, "front"}}) {
+        journal.clear();
+        TapAt(c.at);
+        EXPECT_EQ(journal, std::vector<std::string>{c.clicked}) << "tap at x " << c.at.x;
+    }
+}
+
+TEST_F(UiInputTest, RawTapStaysReadableWhenTheUiTakesIt) {
+    MakeButton("ok", {0, 0});
+    TapAt({0, 0});
+    EXPECT_EQ(watcher->taps, 1);
+    EXPECT_TRUE(watcher->lastOverUI);
+    TapAt({500, 500});
+    EXPECT_EQ(watcher->taps, 2);
+    EXPECT_FALSE(watcher->lastOverUI);
+    RunFrames(1);
+    EXPECT_EQ(watcher->taps, 2) << "a tap lasts one frame";
+}
+
+TEST_F(UiInputTest, BlockingImageAboveAButtonSwallowsTheTap) {
+    MakeButton("under", {0, 0});
+    GameObject* cover = scene.CreateObject("cover");
+    auto* image = cover->AddComponent<Image>();
+    TapAt({0, 0});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(watcher->lastOverUI);
+
+    image->raycastTarget = false;
+    TapAt({0, 0});
+    EXPECT_EQ(journal, std::vector<std::string>{"under"});
+}
+
+TEST_F(UiInputTest, TapOnAChildImageReachesTheButtonAbove) {
+    Button* card = MakeButton("card", {0, 0});
+    GameObject* icon = scene.CreateObject("icon", card->gameObject());
+    icon->transform().SetSize({20, 20});
+    icon->AddComponent<Image>();
+    TapAt({5, 5});
+    EXPECT_EQ(journal, std::vector<std::string>{"card"});
+}
+
+TEST_F(UiInputTest, LockedButtonsDoNotClickButStillCatchTheTap) {
+    GameObject* panel = scene.CreateObject("panel");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Button* inside = MakeButton("inside", {0, 0}, panel);
+    Button* hidden = MakeButton("hidden", {300, 0});
+
+    group->interactable = false;
+    TapAt({0, 0});
+    inside->Click();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(watcher->lastOverUI);
+
+    group->interactable = true;
+    inside->interactable = false;
+    TapAt({0, 0});
+    EXPECT_TRUE(journal.empty());
+
+    hidden->gameObject()->SetActive(false);
+    TapAt({300, 0});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(watcher->lastOverUI) << "hidden objects are not targets";
+}
+
+TEST_F(UiInputTest, ClickListenersRunInOrderAndCanBeCleared) {
+    Button* button = MakeButton("first", {0, 0});
+    button->onClick.AddListener([this] { journal.push_back("second"); });
+    button->Click();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { journal.push_back("only"); });
+    journal.clear();
+    button->Click();
+    EXPECT_EQ(journal, std::vector<std::string>{"only"});
+}
+
+TEST_F(UiInputTest, HitTestFollowsParentScaleAndPosition) {
+    GameObject* popup = scene.CreateObject("popup");
+    popup->transform().SetAnchoredPosition({200, 100});
+    popup->transform().SetLocalScale({0.5f, 0.5f, 1});
+    Button* close = MakeButton("close", {100, 0}, popup);  // world centre (250, 100), 50 x 50
+    EXPECT_EQ(close->transform().worldRect(), (Rect{225, 75, 50, 50}));
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {260, 120}), close->gameObject());
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {280, 100}), nullptr);
+}
+
+TEST_F(UiInputTest, ToggleFlipsAndSliderTakesTheTappedPoint) {
+    GameObject* t = scene.CreateObject("toggle");
+    t->AddComponent<Image>();
+    auto* toggle = t->AddComponent<Toggle>();
+    toggle->onValueChanged.AddListener([this](bool on) { journal.push_back(on ? "on" : "off"); });
+    TapAt({0, 0});
+    TapAt({0, 0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"on", "off"}));
+
+    t->SetActive(false);
+    GameObject* s = scene.CreateObject("slider");
+    s->transform().SetSize({200, 20});
+    auto* slider = s->AddComponent<Slider>();
+    slider->SetRange(0, 10);
+    slider->wholeNumbers = true;
+    TapAt({51, 0});  // 151 of 200 from the left edge
+    EXPECT_EQ(slider->value(), 8);
+    slider->SetValue(99);
+    EXPECT_EQ(slider->value(), 10);
+}
+
+TEST_F(UiInputTest, KeysLastOneFrame) {
+    Input::PressKey(Input::kBackKey);
+    RunFrames(1);
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_FALSE(Input::GetKeyDown(Input::kReturnKey));
+    RunFrames(1);
+    EXPECT_FALSE(Input::backKeyDown());
+}
+
+}  // namespace
+}  // namespace engine
