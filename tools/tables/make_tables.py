@@ -16,6 +16,10 @@ Balance in short (stage s; the formulas live in the game code):
     open from stage 30 to 2000; a dungeon boss has the hit points of a boss at its recommended stage,
     a little past the stage that opens it, so a dungeon is a challenge when it opens and a daily farm
     later. The last two dungeons pay diamonds and souls only.
+  * A level-up costs Default_Price + Level_Per_Price x level: thrown items 10-105 souls plus 1-10 per
+    level, relics 20-60 souls plus 3-9, legends 10-30 diamonds plus 1-3; pets and costumes take the
+    currency they are bought with. A total-damage level (10 diamonds, +1 %) stays the cheaper
+    diamond sink early; legend levels pay off once total damage is high.
   * Bonuses are small integers per level (the codex truncates ability values) and every ability is
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
@@ -247,7 +251,7 @@ def legend_items(drop_chance):
         else:
             second = ability(ST_GOLD, OP_RATE, 3 * step, 1, max_level, "gold %")
         item = equip_row(index, obj, TABLE_LEGEND, grade, max_level, SOUND[sound], [attack, second],
-                         PRICE_DIA, 20 + 20 * grade, 2 + 2 * grade,
+                         PRICE_DIA, 10 + 10 * grade, 1 + grade,
                          etc=drop_info(index, drop_chance), play_size=1.3 + 0.1 * grade,
                          info="thrown legend, dungeon drop")
         item["Index"] = index
