@@ -1,3 +1,5 @@
+// The stat formulas: bonus arrays, stored attack values, interval and critical values, texts.
+
 #include "state/stat_calc.h"
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 
 #include "engine/log.h"
 #include "state/unit_math.h"
-
-// Index of this file: bonus arrays, stored attack values, interval and critical values, texts.
 
 namespace {
 
@@ -32,11 +32,12 @@ constexpr uint64_t kCostRate = 500;
 constexpr uint64_t kCostCritical = 1000;
 constexpr uint64_t kPercentDivisor = 100;
 
+constexpr uint64_t kU64Max = std::numeric_limits<uint64_t>::max();
+constexpr long double kTwoTo64 = 18446744073709551616.0L;
+
 std::size_t Index(StatusType status) {
     return static_cast<std::size_t>(status);
 }
-
-constexpr uint64_t kU64Max = std::numeric_limits<uint64_t>::max();
 
 uint64_t SaturateU64(Wide value) {
     return value > kU64Max ? kU64Max : static_cast<uint64_t>(value);
@@ -46,15 +47,16 @@ uint64_t SaturateU64(Wide value) {
 uint64_t NearestU64(long double value) {
     const long double nearest = std::nearbyint(value);
     if (!(nearest > 0.0L)) return 0;  // also NaN
-    if (nearest >= 18446744073709551616.0L) return kU64Max;
+    if (nearest >= kTwoTo64) return kU64Max;
     return static_cast<uint64_t>(nearest);
 }
 
-// Signed nearest integer of a bonus, saturated, so a negative flat bonus lowers the attack.
+// Nearest integer of a bonus, halves to even, sign kept; a value with no integer counts as 0.
 long double NearestSigned(float value) {
     return std::isfinite(value) ? std::nearbyint(value) : 0.0L;
 }
 
+// Toward zero, for the attack count; a value with no integer counts as 0.
 int64_t TruncateToCount(float value) {
     constexpr float kLimit = 1e15f;  // far beyond any count, well inside int64
     if (!std::isfinite(value)) return 0;
