@@ -30,7 +30,8 @@ class FakeHttpClient : public HttpClient {
         std::string value = {};
     };
 
-    // How a rule answers; set with the verbs below, which return the rule for chaining.
+    // How a rule answers: 200 with an empty body until a verb below says otherwise. The verbs
+    // return the rule, so they chain.
     class Rule {
       public:
         Rule& Reply(std::string body, int status = kOkStatus);  // status outside 2xx fails as HTTP does
