@@ -109,6 +109,11 @@ def row_name(row):
     return "[%s]_%s" % (row["TableID"], safe_name(row["objectName"]))
 
 
+def scale(value):
+    """A display scale with two decimals, written without binary noise (1.4, not 1.4000000000000001)."""
+    return round(value, 2)
+
+
 def base(index, key, etc, tid, obj, spt, thumb):
     return {
         "IndexOfList": index,
@@ -197,7 +202,7 @@ def equip_row(index, obj, table_type, grade, max_level, sound, abilities, price_
         "IndexOfMat": index,
         "MaxLevel": max_level,
         "Information": info,
-        "PlaySize": float(play_size),
+        "PlaySize": scale(play_size),
         "GetableStage": getable_stage,
         "Getable": getable,
         "SoundTarget": sound,
@@ -383,7 +388,7 @@ def dungeon_rows():
             "Sprite_Background_index": "DungeonBG_%d" % i,
             "Sprite_Enemy_index": "DungeonBoss_" + boss,
             "Sprite_Enemy_Thumnail_index": "DungeonThumb_" + boss,
-            "PlaySize": 1.3 + 0.05 * i,
+            "PlaySize": scale(1.3 + 0.05 * i),
             "RequireDia": price,
             "GetMoneyIndex": 3 * rec,
             "Dia": dia,
@@ -445,7 +450,7 @@ def normal_enemies():
         row = base(i, "T_ENEMY_NAME_%d" % i, "", "ENEMY_%d" % (1000 + i), "enemy_" + name, "Monster_" + name,
                    "")
         row.update({
-            "playSize": 1.0 + 0.01 * (i % 10),
+            "playSize": scale(1.0 + 0.01 * (i % 10)),
             "enemyType": ENEMY_NORMAL,
             "Index": i,
             # The first monster slot reaches row i from stage 5 i on.
@@ -477,7 +482,7 @@ def stage_bosses(equip):
         row = base(b, "T_BOSS_NAME_%d" % kind, "", "BOSS_%d" % (1000 + b), "boss_%s_%d" % (name, rank + 1),
                    "Boss_" + name, "")
         row.update({
-            "playSize": 1.3 + 0.1 * rank,
+            "playSize": scale(1.3 + 0.1 * rank),
             "enemyType": ENEMY_BOSS,
             "Index": b,
             "IncountStage": stage,
