@@ -72,8 +72,9 @@ void BM_StageMonsterHpText(benchmark::State& state) {
 }
 BENCHMARK(BM_StageMonsterHpText)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
 
-// A record of a player well into the game, with per-row lists as long as the tables.
-PlayerSaveData PlayedRecord() {
+// A record of a player well into the game, with per-row lists as long as the tables and this many
+// purchase lines in its log.
+PlayerSaveData PlayedRecord(int64_t logLines) {
     PlayerSaveData record;
     record.UserID = "guest-0123456789abcdef";
     record.UserAESID = "MOfLtxzZ0YgS4+5cPylFYw==";
@@ -90,30 +91,30 @@ PlayerSaveData PlayedRecord() {
     record.List_activePet = {13, 14, 16};
     record.dr_freeEntrance_dungeon.assign(5, true);
     record.dungeon_CheckList.assign(5, 2);
-    for (int i = 0; i < 20; ++i)
+    for (int64_t i = 0; i < logLines; ++i)
         record.Log.push_back("[12/30/2026 05:00:00]ProcessPurchase: PASS. Product:item_" + std::to_string(i));
     return record;
 }
 
 void BM_RecordToJsonText(benchmark::State& state) {
-    const PlayerSaveData record = PlayedRecord();
+    const PlayerSaveData record = PlayedRecord(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(PlayerSaveJson::ToText(record));
 }
-BENCHMARK(BM_RecordToJsonText);
+BENCHMARK(BM_RecordToJsonText)->Arg(0)->Arg(20);
 
 void BM_RecordFromJsonText(benchmark::State& state) {
-    const std::string text = PlayerSaveJson::ToText(PlayedRecord());
+    const std::string text = PlayerSaveJson::ToText(PlayedRecord(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(PlayerSaveJson::FromText(text));
 }
-BENCHMARK(BM_RecordFromJsonText);
+BENCHMARK(BM_RecordFromJsonText)->Arg(0)->Arg(20);
 
 void BM_RecordJsonRoundTrip(benchmark::State& state) {
-    const PlayerSaveData record = PlayedRecord();
+    const PlayerSaveData record = PlayedRecord(state.range(0));
     for (auto _ : state) {
         auto back = PlayerSaveJson::FromText(PlayerSaveJson::ToText(record));
         benchmark::DoNotOptimize(back);
     }
 }
-BENCHMARK(BM_RecordJsonRoundTrip);
+BENCHMARK(BM_RecordJsonRoundTrip)->Arg(0)->Arg(20);
 
 }  // namespace
