@@ -1,14 +1,18 @@
 #pragma once
-// Holder of the dungeon, stage monster and stage boss rows.
+// The scene's holder of the dungeon, stage monster and stage boss rows.
 
-#include <vector>
+#include <memory>
+#include <string_view>
 
-#include "state/dungeon.h"
-#include "state/enemy.h"
+#include "engine/component.h"
+#include "engine/singleton.h"
+#include "state/dungeon_table_rows.h"
+#include "state/item.h"
 
-class DungeonTable {
+class DungeonTable : public engine::Component,
+                     public engine::Singleton<DungeonTable>,
+                     public DungeonTableRows {
   public:
-    std::vector<Dungeon> table;
-    std::vector<Enemy> list_Enemy;
-    std::vector<Enemy> list_Boss;
+    // The item row a dungeon drop names by TableID, as the loader resolved it; null for none.
+    static std::shared_ptr<Item> DungeonMatch(std::string_view tableId);
 };

@@ -1,11 +1,8 @@
 #pragma once
-// Holder of the achievement rows; row i belongs to achievement counter i.
+// The scene's holder of the achievement rows (ETCTable::Instance()->list).
 
-#include <vector>
+#include "engine/component.h"
+#include "engine/singleton.h"
+#include "state/etc_table_rows.h"
 
-#include "state/achievement.h"
-
-class ETCTable {
-  public:
-    std::vector<Achievement> list;
-};
+class ETCTable : public engine::Component, public engine::Singleton<ETCTable>, public ETCTableRows {};

@@ -2,7 +2,13 @@
 
 #include <cassert>
 
+#include "engine/log.h"
 #include "server/net_const.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/scene_values.h"
+#include "state/stat_calc.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -19,8 +25,8 @@ int32_t DailyRebirthCount(const PlayerSaveData& record) {
 
 }  // namespace
 
-void PlayerData::DefaultUserDataLoad(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
-                                     const Tables& tables) {
+void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
+                                      const Tables& tables) {
     assert(!tables.items.equip_list.empty() && tables.items.buffs.size() > kYellowPotion);
     const PlayerDefaultData& defaults = sources.defaults;
     if (clearIds) {
@@ -75,7 +81,8 @@ void PlayerData::DefaultUserDataLoad(PlayerSaveData& record, bool clearIds, cons
     record.EquipArray[0] = 1;
 }
 
-std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& record, const ItemTable& items) {
+std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& record,
+                                                     const ItemTableRows& items) {
     std::vector<int32_t> throwable;
     const size_t rows = std::min(record.EquipArray.size(), items.equip_list.size());
     for (size_t i = 0; i < rows; ++i) {
@@ -90,4 +97,41 @@ std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& recor
 void PlayerData::SetUserIds(std::string userId, std::string userAesId) {
     _saveData.UserID = std::move(userId);
     _saveData.UserAESID = std::move(userAesId);
+}
+
+void PlayerData::Awake() {
+    auto values = SceneValues::LoadState();
+    if (!values) {
+        engine::Log::Error(values.Error());
+        return;
+    }
+    defaultData = values.Value().PlayerDefaultData;
+    basicSkin = values.Value().HeroineBasicSkin;
+}
+
+void PlayerData::DefaultUserDataLoad(bool clearIds) {
+    const ItemTable* items = ItemTable::Instance();
+    const ETCTable* etc = ETCTable::Instance();
+    const DungeonTable* dungeons = DungeonTable::Instance();
+    if (items == nullptr || etc == nullptr || dungeons == nullptr || items->equip_list.empty()) {
+        engine::Log::Error("PlayerData.DefaultUserDataLoad: the tables are not loaded");
+        return;
+    }
+    const NewPlayerSources sources{defaultData, deviceId ? deviceId() : "",
+                                   serverTimeText ? serverTimeText() : "", basicSkin};
+    ApplyDefaultUserData(_saveData, clearIds, sources, {*items, *etc, *dungeons});
+    RefreshEquipBonus();
+}
+
+void PlayerData::RefreshEquipBonus() {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr) return;
+    StatCalc::RecalcEquipBonus(_saveData, items->equip_list, defaultData, isRageMode && isRageMode(),
+                               relayoutPets);
+    Find_EnableEquipList();
+}
+
+void PlayerData::Find_EnableEquipList() {
+    const ItemTable* items = ItemTable::Instance();
+    EnableEquipList = items == nullptr ? std::vector<int32_t>{} : FindEnableEquipList(_saveData, *items);
 }

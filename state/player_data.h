@@ -1,18 +1,22 @@
 #pragma once
-// Owner of the one player record for the whole run: the player's ids, the new-player defaults,
-// the throwable equipment list and the single entry point that asks for a save.
+// The scene's owner of the one player record for the whole run: the player's ids, the new-player
+// defaults, the throwable equipment list and the single entry point that asks for a save.
+//   PlayerData::Instance()->saveData().gold += drop;  PlayerData::Instance()->Save();
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "state/dungeon_table.h"
-#include "state/etc_table.h"
-#include "state/item_table.h"
+#include "engine/component.h"
+#include "engine/singleton.h"
+#include "state/dungeon_table_rows.h"
+#include "state/etc_table_rows.h"
+#include "state/item_table_rows.h"
 #include "state/player_default_data.h"
 #include "state/player_save_data.h"
 
-class PlayerData {
+class PlayerData : public engine::Component, public engine::Singleton<PlayerData> {
   public:
     // Seconds until the first periodic save: none until the game is entered and sets the interval.
     static constexpr float kSaveIntervalAtCreation = 10'000'000'000.0f;
@@ -25,19 +29,19 @@ class PlayerData {
         std::string basicSkin;       // the heroine's basic costume
     };
     struct Tables {
-        const ItemTable& items;
-        const ETCTable& etc;
-        const DungeonTable& dungeons;
+        const ItemTableRows& items;
+        const ETCTableRows& etc;
+        const DungeonTableRows& dungeons;
     };
 
     // Turns the record into a new player's record: ids cleared on request, the default
     // currencies, levels and daily allowances, and every per-row list sized from the tables with
     // equipment row 0 owned at level 1. The tables need at least one equipment row and three
     // potion rows (the table loader guarantees both).
-    static void DefaultUserDataLoad(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
-                                    const Tables& tables);
+    static void ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
+                                     const Tables& tables);
     // The IndexOfList of every owned row of table type normal or legend: the items she throws.
-    static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTable& items);
+    static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items);
 
     PlayerSaveData& saveData() { return _saveData; }
     const PlayerSaveData& saveData() const { return _saveData; }
@@ -48,12 +52,32 @@ class PlayerData {
     const std::string& UserAESID() const { return _saveData.UserAESID; }
     void SetUserIds(std::string userId, std::string userAesId);
 
+    // The current record becomes a new player's, from the scene's tables and the sources below;
+    // then the equipment bonuses are recomputed. Needs the tables loaded.
+    void DefaultUserDataLoad(bool clearIds);
+    // Recomputes the equipment bonuses and attack values, then the throwable list.
+    void RefreshEquipBonus();
+    void Find_EnableEquipList();
+
     // Persists the record. Until the server link answers saves, this counts the requests.
     void Save() { ++saveRequestCount_; }
     int32_t SaveRequestCount() const { return saveRequestCount_; }
 
     float SaveInterval = kSaveIntervalAtCreation;
     std::vector<int32_t> EnableEquipList;
+    // Editor defaults of a new player and the stat caps; read from the scene values at Awake.
+    PlayerDefaultData defaultData;
+    std::string basicSkin;
+
+    // What other subsystems supply; until they are set: no device id, no server time, no rage,
+    // no pets to lay out.
+    std::function<std::string()> deviceId;
+    std::function<std::string()> serverTimeText;
+    std::function<bool()> isRageMode;
+    std::function<void()> relayoutPets;
+
+  protected:
+    void Awake() override;
 
   private:
     PlayerSaveData _saveData;

@@ -103,7 +103,4 @@ struct PlayerSaveData {
     std::string WB_DMG_STACK = "0";
     int32_t WB_CLEAR_STACK = 0;
     int32_t WB_HIGHLEVEL_STACK = 0;
-
-    // Recomputes the equipment bonuses and attack values, then the throwable equipment list.
-    void RefreshEquipBonus();
 };

@@ -13,8 +13,8 @@ void ExtendTo(std::vector<T>& list, size_t size, const std::type_identity_t<T>& 
 
 }  // namespace
 
-void RecordListExtension::ExtendToTables(PlayerSaveData& record, const ItemTable& items, const ETCTable& etc,
-                                         const DungeonTable& dungeons) {
+void RecordListExtension::ExtendToTables(PlayerSaveData& record, const ItemTableRows& items,
+                                         const ETCTableRows& etc, const DungeonTableRows& dungeons) {
     ExtendTo(record.EquipArray, items.equip_list.size(), 0);
     ExtendTo(record.BuffArray, items.buffs.size(), 0.0f);
     ExtendTo(record.remain_potion, items.buffs.size(), 0);

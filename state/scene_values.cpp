@@ -1,14 +1,12 @@
 #include "state/scene_values.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/resources.h"
 #include "platform/json.h"
 #include "state/json_field_reader.h"
 
 namespace {
 
-constexpr const char* kStatePath = "/data/scene/state.json";
+constexpr const char* kStateResource = "scene/state.json";
 
 void ReadDefaults(JsonFieldReader& in, PlayerDefaultData& d) {
     in.Read("Default_StageLevel", d.Default_StageLevel);
@@ -49,14 +47,8 @@ platform::Result<StateSceneValues> SceneValues::ParseState(std::string_view text
     return values;
 }
 
-platform::Result<StateSceneValues> SceneValues::LoadState(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return platform::Fail("state scene values: cannot read " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseState(text.str());
-}
-
-std::string SceneValues::DefaultStatePath() {
-    return std::string(IDLETHROW_SOURCE_DIR) + kStatePath;
+platform::Result<StateSceneValues> SceneValues::LoadState() {
+    const auto text = engine::Resources::LoadText(kStateResource);
+    if (!text) return platform::Fail(std::string("state scene values: no resource ") + kStateResource);
+    return ParseState(*text);
 }

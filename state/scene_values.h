@@ -1,6 +1,7 @@
 #pragma once
 // The editor-set values of the player state (new-player defaults, stat caps, the heroine's basic
-// costume), read from data/scene/state.json. Every value must be present and of its type.
+// costume), read from the data resource "scene/state.json". Every value must be present and of
+// its type.
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,5 @@ struct StateSceneValues {
 class SceneValues {
   public:
     static platform::Result<StateSceneValues> ParseState(std::string_view text);
-    static platform::Result<StateSceneValues> LoadState(const std::string& path);
-    // data/scene/state.json of the source tree.
-    static std::string DefaultStatePath();
+    static platform::Result<StateSceneValues> LoadState();
 };

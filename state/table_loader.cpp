@@ -101,7 +101,7 @@ Status ReadRows(const Json& array, std::string_view table, std::vector<Row>& out
 }
 
 template <class Row, class KindList>
-void AddEquipRow(JsonFieldReader& in, ItemTable& items, KindList& kindList) {
+void AddEquipRow(JsonFieldReader& in, ItemTableRows& items, KindList& kindList) {
     auto row = std::make_shared<Row>();
     TableRowReader::Read(in, *row);
     if (!in.Ok()) return;
@@ -110,7 +110,7 @@ void AddEquipRow(JsonFieldReader& in, ItemTable& items, KindList& kindList) {
     items.equip_list.push_back(row);
 }
 
-Status ReadEquipment(const Json& array, ItemTable& items) {
+Status ReadEquipment(const Json& array, ItemTableRows& items) {
     const std::string_view table = NetConst::TABLE_EQUIP;
     for (size_t i = 0; i < array.size(); ++i) {
         JsonFieldReader in(array[i], RowContext(table, i));
@@ -195,7 +195,7 @@ Status CheckRowCount(std::string_view table, size_t count, size_t needed, const 
 }
 
 // Values and counts the game relies on, checked with the rows in array order.
-Status CheckRowValues(const ItemTable& items, const ETCTable& etc, const DungeonTable& dungeons,
+Status CheckRowValues(const ItemTableRows& items, const ETCTableRows& etc, const DungeonTableRows& dungeons,
                       const std::vector<AttendData>& attendance) {
     Status status = CheckRowCount(NetConst::TABLE_BUFF, items.buffs.size(), kPotionRows, "the three potions");
     if (status)
@@ -294,9 +294,9 @@ platform::Status TableLoader::LoadDump(const Json& dump, const Targets& targets,
     if (!status) return status;
 
     // Everything is read into fresh holders first, so a failure changes no table.
-    ItemTable items;
-    ETCTable etc;
-    DungeonTable dungeons;
+    ItemTableRows items;
+    ETCTableRows etc;
+    DungeonTableRows dungeons;
     std::vector<AttendData> attendance;
     status = ReadEquipment(*equipArray, items);
     if (status) status = ReadRows(*achievementArray, NetConst::TABLE_ACHIEVEMENT, etc.list);

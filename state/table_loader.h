@@ -12,19 +12,20 @@
 #include "platform/result.h"
 #include "state/achievement.h"
 #include "state/attend_data.h"
-#include "state/dungeon_table.h"
-#include "state/etc_table.h"
-#include "state/item_table.h"
+#include "state/dungeon_table_rows.h"
+#include "state/etc_table_rows.h"
+#include "state/item_table_rows.h"
 
 class TableLoader {
   public:
     using Json = nlohmann::ordered_json;
 
-    // Where a successful load puts the rows.
+    // Where a successful load puts the rows: the scene's holders (ItemTable, ETCTable,
+    // DungeonTable) or plain row sets.
     struct Targets {
-        ItemTable& items;
-        ETCTable& etc;
-        DungeonTable& dungeons;
+        ItemTableRows& items;
+        ETCTableRows& etc;
+        DungeonTableRows& dungeons;
         std::vector<AttendData>& attendance;  // the attendance component's AttedDataList
     };
 

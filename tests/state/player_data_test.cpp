@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "tests/state/state_test_tables.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(PlayerDataTest, DefaultLoadMakesANewPlayersRecord) {
     r.Level_dmg = 40;
     r.List_activePet = {13};
     r.isTutorial = true;
-    PlayerData::DefaultUserDataLoad(r, false, sources, Tables());
+    PlayerData::ApplyDefaultUserData(r, false, sources, Tables());
 
     EXPECT_EQ(r.SYSTEM, "device-9");
     EXPECT_EQ(r.stage, 3);
@@ -75,7 +77,7 @@ TEST_F(PlayerDataTest, DefaultLoadClearsIdsOnlyWhenAsked) {
         PlayerSaveData r;
         r.UserID = "G1";
         r.UserAESID = "aes";
-        PlayerData::DefaultUserDataLoad(r, clearIds, sources, Tables());
+        PlayerData::ApplyDefaultUserData(r, clearIds, sources, Tables());
         EXPECT_EQ(r.UserID, clearIds ? "" : "G1");
         EXPECT_EQ(r.UserAESID, clearIds ? "" : "aes");
     }
@@ -94,7 +96,7 @@ TEST_F(PlayerDataTest, DefaultLoadKeepsRealPurchasesAndReopensOffers) {
         r.one_autocombat = false;
         r.dr_combatpackage = false;
         r.dr_dailyVideoCount = 0;
-        PlayerData::DefaultUserDataLoad(r, false, sources, Tables());
+        PlayerData::ApplyDefaultUserData(r, false, sources, Tables());
         EXPECT_EQ(r.dr_dailyRebirthCount, c.rebirths);
         EXPECT_EQ(r.one_comandepackage, c.commandPackageOnSale);
         EXPECT_FALSE(r.one_firstPurchase);
@@ -118,7 +120,8 @@ TEST_F(PlayerDataTest, EnableEquipListHoldsOwnedThrowableRowsOnly) {
 }
 
 TEST_F(PlayerDataTest, OwnerStartsWithoutPeriodicSaveAndCountsSaveRequests) {
-    PlayerData owner;
+    engine::Scene scene;
+    PlayerData& owner = *scene.CreateObject("PlayerData")->AddComponent<PlayerData>();
     EXPECT_GE(owner.SaveInterval, 1e10f);
     EXPECT_TRUE(owner.EnableEquipList.empty());
     owner.SetUserIds("G7", "aes7");

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(SceneValuesTest, StateFileHasEveryValue) {
-    auto values = SceneValues::LoadState(SceneValues::DefaultStatePath());
+    auto values = SceneValues::LoadState();
     ASSERT_TRUE(values.Ok()) << values.Error();
     const PlayerDefaultData& d = values.Value().PlayerDefaultData;
     EXPECT_GE(d.Default_StageLevel, 1);
@@ -29,7 +29,6 @@ TEST(SceneValuesTest, MissingOrMistypedValuesFailNamingThem) {
         ASSERT_FALSE(values.Ok()) << c.text;
         EXPECT_NE(values.Error().find(c.errorPart), std::string::npos) << values.Error();
     }
-    EXPECT_FALSE(SceneValues::LoadState("/no/such/file.json").Ok());
 }
 
 }  // namespace

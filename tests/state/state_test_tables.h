@@ -9,9 +9,9 @@
 #include "state/table_loader.h"
 
 struct LoadedTables {
-    ItemTable items;
-    ETCTable etc;
-    DungeonTable dungeons;
+    ItemTableRows items;
+    ETCTableRows etc;
+    DungeonTableRows dungeons;
     std::vector<AttendData> attendance;
 
     TableLoader::Targets Targets() { return {items, etc, dungeons, attendance}; }
