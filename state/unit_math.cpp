@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/bignum.h"
@@ -17,6 +16,7 @@ namespace {
 constexpr int32_t kBase = NetConst::UnitLimit;
 constexpr int32_t kTopCap = NetConst::UnitLimit;
 constexpr int32_t kMissing = -9;
+constexpr int kDecimalRadix = 10;
 constexpr int32_t kNormalHpFactor = 10;
 constexpr int32_t kBossHpFactor = 100;
 constexpr int32_t kLevelsPerHpDoubling = 1000;
@@ -35,8 +35,9 @@ int32_t SaturatingAdd(int32_t group, int64_t amount) {
 
 // Decimal text of the value, with a leading '-' when negative.
 std::string DecimalText(const mpz_class& value) {
-    std::string text(mpz_sizeinbase(value.get_mpz_t(), 10) + 2, '\0');
-    mpz_get_str(text.data(), 10, value.get_mpz_t());
+    // Room for a sign and the terminating zero; the size estimate may also be one digit over.
+    std::string text(mpz_sizeinbase(value.get_mpz_t(), kDecimalRadix) + 2, '\0');
+    mpz_get_str(text.data(), kDecimalRadix, value.get_mpz_t());
     text.resize(std::char_traits<char>::length(text.c_str()));
     return text;
 }

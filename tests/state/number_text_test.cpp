@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,33 @@ TEST(NumberTextTest, FullTextWritesEveryGroupWithItsLetter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
         EXPECT_EQ(UnitMath::BigToFullText(mpz_class(c.digits)), c.text);
+    }
+}
+
+// The texts read the top groups straight from the digits; they must agree with texts built from
+// the decimal grouping itself, for every length of number.
+TEST(NumberTextTest, TextsAgreeWithTheGroupingForAnyLength) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (std::size_t length = 1; length <= 200; ++length) {
+        std::string digits(1, static_cast<char>('1' + digit(random) % 9));
+        while (digits.size() < length) digits += static_cast<char>('0' + digit(random));
+        SCOPED_TRACE(digits);
+
+        std::vector<std::string> groups = NumberText::DecimalGrouping(digits);
+        for (std::string& group : groups) std::reverse(group.begin(), group.end());
+        const std::size_t n = groups.size();
+        ASSERT_EQ(n, (length + 2) / 3);
+
+        std::string full = n == 1 ? groups[0] : "";
+        for (std::size_t i = n; n > 1 && i >= 1; --i) {
+            full += groups[i - 1] + std::string(UnitSuffix::ForGroupCount(i)) + " ";
+        }
+        const std::string shortText =
+            n == 1 ? groups[0] : NumberText::ShortText(std::stoi(groups[n - 1]), std::stoi(groups[n - 2]), n);
+        EXPECT_EQ(NumberText::FullText(digits), full);
+        EXPECT_EQ(NumberText::ShortText(digits), shortText);
+        EXPECT_EQ(UnitMath::BigToText(mpz_class(digits)), shortText);
     }
 }
 
