@@ -1,6 +1,7 @@
 #include "state/player_save_json.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/log.h"
@@ -15,8 +16,14 @@ using Json = PlayerSaveJson::Json;
 constexpr int kTextIndent = 4;
 constexpr size_t kFloatTextSize = 32;
 
-// The shortest text that reads back as the same float, so 0.1f is written "0.1".
-Json FloatJson(float value) {
+// The shortest text that reads back as the same float, so 0.1f is written "0.1". JSON has no
+// infinity or NaN, and a record holding one could never be read back, so they are written as 0.
+Json FloatJson(const char* key, float value) {
+    if (!std::isfinite(value)) {
+        engine::Log::Error(std::string("save record field \"") + key +
+                           "\" is not a finite number; written as 0");
+        return Json(0.0);
+    }
     char text[kFloatTextSize];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     *end = '\0';
@@ -39,16 +46,16 @@ struct FieldWriter {
     void operator()(const char* key, const T& value) {
         out[key] = value;
     }
-    void operator()(const char* key, float value) { out[key] = FloatJson(value); }
+    void operator()(const char* key, float value) { out[key] = FloatJson(key, value); }
     template <size_t N>
     void operator()(const char* key, const std::array<float, N>& values) {
-        Json array = Json::array();
-        for (float value : values) array.push_back(FloatJson(value));
-        out[key] = std::move(array);
+        WriteFloats(key, values);
     }
-    void operator()(const char* key, const std::vector<float>& values) {
+    void operator()(const char* key, const std::vector<float>& values) { WriteFloats(key, values); }
+    template <class Floats>
+    void WriteFloats(const char* key, const Floats& values) {
         Json array = Json::array();
-        for (float value : values) array.push_back(FloatJson(value));
+        for (float value : values) array.push_back(FloatJson(key, value));
         out[key] = std::move(array);
     }
     void operator()(const char* key, const SettingData& settings) {

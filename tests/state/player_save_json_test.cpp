@@ -212,6 +212,18 @@ TEST(PlayerSaveJsonTest, FloatsAreWrittenInTheirShortestForm) {
     EXPECT_NE(PlayerSaveJson::ToText(record).find("\"ATK_rate\": 0.1,"), std::string::npos);
 }
 
+TEST(PlayerSaveJsonTest, NonFiniteFloatsAreWrittenAsZeroSoTheRecordStaysReadable) {
+    engine::LogCapture log;
+    PlayerSaveData record;
+    record.ATK_cri = std::numeric_limits<float>::quiet_NaN();
+    record.BuffArray = {std::numeric_limits<float>::infinity(), 2.0f};
+    auto parsed = PlayerSaveJson::FromText(PlayerSaveJson::ToText(record));
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().ATK_cri, 0.0f);
+    EXPECT_EQ(parsed.Value().BuffArray, (std::vector<float>{0.0f, 2.0f}));
+    EXPECT_TRUE(log.Contains("\"BuffArray\" is not a finite number", engine::LogLevel::Error));
+}
+
 struct BadField {
     const char* key;
     Json value;
