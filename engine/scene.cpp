@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui/tap_dispatcher.h"
 
@@ -54,10 +55,16 @@ void Scene::Destroy(GameObject* object, float delaySeconds) {
 }
 
 void Scene::Frame(float deltaSeconds) {
+    if (inFrame_) {
+        Log::Error("Scene::Frame called from inside a frame; ignored");
+        return;
+    }
     MakeCurrent();
     inFrame_ = true;
     Time::Advance(deltaSeconds);
-    size_t updateCount = components_.size();
+    // Components made from here on (pollers, taps, updates) start and update on the next frame.
+    const size_t startCount = pendingStart_.size();
+    const size_t updateCount = components_.size();
 
     for (size_t i = 0; i < framePollers_.size(); ++i) {
         if (framePollers_[i].poll) framePollers_[i].poll();
@@ -67,7 +74,7 @@ void Scene::Frame(float deltaSeconds) {
     Input::BeginFrame();
     TapDispatcher::Dispatch(*this);
 
-    RunStarts();
+    RunStarts(startCount);
     RunUpdates(updateCount, false);
     sequences_.ResumeAll();
     tweens_.Advance();
@@ -94,8 +101,8 @@ void Scene::RegisterComponent(Component* component) {
     pendingStart_.push_back(component);
 }
 
-void Scene::RunStarts() {
-    size_t count = pendingStart_.size();
+void Scene::RunStarts(size_t count) {
+    count = std::min(count, pendingStart_.size());
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStart_[i];
         if (!c || !c->isActiveAndEnabled()) continue;

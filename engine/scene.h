@@ -81,7 +81,7 @@ class Scene {
     };
 
     void RegisterComponent(Component* component);
-    void RunStarts();
+    void RunStarts(size_t count);
     void RunUpdates(size_t count, bool late);
     void RunDestroys();
     void DestroyNow(GameObject* object);

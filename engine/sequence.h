@@ -147,21 +147,33 @@ UntilAwaiter<std::decay_t<Predicate>> Until(Predicate&& predicate) {
     return {std::forward<Predicate>(predicate)};
 }
 
-// Waits for a pending call with `bool Done() const` and `const R& Reply() const` (an HTTP call) and gives
-// a copy of its reply. A call passed as an lvalue is referred to and must outlive the wait.
+// Waits for a pending call with `bool Done() const` and `const R& Reply() const` (an HTTP call), or a
+// pointer to one such as the shared_ptr a client returns, and gives a copy of its reply. A shared_ptr
+// keeps the call alive for the wait; a call passed as a reference must outlive the wait.
 template <class Call>
 struct ReplyAwaiter {
     Call call;
+
+    static const auto& Target(const std::remove_reference_t<Call>& c) {
+        if constexpr (requires { c.Done(); }) {
+            return c;
+        } else {
+            return *c;
+        }
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) noexcept {
         detail::Wait& wait = h.promise().wait;
         wait = {.kind = detail::Wait::Kind::Condition, .startFrame = Time::frameCount()};
         wait.poll = [](void* self) {
-            return static_cast<bool>(static_cast<ReplyAwaiter*>(self)->call.Done());
+            return static_cast<bool>(Target(static_cast<ReplyAwaiter*>(self)->call).Done());
         };
         wait.context = this;
     }
-    auto await_resume() const { return std::decay_t<decltype(call.Reply())>(call.Reply()); }
+    auto await_resume() const {
+        const auto& reply = Target(call).Reply();
+        return std::decay_t<decltype(reply)>(reply);
+    }
 };
 
 template <class Call>

@@ -89,6 +89,24 @@ TEST_F(SceneTest, ObjectMadeDuringAFrameFirstUpdatesOnTheNext) {
     EXPECT_EQ(journal, (Journal{"new.Start", "new.Update", "new.LateUpdate"}));
 }
 
+TEST_F(SceneTest, ObjectMadeByATapOrAPollerAlsoWaitsForTheNextFrame) {
+    GameObject* button = scene.CreateObject("button");
+    button->AddComponent<Button>()->onClick.AddListener(
+        [&] { scene.CreateObject("from tap")->AddComponent<Recorder>(journal, "tap"); });
+    int id = 0;
+    id = scene.AddFramePoller([&] {
+        scene.CreateObject("from poll")->AddComponent<Recorder>(journal, "poll");
+        scene.RemoveFramePoller(id);
+    });
+    Input::PressPointer({0, 0});
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"poll.Awake", "poll.OnEnable", "tap.Awake", "tap.OnEnable"}));
+    journal.clear();
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (Journal{"poll.Start", "tap.Start", "poll.Update", "tap.Update", "poll.LateUpdate",
+                                "tap.LateUpdate"}));
+}
+
 TEST_F(SceneTest, DestroyWaitsForTheFrameEndAndTakesTheSubtree) {
     GameObject* parent = scene.CreateObject("parent");
     GameObject* child = scene.CreateObject("child", parent);

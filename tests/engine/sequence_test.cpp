@@ -1,11 +1,13 @@
 #include "engine/sequence.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/time.h"
 #include "frame_stepper.h"
+#include "platform/http_client.h"
 
 namespace engine {
 namespace {
@@ -240,6 +242,24 @@ TEST_F(SequenceTest, ReplyAwaitResumesWithTheReplyInTheFrameItArrives) {
     });
     RunFrames(3);
     EXPECT_EQ(journal, Journal{"save_complete at 5"});
+}
+
+Sequence AskPlatform(Journal& journal, std::shared_ptr<platform::HttpCall> call) {
+    platform::HttpReply reply = co_await Reply(std::move(call));
+    journal.push_back(reply.body + " " + std::to_string(reply.status));
+}
+
+TEST_F(SequenceTest, ReplyAwaitKeepsASharedCallAlive) {
+    auto call = std::make_shared<platform::HttpCall>();
+    std::weak_ptr<platform::HttpCall> watch = call;
+    owner->StartSequence(AskPlatform(journal, call));
+    RunFrames(2);
+    call->Complete({.ok = true, .status = 200, .body = "load_complete"});
+    call.reset();
+    EXPECT_FALSE(watch.expired()) << "the waiting sequence holds the call";
+    RunFrames(1);
+    EXPECT_EQ(journal, Journal{"load_complete 200"});
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(SequenceTest, SequencesOutliveNothing) {
