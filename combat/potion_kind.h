@@ -1,0 +1,9 @@
+#pragma once
+// The three potion kinds: the entry of each in remain_potion, BuffArray and the potion rows.
+
+#include <cstdint>
+
+enum class PotionKind : int32_t { Red, Green, Yellow };
+
+// Red doubles the attack, green shortens the attack interval, yellow doubles the gold of drops.
+inline constexpr int32_t kPotionKindCount = 3;
