@@ -33,6 +33,10 @@ Scene::~Scene() {
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    if (parent && parent->scene() != this) {
+        Log::Error("CreateObject: the parent of \"" + name + "\" is in another scene; made a root instead");
+        parent = nullptr;
+    }
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
     objects_.push_back(std::move(object));

@@ -4,9 +4,9 @@
 // first wait; the scene then resumes it in the sequence phase of the frame whose wait is over.
 //
 //   engine::Sequence Blink(engine::Image* image) {
-//       image->enabled = false;
+//       image->SetEnabled(false);
 //       co_await engine::Seconds(0.5f);
-//       image->enabled = true;
+//       image->SetEnabled(true);
 //   }
 //
 // A sequence may co_await another Sequence and goes on when that one ends. A sequence whose body throws
@@ -112,7 +112,8 @@ WaitAwaiter TimedWait(Wait::Kind kind, float seconds);
 
 }  // namespace detail
 
-// Waits scaled seconds: resumes on the first frame after this one whose summed deltaTime reaches t.
+// Waits scaled seconds: resumes on the first frame after this one whose summed deltaTime reaches t (to
+// within a microsecond, so 0.3 s is twelve 0.025 s frames); 0 or less waits one frame.
 inline detail::WaitAwaiter Seconds(float t) {
     return detail::TimedWait(detail::Wait::Kind::ScaledSeconds, t);
 }
