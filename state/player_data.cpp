@@ -7,6 +7,7 @@
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
+#include "state/record_list_extension.h"
 #include "state/scene_values.h"
 #include "state/stat_calc.h"
 #include "state/unit_math.h"
@@ -92,6 +93,16 @@ std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& recor
         if (record.EquipArray[i] >= 1 && thrown) throwable.push_back(row.IndexOfList);
     }
     return throwable;
+}
+
+void PlayerData::SetSaveData(PlayerSaveData record) {
+    _saveData = std::move(record);
+    const ItemTable* items = ItemTable::Instance();
+    const ETCTable* etc = ETCTable::Instance();
+    const DungeonTable* dungeons = DungeonTable::Instance();
+    if (items != nullptr && etc != nullptr && dungeons != nullptr) {
+        RecordListExtension::ExtendToTables(_saveData, *items, *etc, *dungeons);
+    }
 }
 
 void PlayerData::SetUserIds(std::string userId, std::string userAesId) {

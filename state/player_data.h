@@ -45,8 +45,8 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
 
     PlayerSaveData& saveData() { return _saveData; }
     const PlayerSaveData& saveData() const { return _saveData; }
-    // A loaded or restored record takes over.
-    void SetSaveData(PlayerSaveData record) { _saveData = std::move(record); }
+    // A loaded or restored record takes over; its per-row lists grow to the scene's tables.
+    void SetSaveData(PlayerSaveData record);
 
     const std::string& UserID() const { return _saveData.UserID; }
     const std::string& UserAESID() const { return _saveData.UserAESID; }

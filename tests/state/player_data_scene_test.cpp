@@ -63,6 +63,18 @@ TEST_F(PlayerDataSceneTest, DefaultLoadUsesTheSceneTablesAndRecomputesAttack) {
     EXPECT_EQ(DungeonTable::DungeonMatch("EQ_013"), nullptr) << "a pet is never a drop";
 }
 
+TEST_F(PlayerDataSceneTest, ALoadedRecordGrowsToTheTables) {
+    LoadTables();
+    PlayerSaveData loaded;
+    loaded.EquipArray = {1, 2};
+    loaded.dr_freeEntrance_dungeon = {false};
+    owner->SetSaveData(loaded);
+    EXPECT_EQ(owner->saveData().EquipArray.size(), 24u);
+    EXPECT_EQ(owner->saveData().EquipArray[1], 2);
+    EXPECT_EQ(owner->saveData().dr_freeEntrance_dungeon, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(owner->saveData().remain_potion.size(), 3u);
+}
+
 TEST_F(PlayerDataSceneTest, DefaultLoadWithoutTablesLeavesTheRecordAndLogs) {
     engine::LogCapture log;
     owner->saveData().stage = 77;
