@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,42 @@ BENCHMARK(BM_BigToText)->Apply(GroupCounts);
 // GMP's own decimal text of the same numbers, into a buffer it allocates, as the yardstick.
 void BM_MpzGetStr(benchmark::State& state) {
     const mpz_class value = NumberOfGroups(state.range(0));
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
     for (auto _ : state) {
         char* text = mpz_get_str(nullptr, 10, value.get_mpz_t());
         benchmark::DoNotOptimize(text);
-        void (*release)(void*, size_t);
-        mp_get_memory_functions(nullptr, nullptr, &release);
         release(text, std::char_traits<char>::length(text) + 1);
     }
 }
 BENCHMARK(BM_MpzGetStr)->Apply(GroupCounts);
+
+// Both conversions timed in turn inside one loop, so a busy machine slows them alike; the
+// "ratio" counter is the short text's cost over mpz_get_str's.
+void BM_ShortTextOverMpzGetStr(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 256;
+    const mpz_class value = NumberOfGroups(state.range(0));
+    void (*release)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &release);
+    Clock::duration shortText{};
+    Clock::duration getStr{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(UnitMath::BigToText(value));
+        const auto middle = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            char* text = mpz_get_str(nullptr, 10, value.get_mpz_t());
+            benchmark::DoNotOptimize(text);
+            release(text, std::char_traits<char>::length(text) + 1);
+        }
+        shortText += middle - start;
+        getStr += Clock::now() - middle;
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(shortText) / std::chrono::duration<double>(getStr);
+}
+BENCHMARK(BM_ShortTextOverMpzGetStr)->Apply(GroupCounts);
 
 void BM_BigToFullText(benchmark::State& state) {
     const mpz_class value = NumberOfGroups(state.range(0));
