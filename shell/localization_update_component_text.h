@@ -1,0 +1,51 @@
+#pragma once
+// Re-applies every bound label's text when the language changes, and with it the panels whose texts
+// are built from the language (shop cards, achievements, attendance, settings). A change of the
+// "LOCALCODE" preference by any path is noticed within one frame.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/singleton.h"
+#include "shell/language_set.h"
+
+class LocalizationUpdateComponentText : public engine::Component,
+                                        public engine::Singleton<LocalizationUpdateComponentText> {
+  public:
+    static LocalizationUpdateComponentText* Create(engine::GameObject* parent);
+    static LocalizationUpdateComponentText* i() { return Instance(); }
+
+    // Re-applies every bound text; with refreshWorld also the language-built panels, unless combat
+    // is paused or the first-login screen shows.
+    void SetAllText(bool refreshWorld);
+    // The language buttons: sets the language, then re-applies everything.
+    void SetLanguage(std::string_view code);
+    // Binds a label to a key and gives it its text at once.
+    void Bind(std::string key, engine::Text* label);
+
+    std::string _language;
+    std::vector<LanguageSet> list;
+
+    // What the refresh asks of, and tells, components of the folders above the shell; their owners
+    // fill these in when they wake. The panels are rebuilt in this order; an empty entry is skipped.
+    struct Links {
+        std::function<bool()> isCombatPause;
+        std::function<bool()> isFirstLoginScreen;
+        std::function<void()> shopCards;         // every shop card view re-initialised
+        std::function<void()> achievementRows;   // each achievement row's sheet and picture rebuilt
+        std::function<void()> achievementPanel;  // the achievement panel re-initialised
+        std::function<void()> attendance;        // the calendar with its stored state
+        std::function<void()> autoItems;         // the settings panel's automatic potion switches
+        std::function<void()> accountLabel;      // the settings panel's account text
+        std::function<void()> versionLabels;     // the settings panel's version texts
+    } links;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};

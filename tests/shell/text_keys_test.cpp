@@ -1,0 +1,48 @@
+// Every text key the shell's code asks for has an entry in the game's text table, with a text in
+// each of the five languages.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "shell/localization_table.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+std::set<std::string> KeysInShellSources() {
+    const std::regex key(R"re("((UI_[A-Z]+|DIALOG_[A-Z]+)_[0-9]{3})")re");
+    std::set<std::string> keys;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(IDLETHROW_SOURCE_DIR) + "/shell")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = shelltest::ReadFile(entry.path().string());
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), key);
+             match != std::sregex_iterator(); ++match) {
+            keys.insert((*match)[1]);
+        }
+    }
+    return keys;
+}
+
+TEST(TextKeysTest, EveryKeyTheShellUsesHasFiveTexts) {
+    const std::string table = shelltest::ReadFile(shelltest::GameDataPath("LocalizationText.xml"));
+    if (table.empty()) GTEST_SKIP() << "data/LocalizationText.xml has not landed yet";
+    const std::set<std::string> keys = KeysInShellSources();
+    ASSERT_GE(keys.size(), 15u) << "the scan finds the keys of the wallet, notice and count texts";
+    for (const char* language : {"KR", "JP", "EN", "CHT", "CHS"}) {
+        auto content = LocalizationTable::Parse(table, language);
+        ASSERT_TRUE(content.Ok()) << content.Error();
+        for (const std::string& key : keys) {
+            const auto found = content.Value().find(key);
+            ASSERT_NE(found, content.Value().end()) << key << " has no " << language << " text";
+            EXPECT_NE(found->second, LocalizationTable::EmptyText(key)) << key << " " << language;
+            EXPECT_NE(found->second, LocalizationTable::DuplicateText(key)) << key << " " << language;
+        }
+    }
+}
+
+}  // namespace
