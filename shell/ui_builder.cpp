@@ -1,0 +1,30 @@
+#include "shell/ui_builder.h"
+
+engine::GameObject* UiBuilder::Place(engine::GameObject* parent, std::string name, Box box) {
+    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
+    object->transform().SetAnchoredPosition(box.position);
+    object->transform().SetSize(box.size);
+    return object;
+}
+
+engine::Image* UiBuilder::Panel(engine::GameObject* parent, std::string name, Box box, std::string sprite) {
+    auto* image = Place(parent, std::move(name), box)->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+engine::Text* UiBuilder::Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
+                               engine::TextAlignment alignment) {
+    auto* text = Place(parent, std::move(name), box)->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    return text;
+}
+
+UiBuilder::LabelledButton UiBuilder::Button(engine::GameObject* parent, std::string name, Box box,
+                                            int fontSize, std::string sprite) {
+    engine::Image* picture = Panel(parent, name, box, std::move(sprite));
+    auto* button = picture->gameObject()->AddComponent<engine::Button>();
+    engine::Text* label = Label(picture->gameObject(), name + "_Text", {{0, 0}, box.size}, fontSize);
+    return {button, label};
+}

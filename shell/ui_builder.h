@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers that make the UI objects of the shell's screens: a panel, a label, a button with its
+// label. Positions are anchored positions in the parent's space on the 720 x 1280 canvas.
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+class UiBuilder {
+  public:
+    struct Box {
+        engine::Vector2 position;
+        engine::Vector2 size;
+    };
+
+    // An object with a picture (or a plain tinted rect when the sprite is empty).
+    static engine::Image* Panel(engine::GameObject* parent, std::string name, Box box,
+                                std::string sprite = {});
+    static engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
+                               engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+    // A button with a picture to catch taps; its label is a child named `name` + "_Text".
+    struct LabelledButton {
+        engine::Button* button;
+        engine::Text* label;
+    };
+    static LabelledButton Button(engine::GameObject* parent, std::string name, Box box, int fontSize,
+                                 std::string sprite = {});
+
+  private:
+    static engine::GameObject* Place(engine::GameObject* parent, std::string name, Box box);
+};
