@@ -1,0 +1,301 @@
+#include "shell/re_act_ui.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "platform/bignum.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "shell/sound.h"
+#include "shell/ui_builder.h"
+#include "state/player_data.h"
+#include "state/stat_calc.h"
+#include "state/unit_math.h"
+
+namespace {
+
+constexpr std::string_view kPurchaseQuestionKey = "UI_ETC_059";
+constexpr std::string_view kPopupLineKey = "UI_DEFAULT_033";
+constexpr int32_t kDiaPerPotion = 1;
+constexpr size_t kSoulCounter = static_cast<size_t>(AchType::SoulGained);
+// The stat levels whose cost the upgrade mark compares with the gold balance, in this order.
+constexpr std::array<StatusType, 4> kGoldStats = {StatusType::ATK, StatusType::Rate, StatusType::Cri,
+                                                  StatusType::Crid};
+
+struct PotionKind {
+    std::string_view colour;
+    std::string_view textKey;
+    size_t index;  // in remain_potion
+    std::string_view icon;
+};
+constexpr std::array<PotionKind, 3> kPotions = {{{"RED", "UI_ETC_075", 0, "Img_power_Portion"},
+                                                 {"GREEN", "UI_ETC_076", 1, "Img_speed_Portion"},
+                                                 {"YELLOW", "UI_ETC_077", 2, "Img_gold_Portion"}}};
+
+// HUD layout on the 720 x 1280 canvas (y up, origin at the centre).
+constexpr int kCurrencyFontSize = 26;
+constexpr int kStageFontSize = 34;
+constexpr int kPotionFontSize = 22;
+constexpr engine::Vector2 kCurrencyLabelSize{170, 40};
+constexpr engine::Vector2 kCurrencyIconSize{40, 40};
+constexpr float kCurrencyRowY = 610;
+constexpr std::array<float, 3> kCurrencyX = {-250, -20, 210};  // gold, Dia, soul
+constexpr std::array<std::string_view, 3> kCurrencyIcons = {"Img_Gold(High)", "Img_Dia(High)",
+                                                            "Img_Soul(High)"};
+constexpr float kCurrencyIconOffset = -105;
+constexpr UiBuilder::Box kStageLabel{{0, 550}, {300, 50}};
+constexpr engine::Vector2 kPotionSize{96, 96};
+constexpr std::array<float, 3> kPotionX = {-300, -190, -80};
+constexpr float kPotionY = -420;
+constexpr float kWorldBossPotionY = -520;
+constexpr engine::Vector2 kPotionCountOffset{0, -40};
+constexpr engine::Vector2 kPotionCountSize{90, 30};
+constexpr UiBuilder::Box kMarkIndex{{-250, -590}, {28, 28}};
+
+PlayerSaveData* Record() {
+    PlayerData* player = PlayerData::Instance();
+    return player ? &player->saveData() : nullptr;
+}
+
+// Record balances are 32-bit; a sum past the range stops at its end instead of overflowing.
+int32_t SaturatingAdd(int32_t value, int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(value) + amount;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// The decimal text of a lifetime sum plus the amount; a sum the record holds unreadably counts as 0.
+std::string AddToSum(const std::string& sum, uint64_t amount, std::string_view field) {
+    platform::Result<platform::BigInt> parsed = platform::ParseBigInt(sum);
+    if (!parsed) {
+        engine::Log::Error("ReActUI: " + std::string(field) + " \"" + sum +
+                           "\" is not a decimal number; counted as 0");
+    }
+    return platform::ToDecimalText(parsed.ValueOr(platform::BigInt(0)) + platform::BigIntFromUInt64(amount));
+}
+
+// A balance below 1 shows as "0".
+std::string BalanceText(int32_t balance) {
+    return balance < 1 ? "0" : std::to_string(balance);
+}
+
+int32_t PotionCount(const PlayerSaveData& data, size_t index) {
+    return index < data.remain_potion.size() ? data.remain_potion[index] : 0;
+}
+
+void PlayGameSound(SoundTarget target) {
+    if (Sound* sound = Sound::i()) sound->PlaySound(target);
+}
+
+engine::Text* PotionLabel(engine::GameObject* parent, std::string name, float x, float y) {
+    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize});
+    return UiBuilder::Label(parent, std::move(name),
+                            {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
+                            kPotionFontSize);
+}
+
+}  // namespace
+
+ReActUI* ReActUI::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
+    root->transform().SetSize({720, 1280});
+    auto* hud = root->AddComponent<ReActUI>();
+    std::array<std::vector<engine::Text*>*, 3> currencyLabels = {&hud->txt_PlayerGold, &hud->txt_PlayerDia,
+                                                                 &hud->txt_PlayerSoul};
+    const std::array<std::string, 3> names = {"txt_PlayerGold", "txt_PlayerDia", "txt_PlayerSoul"};
+    for (size_t i = 0; i < currencyLabels.size(); ++i) {
+        UiBuilder::Panel(root, names[i] + "_Icon",
+                         {{kCurrencyX[i] + kCurrencyIconOffset, kCurrencyRowY}, kCurrencyIconSize},
+                         std::string(kCurrencyIcons[i]));
+        currencyLabels[i]->push_back(UiBuilder::Label(root, names[i],
+                                                      {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
+                                                      kCurrencyFontSize, engine::TextAlignment::MiddleLeft));
+    }
+    hud->txt_StageValue = UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize);
+    hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", kPotionX[0], kPotionY);
+    hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", kPotionX[1], kPotionY);
+    hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", kPotionX[2], kPotionY);
+    engine::GameObject* worldBoss = parent->scene()->CreateObject("Group_WorldBossPotion", root);
+    hud->txt_posion_01_WB_Quantity =
+        PotionLabel(worldBoss, "txt_posion_01_WB_Quantity", kPotionX[0], kWorldBossPotionY);
+    hud->txt_posion_02_WB_Quantity =
+        PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", kPotionX[1], kWorldBossPotionY);
+    worldBoss->SetActive(false);
+    hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex)->gameObject();
+    hud->Mark_Index->SetActive(false);
+    return hud;
+}
+
+void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
+    PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    if (sign == GoldChangeSign::negative) {
+        uint64_t spent = amount;
+        if (amount > data->gold) {
+            engine::Log::Error("ReActUI: a spend of " + std::to_string(amount) +
+                               " gold is above the balance of " + std::to_string(data->gold) +
+                               "; the balance goes to 0");
+            spent = data->gold;
+        }
+        data->SpentGold = AddToSum(data->SpentGold, spent, "SpentGold");
+        data->gold -= spent;
+    } else {
+        uint64_t gained = amount;
+        const uint64_t room = std::numeric_limits<uint64_t>::max() - data->gold;
+        if (amount > room) {
+            engine::Log::Error("ReActUI: a gain of " + std::to_string(amount) +
+                               " gold passes the largest balance");
+            gained = room;
+        }
+        data->GetGold = AddToSum(data->GetGold, gained, "GetGold");
+        data->gold += gained;
+    }
+    data->money = platform::BigIntFromUInt64(data->gold);
+    data->moneyStr = platform::ToDecimalText(data->money);
+    WriteGoldLabels(UnitMath::ULongToText(data->gold));
+
+    if (links.upgradePanelChanged) links.upgradePanelChanged();
+    if (links.showUpgradeMark) {
+        const bool affordable = std::any_of(kGoldStats.begin(), kGoldStats.end(), [data](StatusType stat) {
+            return data->gold >= StatCalc::StatusUpgradeCost(*data, stat);
+        });
+        links.showUpgradeMark(affordable);
+    }
+    PlayGameSound(SoundTarget::GetCoint);
+}
+
+void ReActUI::ReAct_Dia(int32_t n) {
+    PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    data->dia = SaturatingAdd(data->dia, n);
+    if (n >= 1) {
+        data->GetDia = SaturatingAdd(data->GetDia, n);
+    } else {
+        data->SpentDia = SaturatingAdd(data->SpentDia, n);
+    }
+    WriteDiaLabels();
+}
+
+void ReActUI::ReAct_Soul(int32_t n) {
+    PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    data->soul = SaturatingAdd(data->soul, n);
+    if (n >= 1) {
+        data->GetSoul = SaturatingAdd(data->GetSoul, n);
+        if (kSoulCounter < data->AchRecord.size()) {
+            data->AchRecord[kSoulCounter] = SaturatingAdd(data->AchRecord[kSoulCounter], n);
+            if (links.refreshAchievementRow) links.refreshAchievementRow(static_cast<int32_t>(kSoulCounter));
+        } else {
+            engine::Log::Error("ReActUI: the record has no achievement counter for souls gained");
+        }
+    } else {
+        data->SpentSoul = SaturatingAdd(data->SpentSoul, n);
+    }
+    WriteSoulLabels();
+}
+
+void ReActUI::RefreshUnits() {
+    PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    WriteGoldLabels(UnitMath::FromULong(data->gold).unitStr());
+    WriteDiaLabels();
+}
+
+void ReActUI::Refresh_PotionCount() {
+    if (Ask(links.isFirstLoginScreen) || Ask(links.isCombatPause)) return;
+    WritePotionLabels();
+}
+
+void ReActUI::ReAct_potions() {
+    WritePotionLabels();
+    PlayGameSound(SoundTarget::UsePotion);
+}
+
+void ReActUI::ReAct_StageValue() {
+    PlayerSaveData* data = Record();
+    if (data == nullptr || txt_StageValue == nullptr) return;
+    const std::optional<std::string> dungeon = links.dungeonName ? links.dungeonName() : std::nullopt;
+    txt_StageValue->text = dungeon ? *dungeon : std::to_string(data->stage);
+}
+
+void ReActUI::ReAct_GetNewItem() {
+    if (Mark_Index) Mark_Index->SetActive(true);
+}
+
+void ReActUI::Purchase_potion(std::string_view code) {
+    const size_t separator = code.find('_');
+    const std::string_view colour = code.substr(0, separator);
+    const std::string_view countText =
+        separator == std::string_view::npos
+            ? std::string_view()
+            : code.substr(separator + 1, code.find('_', separator + 1) - separator - 1);
+    int32_t count = 0;
+    const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    const auto kind = std::find_if(kPotions.begin(), kPotions.end(),
+                                   [colour](const PotionKind& p) { return p.colour == colour; });
+    PlayerSaveData* data = Record();
+    Notice* notice = Notice::Instance();
+
+    const bool readable = error == std::errc() && end == countText.data() + countText.size() && count >= 1;
+    if (!readable) engine::Log::Warning("ReActUI: potion code \"" + std::string(code) + "\" has no count");
+    if (readable && kind != kPotions.end() && data && notice && data->dia >= count * kDiaPerPotion) {
+        const PotionKind potion = *kind;
+        const std::string potionText = Localization::GetText(potion.textKey);
+        notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(count) + " -> " +
+                                               GameUtil::ReplaceCount(count, potionText) + "</color> " +
+                                               Localization::GetText(kPurchaseQuestionKey));
+        notice->YES->onClick.AddListener([this, potion, count] {
+            PlayerSaveData* record = Record();
+            // The balance may have changed while the box was open.
+            if (record == nullptr || record->dia < count * kDiaPerPotion ||
+                potion.index >= record->remain_potion.size()) {
+                engine::Log::Warning("ReActUI: the potion purchase is no longer possible");
+                Refresh_PotionCount();
+                return;
+            }
+            ReAct_Dia(-count * kDiaPerPotion);
+            record->remain_potion[potion.index] = SaturatingAdd(record->remain_potion[potion.index], count);
+            const std::string name = GameUtil::TextBeforeBracket(potion.textKey);
+            if (links.pushRewardPopup) {
+                links.pushRewardPopup(name, std::string(potion.icon),
+                                      GameUtil::ReplaceCount(count, Localization::GetText(potion.textKey)),
+                                      name + " " + Localization::GetText(kPopupLineKey), "");
+            }
+            Refresh_PotionCount();
+        });
+    }
+    Refresh_PotionCount();
+}
+
+void ReActUI::WriteGoldLabels(const std::string& text) {
+    for (engine::Text* label : txt_PlayerGold) label->text = text;
+}
+
+void ReActUI::WriteDiaLabels() {
+    const PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    for (engine::Text* label : txt_PlayerDia) label->text = BalanceText(data->dia);
+}
+
+void ReActUI::WriteSoulLabels() {
+    const PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    for (engine::Text* label : txt_PlayerSoul) label->text = BalanceText(data->soul);
+}
+
+void ReActUI::WritePotionLabels() {
+    const PlayerSaveData* data = Record();
+    if (data == nullptr) return;
+    const std::array<engine::Text*, 5> labels = {txt_posion_01_Quantity, txt_posion_02_Quantity,
+                                                 txt_posion_03_Quantity, txt_posion_01_WB_Quantity,
+                                                 txt_posion_02_WB_Quantity};
+    const std::array<size_t, 5> entries = {0, 1, 2, 0, 1};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]) labels[i]->text = std::to_string(PotionCount(*data, entries[i]));
+    }
+}
