@@ -9,7 +9,7 @@
 #include "state/table_row_reader.h"
 #include "state/table_sorter.h"
 
-// Sections: reading rows, checking them, the whole dump.
+// Sections: reading rows, checking them, the whole dump, the public operations.
 
 namespace {
 
@@ -267,9 +267,74 @@ Status CheckNamedEquipRows(const TableSorter::EquipList& equip) {
     return {};
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- the whole dump
+
+struct StagedTables {
+    ItemTableRows items;
+    ETCTableRows etc;
+    DungeonTableRows dungeons;
+    std::vector<AttendData> attendance;
+};
+
+Status ReadTables(const Json& dump, StagedTables& t) {
+    if (!dump.is_object())
+        return Fail(std::string("table dump: expected a JSON object, found ") + dump.type_name());
+    Status status;
+    if (const Json* rows = TableArray(dump, NetConst::TABLE_EQUIP, status))
+        status = ReadEquipment(*rows, t.items);
+    auto read = [&dump, &status](std::string_view table, auto& out) {
+        if (!status) return;
+        if (const Json* rows = TableArray(dump, table, status)) status = ReadRows(*rows, table, out);
+    };
+    read(NetConst::TABLE_ACHIEVEMENT, t.etc.list);
+    read(NetConst::TABLE_BUFF, t.items.buffs);
+    read(NetConst::TABLE_ENEMY, t.dungeons.list_Enemy);
+    read(NetConst::TABLE_BOSS, t.dungeons.list_Boss);
+    read(NetConst::TABLE_DUNGEON, t.dungeons.table);
+    read(NetConst::TABLE_SHOPCARD, t.items.shopcards);
+    read(NetConst::TABLE_ATTEND, t.attendance);
+    return status;
+}
+
+// Checks on the rows in array order (attendance has no row numbers of its own).
+Status CheckTables(const StagedTables& t) {
+    Status status = CheckIndexOfList(t.items.equip_list, NetConst::TABLE_EQUIP);
+    if (status) status = CheckIndexOfList(t.etc.list, NetConst::TABLE_ACHIEVEMENT);
+    if (status) status = CheckIndexOfList(t.items.buffs, NetConst::TABLE_BUFF);
+    if (status) status = CheckIndexOfList(t.dungeons.list_Enemy, NetConst::TABLE_ENEMY);
+    if (status) status = CheckIndexOfList(t.dungeons.list_Boss, NetConst::TABLE_BOSS);
+    if (status) status = CheckIndexOfList(t.dungeons.table, NetConst::TABLE_DUNGEON);
+    if (status) status = CheckIndexOfList(t.items.shopcards, NetConst::TABLE_SHOPCARD);
+    if (status) status = CheckObjectNames(t.items.equip_list);
+    if (status) status = CheckRowValues(t.items, t.etc, t.dungeons, t.attendance);
+    return status;
+}
+
+// Equipment first: the other tables resolve their references against it.
+Status SortAndResolve(StagedTables& t, const Achievement::TextLookup& text) {
+    TableSorter::Sort(t.items.equip_list);
+    TableSorter::Sort(t.items.nomrals);
+    TableSorter::Sort(t.items.relics);
+    TableSorter::Sort(t.items.legends);
+    TableSorter::Sort(t.items.pets);
+    TableSorter::Sort(t.items.cloths);
+    Status status = CheckNamedEquipRows(t.items.equip_list);
+    if (!status) return status;
+
+    const Achievement::TextLookup keyAsText = [](const std::string& key) { return key; };
+    TableSorter::Sort(t.etc.list, text ? text : keyAsText);
+    TableSorter::Sort(t.items.buffs);
+    TableSorter::Sort(t.dungeons.list_Enemy, t.items.equip_list);
+    TableSorter::Sort(t.dungeons.list_Boss, t.items.equip_list);
+    TableSorter::Sort(t.dungeons.table, t.items.equip_list);
+    TableSorter::Sort(t.items.shopcards, t.items.equip_list);
+    for (AttendData& row : t.attendance) {
+        if (!row.spt_Index.empty()) row.spt = row.spt_Index;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string TableLoader::SafeName(std::string_view text) {
     std::string name(text);
@@ -280,68 +345,16 @@ std::string TableLoader::SafeName(std::string_view text) {
 
 platform::Status TableLoader::LoadDump(const Json& dump, const Targets& targets,
                                        const Achievement::TextLookup& text) {
-    if (!dump.is_object())
-        return Fail(std::string("table dump: expected a JSON object, found ") + dump.type_name());
-    Status status;
-    const Json* equipArray = TableArray(dump, NetConst::TABLE_EQUIP, status);
-    const Json* achievementArray = status ? TableArray(dump, NetConst::TABLE_ACHIEVEMENT, status) : nullptr;
-    const Json* buffArray = status ? TableArray(dump, NetConst::TABLE_BUFF, status) : nullptr;
-    const Json* enemyArray = status ? TableArray(dump, NetConst::TABLE_ENEMY, status) : nullptr;
-    const Json* bossArray = status ? TableArray(dump, NetConst::TABLE_BOSS, status) : nullptr;
-    const Json* dungeonArray = status ? TableArray(dump, NetConst::TABLE_DUNGEON, status) : nullptr;
-    const Json* shopArray = status ? TableArray(dump, NetConst::TABLE_SHOPCARD, status) : nullptr;
-    const Json* attendArray = status ? TableArray(dump, NetConst::TABLE_ATTEND, status) : nullptr;
+    // Everything is read into fresh rows first, so a failure changes no table.
+    StagedTables staged;
+    Status status = ReadTables(dump, staged);
+    if (status) status = CheckTables(staged);
+    if (status) status = SortAndResolve(staged, text);
     if (!status) return status;
-
-    // Everything is read into fresh holders first, so a failure changes no table.
-    ItemTableRows items;
-    ETCTableRows etc;
-    DungeonTableRows dungeons;
-    std::vector<AttendData> attendance;
-    status = ReadEquipment(*equipArray, items);
-    if (status) status = ReadRows(*achievementArray, NetConst::TABLE_ACHIEVEMENT, etc.list);
-    if (status) status = ReadRows(*buffArray, NetConst::TABLE_BUFF, items.buffs);
-    if (status) status = ReadRows(*enemyArray, NetConst::TABLE_ENEMY, dungeons.list_Enemy);
-    if (status) status = ReadRows(*bossArray, NetConst::TABLE_BOSS, dungeons.list_Boss);
-    if (status) status = ReadRows(*dungeonArray, NetConst::TABLE_DUNGEON, dungeons.table);
-    if (status) status = ReadRows(*shopArray, NetConst::TABLE_SHOPCARD, items.shopcards);
-    if (status) status = ReadRows(*attendArray, NetConst::TABLE_ATTEND, attendance);
-
-    if (status) status = CheckIndexOfList(items.equip_list, NetConst::TABLE_EQUIP);
-    if (status) status = CheckIndexOfList(etc.list, NetConst::TABLE_ACHIEVEMENT);
-    if (status) status = CheckIndexOfList(items.buffs, NetConst::TABLE_BUFF);
-    if (status) status = CheckIndexOfList(dungeons.list_Enemy, NetConst::TABLE_ENEMY);
-    if (status) status = CheckIndexOfList(dungeons.list_Boss, NetConst::TABLE_BOSS);
-    if (status) status = CheckIndexOfList(dungeons.table, NetConst::TABLE_DUNGEON);
-    if (status) status = CheckIndexOfList(items.shopcards, NetConst::TABLE_SHOPCARD);
-    if (status) status = CheckObjectNames(items.equip_list);
-    if (status) status = CheckRowValues(items, etc, dungeons, attendance);
-    if (!status) return status;
-
-    TableSorter::Sort(items.equip_list);
-    TableSorter::Sort(items.nomrals);
-    TableSorter::Sort(items.relics);
-    TableSorter::Sort(items.legends);
-    TableSorter::Sort(items.pets);
-    TableSorter::Sort(items.cloths);
-    status = CheckNamedEquipRows(items.equip_list);
-    if (!status) return status;
-
-    const Achievement::TextLookup keyAsText = [](const std::string& key) { return key; };
-    TableSorter::Sort(etc.list, text ? text : keyAsText);
-    TableSorter::Sort(items.buffs);
-    TableSorter::Sort(dungeons.list_Enemy, items.equip_list);
-    TableSorter::Sort(dungeons.list_Boss, items.equip_list);
-    TableSorter::Sort(dungeons.table, items.equip_list);
-    TableSorter::Sort(items.shopcards, items.equip_list);
-    for (AttendData& row : attendance) {
-        if (!row.spt_Index.empty()) row.spt = row.spt_Index;
-    }
-
-    targets.items = std::move(items);
-    targets.etc = std::move(etc);
-    targets.dungeons = std::move(dungeons);
-    targets.attendance = std::move(attendance);
+    targets.items = std::move(staged.items);
+    targets.etc = std::move(staged.etc);
+    targets.dungeons = std::move(staged.dungeons);
+    targets.attendance = std::move(staged.attendance);
     return {};
 }
 
