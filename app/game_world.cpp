@@ -7,3 +7,5 @@ GameWorld::GameWorld(const CommandLine&) {
 engine::Vector2 GameWorld::fieldTapPoint() const { return {360, 700}; }
 
 void GameWorld::Report(platform::Json&) const {}
+
+void GameWorld::Shutdown() {}

@@ -14,6 +14,8 @@ public:
     engine::Vector2 fieldTapPoint() const;
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
+    // Ends the run cleanly (the front ends call it before they quit).
+    void Shutdown();
 
 private:
     engine::Scene scene_;

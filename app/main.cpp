@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/desktop_window.h"
 #include "app/game_world.h"
 #include "app/headless_runner.h"
+#include "app/screenshot.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -27,10 +29,17 @@ int main(int argc, char** argv) {
             std::puts(platform::DumpJson(runner.Run()).c_str());
             return 0;
         }
-        case CommandLine::Mode::Screenshot:
-        case CommandLine::Mode::Window:
-            std::fputs("idlethrow: the desktop window is not built yet; use --headless\n", stderr);
-            return 1;
+        case CommandLine::Mode::Screenshot: {
+            GameWorld world(*line);
+            HeadlessRunner(world, *line).Run();
+            const bool written = WriteScreenshot(world.scene(), line->screenshotFile);
+            world.Shutdown();
+            return written ? 0 : 1;
+        }
+        case CommandLine::Mode::Window: {
+            GameWorld world(*line);
+            return DesktopWindow(world).Run();
+        }
     }
     return 0;
 }
