@@ -8,6 +8,9 @@
 #include "engine/particle_system.h"
 #include "engine/singleton.h"
 
+class PlayerData;
+struct PlayerSaveData;
+
 class PlayerUse : public engine::Component, public engine::Singleton<PlayerUse> {
   public:
     // The achievement counter of potions used.
@@ -24,5 +27,7 @@ class PlayerUse : public engine::Component, public engine::Singleton<PlayerUse> 
     void AutoUsePotion(int32_t i);
 
   private:
+    static void CountPotionUsed(PlayerSaveData& record);
+    static void RearmAttackTimer(const PlayerData& player);
     engine::ParticleSystem* Effect(int32_t i) const;
 };
