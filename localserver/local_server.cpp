@@ -16,6 +16,7 @@ namespace {
 // Enough threads that every client of a load run (and the game) keeps its connection.
 constexpr std::size_t kWorkerThreads = 32;
 constexpr std::size_t kKeepAliveRequests = 1000;
+constexpr std::chrono::milliseconds kStartPoll{1};
 constexpr const char* kReplyType = "text/plain; charset=utf-8";
 
 }  // namespace
@@ -48,6 +49,8 @@ class LocalServer::Impl {
             return false;
         }
         listener_ = std::thread([this] { http_->listen_after_bind(); });
+        // The library's stop() does nothing until its accept loop has begun, so wait for that.
+        while (!http_->is_running()) std::this_thread::sleep_for(kStartPoll);
         error_.clear();
         return true;
     }
