@@ -3,6 +3,8 @@
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "shell/localization.h"
+#include "shell/sprite_loader.h"
+#include "state/etc_table.h"
 
 LocalizationUpdateComponentText* LocalizationUpdateComponentText::Create(engine::GameObject* parent) {
     return parent->scene()
@@ -30,10 +32,21 @@ void LocalizationUpdateComponentText::SetAllText(bool refreshWorld) {
     for (const LanguageSet& binding : list) binding.SetText();
     const auto ask = [](const std::function<bool()>& question) { return question && question(); };
     if (!refreshWorld || ask(links.isCombatPause) || ask(links.isFirstLoginScreen)) return;
-    for (const std::function<void()>* panel :
-         {&links.shopCards, &links.achievementRows, &links.achievementPanel, &links.attendance,
-          &links.autoItems, &links.accountLabel, &links.versionLabels}) {
+    if (links.shopCards) links.shopCards();
+    RebuildAchievementRows();
+    for (const std::function<void()>* panel : {&links.achievementPanel, &links.attendance, &links.autoItems,
+                                               &links.accountLabel, &links.versionLabels}) {
         if (*panel) (*panel)();
+    }
+}
+
+void LocalizationUpdateComponentText::RebuildAchievementRows() {
+    ETCTable* table = ETCTable::Instance();
+    if (table == nullptr) return;
+    const SpriteLoader* sprites = SpriteLoader::Instance();
+    for (Achievement& row : table->list) {
+        row.BuildSheet([](const std::string& key) { return Localization::GetText(key); });
+        if (sprites) row.spt = sprites->FindSprite(row.spt_Index).name;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Re-applies every bound label's text when the language changes, and with it the panels whose texts
-// are built from the language (shop cards, achievements, attendance, settings). A change of the
+// are built from the language (shop cards, achievement rows and panel, attendance, settings). A change of the
 // "LOCALCODE" preference by any path is noticed within one frame.
 
 #include <functional>
@@ -31,12 +31,12 @@ class LocalizationUpdateComponentText : public engine::Component,
     std::vector<LanguageSet> list;
 
     // What the refresh asks of, and tells, components of the folders above the shell; their owners
-    // fill these in when they wake. The panels are rebuilt in this order; an empty entry is skipped.
+    // fill these in when they wake. The panels are rebuilt in this order, the achievement rows (their
+    // sheets and pictures) between the shop cards and the achievement panel; an empty entry is skipped.
     struct Links {
         std::function<bool()> isCombatPause;
         std::function<bool()> isFirstLoginScreen;
         std::function<void()> shopCards;         // every shop card view re-initialised
-        std::function<void()> achievementRows;   // each achievement row's sheet and picture rebuilt
         std::function<void()> achievementPanel;  // the achievement panel re-initialised
         std::function<void()> attendance;        // the calendar with its stored state
         std::function<void()> autoItems;         // the settings panel's automatic potion switches
@@ -46,6 +46,8 @@ class LocalizationUpdateComponentText : public engine::Component,
 
   protected:
     void Awake() override;
+    // Each achievement row's claim sheet in the new language, and its picture.
+    static void RebuildAchievementRows();
     void Start() override;
     void Update() override;
 };

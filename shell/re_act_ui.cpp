@@ -99,6 +99,54 @@ engine::Text* PotionLabel(engine::GameObject* parent, std::string name, float x,
                             kPotionFontSize);
 }
 
+struct PotionOrder {
+    PotionKind kind;
+    int32_t count;
+    int32_t Price() const { return count * kDiaPerPotion; }
+};
+
+// The colour and count of a shop button's code ("RED_5"); nothing for a colour the table does not
+// know or a count that is not a whole number of at least 1.
+std::optional<PotionOrder> ReadPotionCode(std::string_view code) {
+    const size_t separator = code.find('_');
+    if (separator == std::string_view::npos) return std::nullopt;
+    const std::string_view colour = code.substr(0, separator);
+    std::string_view countText = code.substr(separator + 1);
+    countText = countText.substr(0, countText.find('_'));
+    int32_t count = 0;
+    const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    const auto kind = std::find_if(kPotions.begin(), kPotions.end(),
+                                   [colour](const PotionKind& p) { return p.colour == colour; });
+    if (error != std::errc() || end != countText.data() + countText.size() || count < 1 ||
+        kind == kPotions.end()) {
+        return std::nullopt;
+    }
+    return PotionOrder{*kind, count};
+}
+
+// The confirm of a potion purchase: pay, add the potions, announce them.
+void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
+    PlayerSaveData* record = Record();
+    // The balance may have changed while the box was open.
+    if (record == nullptr || record->dia < order.Price() ||
+        order.kind.index >= record->remain_potion.size()) {
+        engine::Log::Warning("ReActUI: the potion purchase is no longer possible");
+        hud.Refresh_PotionCount();
+        return;
+    }
+    hud.ReAct_Dia(-order.Price());
+    int32_t& potions = record->remain_potion[order.kind.index];
+    potions = SaturatingAdd(potions, order.count);
+    const std::string name = GameUtil::TextBeforeBracket(order.kind.textKey);
+    if (hud.links.pushRewardPopup) {
+        hud.links.pushRewardPopup(
+            name, std::string(order.kind.icon),
+            GameUtil::ReplaceCount(order.count, Localization::GetText(order.kind.textKey)),
+            name + " " + Localization::GetText(kPopupLineKey), "");
+    }
+    hud.Refresh_PotionCount();
+}
+
 }  // namespace
 
 ReActUI* ReActUI::Create(engine::GameObject* parent) {
@@ -228,46 +276,17 @@ void ReActUI::ReAct_GetNewItem() {
 }
 
 void ReActUI::Purchase_potion(std::string_view code) {
-    const size_t separator = code.find('_');
-    const std::string_view colour = code.substr(0, separator);
-    const std::string_view countText =
-        separator == std::string_view::npos
-            ? std::string_view()
-            : code.substr(separator + 1, code.find('_', separator + 1) - separator - 1);
-    int32_t count = 0;
-    const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    const auto kind = std::find_if(kPotions.begin(), kPotions.end(),
-                                   [colour](const PotionKind& p) { return p.colour == colour; });
-    PlayerSaveData* data = Record();
+    const std::optional<PotionOrder> order = ReadPotionCode(code);
+    if (!order)
+        engine::Log::Warning("ReActUI: no potion is sold under the code \"" + std::string(code) + "\"");
+    const PlayerSaveData* data = Record();
     Notice* notice = Notice::Instance();
-
-    const bool readable = error == std::errc() && end == countText.data() + countText.size() && count >= 1;
-    if (!readable) engine::Log::Warning("ReActUI: potion code \"" + std::string(code) + "\" has no count");
-    if (readable && kind != kPotions.end() && data && notice && data->dia >= count * kDiaPerPotion) {
-        const PotionKind potion = *kind;
-        const std::string potionText = Localization::GetText(potion.textKey);
-        notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(count) + " -> " +
-                                               GameUtil::ReplaceCount(count, potionText) + "</color> " +
-                                               Localization::GetText(kPurchaseQuestionKey));
-        notice->YES->onClick.AddListener([this, potion, count] {
-            PlayerSaveData* record = Record();
-            // The balance may have changed while the box was open.
-            if (record == nullptr || record->dia < count * kDiaPerPotion ||
-                potion.index >= record->remain_potion.size()) {
-                engine::Log::Warning("ReActUI: the potion purchase is no longer possible");
-                Refresh_PotionCount();
-                return;
-            }
-            ReAct_Dia(-count * kDiaPerPotion);
-            record->remain_potion[potion.index] = SaturatingAdd(record->remain_potion[potion.index], count);
-            const std::string name = GameUtil::TextBeforeBracket(potion.textKey);
-            if (links.pushRewardPopup) {
-                links.pushRewardPopup(name, std::string(potion.icon),
-                                      GameUtil::ReplaceCount(count, Localization::GetText(potion.textKey)),
-                                      name + " " + Localization::GetText(kPopupLineKey), "");
-            }
-            Refresh_PotionCount();
-        });
+    if (order && data && notice && data->dia >= order->Price()) {
+        const std::string potionText = Localization::GetText(order->kind.textKey);
+        notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
+                                               GameUtil::ReplaceCount(order->count, potionText) +
+                                               "</color> " + Localization::GetText(kPurchaseQuestionKey));
+        notice->YES->onClick.AddListener([this, bought = *order] { DeliverPotions(*this, bought); });
     }
     Refresh_PotionCount();
 }

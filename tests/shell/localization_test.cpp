@@ -10,6 +10,8 @@
 #include "engine/player_prefs.h"
 #include "shell/language_set.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/sprite_loader.h"
+#include "state/etc_table.h"
 #include "state/player_data.h"
 #include "tests/shell/shell_scene_test.h"
 
@@ -161,10 +163,27 @@ class LocalizationUpdateTest : public LocalizationTest {
         updater->links.versionLabels = [this] { world.push_back("version"); };
         updater->links.isCombatPause = [this] { return paused; };
         updater->links.isFirstLoginScreen = [this] { return loginScreen; };
+        Achievement souls;
+        souls.etcValue = "UI_ETC_055";
+        souls.spt_Index = "AchIcon_soul_gained";
+        souls.sheet_Index_Max = 2;
+        souls.sheet_Section_StartPoint = 100;
+        souls.sheet_Section_dist = 50;
+        achievements->list = {souls, souls};
+        achievements->list[1].spt_Index = "not a picture";
+    }
+
+    std::vector<std::string> SheetTexts() const {
+        std::vector<std::string> texts;
+        for (const AchSectionSheet& section : achievements->list[0].sheet)
+            texts.push_back(section.Infomation);
+        return texts;
     }
 
     engine::Text* label = nullptr;
     LocalizationUpdateComponentText* updater = nullptr;
+    ETCTable* achievements = scene.CreateObject("ETCTable")->AddComponent<ETCTable>();
+    SpriteLoader* sprites = SpriteLoader::Create(canvas);
     std::vector<std::string> world;
     bool paused = false;
     bool loginScreen = false;
@@ -183,6 +202,9 @@ TEST_F(LocalizationUpdateTest, AChangedLanguageCodeIsNoticedWithinOneFrame) {
     RunFrames(1);
     EXPECT_EQ(label->text, "Notice");
     EXPECT_EQ(world, (std::vector<std::string>{"shop", "version"})) << "the panels in their order";
+    EXPECT_EQ(SheetTexts(), (std::vector<std::string>{"100 Souls", "150 Souls"})) << "achievement sheets too";
+    EXPECT_EQ(achievements->list[0].spt, "AchIcon_soul_gained");
+    EXPECT_EQ(achievements->list[1].spt, "") << "an unknown picture becomes the fallback";
     RunFrames(3);
     EXPECT_EQ(world.size(), 2u) << "once per change";
 }
@@ -201,6 +223,7 @@ TEST_F(LocalizationUpdateTest, ThePanelsWaitWhileCombatIsPausedOrTheLoginScreenS
         RunFrames(1);
         EXPECT_EQ(label->text, Localization::GetText("UI_NOTICE_001")) << c.code;
         EXPECT_TRUE(world.empty()) << c.code;
+        EXPECT_TRUE(SheetTexts().empty()) << c.code;
     }
 }
 
