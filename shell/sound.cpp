@@ -115,7 +115,9 @@ platform::Status Sound::LoadReceivers(std::string_view registryJson) {
     for (SoundReceiver* old : list) scene()->Destroy(old->gameObject());
     list.clear();
     for (ReceiverSpec& spec : specs) {
-        list.push_back(SoundReceiver::Create(gameObject(), spec.target, spec.type, std::move(spec.variants)));
+        list.push_back(SoundReceiver::Create(gameObject(),
+                                             std::string(kTargetNames[static_cast<size_t>(spec.target)]),
+                                             spec.target, spec.type, std::move(spec.variants)));
     }
     return {};
 }

@@ -3,10 +3,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 
-SoundReceiver* SoundReceiver::Create(engine::GameObject* parent, SoundTarget target, SoundType type,
-                                     std::vector<SoundData> variants) {
-    engine::GameObject* root = parent->scene()->CreateObject(
-        "SoundReceiver_" + std::to_string(static_cast<int32_t>(target)), parent);
+SoundReceiver* SoundReceiver::Create(engine::GameObject* parent, std::string name, SoundTarget target,
+                                     SoundType type, std::vector<SoundData> variants) {
+    engine::GameObject* root = parent->scene()->CreateObject(std::move(name), parent);
     auto* receiver = root->AddComponent<SoundReceiver>();
     receiver->target = target;
     receiver->type = type;

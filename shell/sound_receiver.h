@@ -2,6 +2,7 @@
 // The player of one sound target: one child audio source per prepared variant, a random variant per
 // play, and a short lock so that repeats within it are dropped rather than stacked.
 
+#include <string>
 #include <vector>
 
 #include "engine/audio_source.h"
@@ -14,9 +15,10 @@ class SoundReceiver : public engine::Component {
     // Seconds after a play during which further plays are dropped.
     static constexpr float kReplayLock = 0.1f;
 
-    // Makes the receiver of `target` under `parent` with one child source per variant.
-    static SoundReceiver* Create(engine::GameObject* parent, SoundTarget target, SoundType type,
-                                 std::vector<SoundData> variants);
+    // Makes the receiver of `target`, an object named `name` under `parent`, with one child source
+    // per variant.
+    static SoundReceiver* Create(engine::GameObject* parent, std::string name, SoundTarget target,
+                                 SoundType type, std::vector<SoundData> variants);
 
     // Starts a random variant from its beginning, unless a play happened within the lock.
     void Play();

@@ -197,6 +197,7 @@ TEST_F(LocalizationUpdateTest, TheSceneStartAppliesTheBoundTextsOnly) {
 
 TEST_F(LocalizationUpdateTest, AChangedLanguageCodeIsNoticedWithinOneFrame) {
     RunFrames(1);
+    engine::LogCapture log;
     Localization::SetLanguage("EN");  // stores "LOCALCODE"
     EXPECT_EQ(label->text, "알림") << "nothing re-applies before the frame";
     RunFrames(1);
@@ -205,6 +206,7 @@ TEST_F(LocalizationUpdateTest, AChangedLanguageCodeIsNoticedWithinOneFrame) {
     EXPECT_EQ(SheetTexts(), (std::vector<std::string>{"100 Souls", "150 Souls"})) << "achievement sheets too";
     EXPECT_EQ(achievements->list[0].spt, "AchIcon_soul_gained");
     EXPECT_EQ(achievements->list[1].spt, "") << "an unknown picture becomes the fallback";
+    EXPECT_TRUE(log.Contains("not a picture", engine::LogLevel::Warning));
     RunFrames(3);
     EXPECT_EQ(world.size(), 2u) << "once per change";
 }
@@ -217,6 +219,7 @@ TEST_F(LocalizationUpdateTest, ThePanelsWaitWhileCombatIsPausedOrTheLoginScreenS
         const char* code;
     };
     for (const Case& c : {Case{true, false, "EN"}, Case{false, true, "JP"}}) {
+        engine::LogCapture quiet;
         paused = c.paused;
         loginScreen = c.loginScreen;
         Localization::SetLanguage(c.code);
@@ -229,6 +232,7 @@ TEST_F(LocalizationUpdateTest, ThePanelsWaitWhileCombatIsPausedOrTheLoginScreenS
 
 TEST_F(LocalizationUpdateTest, TheLanguageButtonsApplyAtOnce) {
     RunFrames(1);
+    engine::LogCapture quiet;
     updater->SetLanguage("CHT");
     EXPECT_EQ(label->text, "通知");
     EXPECT_EQ(world.size(), 2u);
