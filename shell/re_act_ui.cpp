@@ -92,8 +92,10 @@ void PlayGameSound(SoundTarget target) {
     if (Sound* sound = Sound::i()) sound->PlaySound(target);
 }
 
-engine::Text* PotionLabel(engine::GameObject* parent, std::string name, float x, float y) {
-    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize});
+// The icon and count label of potion `index` in its row at height y.
+engine::Text* PotionLabel(engine::GameObject* parent, std::string name, size_t index, float y) {
+    const float x = kPotionX[index];
+    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize}, std::string(kPotions[index].icon));
     return UiBuilder::Label(parent, std::move(name),
                             {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
                             kPotionFontSize);
@@ -151,7 +153,7 @@ void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
 
 ReActUI* ReActUI::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
-    root->transform().SetSize({720, 1280});
+    root->transform().SetSize(UiBuilder::kCanvasSize);
     auto* hud = root->AddComponent<ReActUI>();
     std::array<std::vector<engine::Text*>*, 3> currencyLabels = {&hud->txt_PlayerGold, &hud->txt_PlayerDia,
                                                                  &hud->txt_PlayerSoul};
@@ -165,14 +167,14 @@ ReActUI* ReActUI::Create(engine::GameObject* parent) {
                                                       kCurrencyFontSize, engine::TextAlignment::MiddleLeft));
     }
     hud->txt_StageValue = UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize);
-    hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", kPotionX[0], kPotionY);
-    hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", kPotionX[1], kPotionY);
-    hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", kPotionX[2], kPotionY);
+    hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, kPotionY);
+    hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", 1, kPotionY);
+    hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", 2, kPotionY);
     engine::GameObject* worldBoss = parent->scene()->CreateObject("Group_WorldBossPotion", root);
     hud->txt_posion_01_WB_Quantity =
-        PotionLabel(worldBoss, "txt_posion_01_WB_Quantity", kPotionX[0], kWorldBossPotionY);
+        PotionLabel(worldBoss, "txt_posion_01_WB_Quantity", 0, kWorldBossPotionY);
     hud->txt_posion_02_WB_Quantity =
-        PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", kPotionX[1], kWorldBossPotionY);
+        PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", 1, kWorldBossPotionY);
     worldBoss->SetActive(false);
     hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex)->gameObject();
     hud->Mark_Index->SetActive(false);

@@ -101,7 +101,7 @@ SpriteLoader* SpriteLoader::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("SpriteLoader", parent);
     auto* loader = root->AddComponent<SpriteLoader>();
     // The loading cover spans the whole canvas and catches every tap while it shows.
-    constexpr UiBuilder::Box kCover{{0, 0}, {720, 1280}};
+    constexpr UiBuilder::Box kCover{{0, 0}, UiBuilder::kCanvasSize};
     loader->SortLoadingPage = UiBuilder::Panel(root, "SortLoadingPage", kCover)->gameObject();
     loader->SortLoadingPage->SetActive(false);
     const std::optional<std::string> registry = engine::Resources::LoadText(kRegistryResource);

@@ -13,6 +13,8 @@
 
 class UiBuilder {
   public:
+    static constexpr engine::Vector2 kCanvasSize{720, 1280};
+
     struct Box {
         engine::Vector2 position;
         engine::Vector2 size;
