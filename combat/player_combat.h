@@ -17,6 +17,8 @@
 #include "engine/sprite_renderer.h"
 #include "state/dungeon.h"
 #include "state/enemy.h"
+#include "state/player_save_data.h"
+#include "state/table_enums.h"
 #include "state/unit_math.h"
 
 class EnemyReceiver;
@@ -29,6 +31,8 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
 
     // Preference keys of the three automatic potion switches (the settings panel writes them).
     static constexpr const char* kAutoPotionKeys[] = {"GetAutoItem0", "GetAutoItem1", "GetAutoItem2"};
+    // The clear banner's state that plays its animation.
+    static constexpr const char* kStageClearState = "Play";
 
     float waitTime_SceneIntro = 1;
     float waitTime_SceneClear = 1;
@@ -73,6 +77,8 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
         std::function<void(int32_t indexOfList)> togglePet;
         // The review notice of stage 101 (start-up owns the title notice).
         std::function<void()> showReviewNotice;
+        // Redraws the new-dungeon marks of the menu.
+        std::function<void()> refreshNewDungeonMarks;
     } links;
 
     // Called once when the game is entered: arms the attack timer and starts the record's stage.
@@ -96,15 +102,21 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
 
   protected:
     void Update() override;
-    void OnDestroy() override;
 
   private:
     engine::Sequence StageInitRoutine(int32_t s);
     engine::Sequence StageClearRoutine();
-    void SetUpBossWave(int32_t s);
+    // False when there is no boss row to fight.
+    bool SetUpBossWave(int32_t s);
     void SetUpNormalWave(int32_t s);
-    void GrantStageUnlocks();
-    void GrantStagePet();
+    void FinishStageStart();
+    void GrantStageUnlocks(PlayerSaveData& data);
+    void GrantStagePet(PlayerSaveData& data, bool bossFight);
+    void GrantEquip(PlayerSaveData& data, const Equip& row);
+    void RecordStageClear(PlayerSaveData& data);
+    // The counters of a kill; false when its row is missing or names no equipment row.
+    bool CountKill(PlayerSaveData& data, const Enemy* row);
+    void RaiseAchievement(PlayerSaveData& data, AchType counter, int32_t by);
     void ShowSlots();
     void UseAutoPotions();
     bool retryShowing() const;

@@ -1,0 +1,223 @@
+#include "combat/combat_scene.h"
+
+#include <string>
+
+#include "combat/enemy_shake.h"
+#include "engine/animator.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/ui_builder.h"
+
+namespace {
+
+constexpr engine::Color kBarBack{0, 0, 0, 0.6f};
+constexpr engine::Color kHPFill{0.85f, 0.15f, 0.15f, 1};
+constexpr engine::Color kTimerFill{0.95f, 0.8f, 0.2f, 1};
+constexpr const char* kDeadEffect = "particle_dead";
+
+engine::Vector3 ToVector(CombatValues::Point p) {
+    return {p.x, p.y, 0};
+}
+
+UiBuilder::Box ToBox(const CombatValues::Box& box) {
+    return {{box.x, box.y}, {box.width, box.height}};
+}
+
+engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vector3 localPosition = {}) {
+    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
+    object->transform().SetLocalPosition(localPosition);
+    return object;
+}
+
+// A picture that only decorates: taps go through it.
+engine::Image* Picture(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
+                       engine::Color colour, std::string sprite = {}) {
+    engine::Image* image = UiBuilder::Panel(parent, std::move(name), box, std::move(sprite));
+    image->color = colour;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A fill bar: a dark back with a coloured fill over it; gives the fill.
+engine::Image* FillBar(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
+                       engine::Color fill) {
+    engine::Image* back = Picture(parent, std::move(name), box, kBarBack);
+    return Picture(back->gameObject(), "Fill", {{0, 0}, box.size}, fill);
+}
+
+std::vector<engine::GameObject*> PointObjects(engine::GameObject* parent, const std::string& name,
+                                              const std::vector<CombatValues::Point>& points) {
+    std::vector<engine::GameObject*> objects;
+    for (size_t i = 0; i < points.size(); ++i) {
+        objects.push_back(Child(parent, name + "_" + std::to_string(i), ToVector(points[i])));
+    }
+    return objects;
+}
+
+// The intro clip: the enemy cannot be shot until its end event.
+engine::Animator* IntroAnimator(engine::GameObject* enemy, EnemyReceiver* receiver, float seconds) {
+    auto* anim = enemy->AddComponent<engine::Animator>();
+    anim->AddState(CombatScene::kIdleState, 1, true);
+    anim->AddState(EnemyReceiver::kIntroState, seconds);
+    anim->AddExitTransition(EnemyReceiver::kIntroState, CombatScene::kIdleState);
+    anim->AddEvent(EnemyReceiver::kIntroState, seconds, EnemyReceiver::kAnimationEndEvent);
+    anim->AddEvent(EnemyReceiver::kIntroState, seconds, EnemyReceiver::kHPSliderVisibleEvent);
+    anim->onAnimationEvent.AddListener([receiver](const std::string& event) {
+        if (event == EnemyReceiver::kAnimationEndEvent) receiver->AnimationEnd();
+        if (event == EnemyReceiver::kHPSliderVisibleEvent) receiver->HPSliderVisibleSet();
+    });
+    return anim;
+}
+
+}  // namespace
+
+CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const CombatValues& v) {
+    engine::Scene* scene = canvas->scene();
+    engine::GameObject* field = scene->CreateObject("CombatField", canvas);
+    field->transform().SetAnchoredPosition({v.FieldPosition.x, v.FieldPosition.y});
+    field->transform().SetLocalScale({v.FieldUnit, v.FieldUnit, 1});
+
+    auto* combat = Child(field, "PlayerCombat")->AddComponent<PlayerCombat>();
+    combat->waitTime_SceneIntro = v.waitTime_SceneIntro;
+    combat->waitTime_SceneClear = v.waitTime_SceneClear;
+    combat->waitTime_SceneBoss = v.waitTime_SceneBoss;
+    combat->AutoPotionUse = v.AutoPotionUse;
+
+    engine::GameObject* overlay = scene->CreateObject("CombatOverlay", canvas);
+    for (size_t i = 0; i < v.MonsterSlots.size(); ++i) {
+        combat->normals.push_back(
+            BuildEnemy(field, overlay, "Enemy_" + std::to_string(i), v.MonsterSlots[i], v, true));
+    }
+    combat->boss = BuildEnemy(field, overlay, "Boss", v.BossSlot, v, false);
+    combat->weaponControl = BuildLauncher(field, v);
+    combat->Attack_Particle_Group = Child(field, "Attack_Particle_Group");
+    ParticleGold* pickups = BuildPickups(field, v);
+    BossStatus* status = BuildBossBar(overlay, combat, v);
+    BuildBanners(overlay, combat, v);
+    return {combat, combat->weaponControl, status, pickups, field};
+}
+
+EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
+                                       const std::string& name, CombatValues::Point place,
+                                       const CombatValues& v, bool ownBar) {
+    engine::GameObject* slot = Child(Child(field, name + "_Slot", ToVector(place)), name);
+    slot->AddComponent<EnemyShake>();
+    auto* enemy = slot->AddComponent<EnemyReceiver>();
+    enemy->anim = IntroAnimator(slot, enemy, v.IntroSeconds);
+    enemy->myPivot = Child(slot, "myPivot");
+    engine::GameObject* picture = Child(enemy->myPivot, "sr_my");
+    enemy->sr_my = enemy->render = picture->AddComponent<engine::SpriteRenderer>();
+    enemy->sr_my->size = {v.EnemySize, v.EnemySize};
+    enemy->sr_my->SetEnabled(false);
+    enemy->myHeadPoint = Child(slot, "myHeadPoint");
+    auto* dead = Child(slot, kDeadEffect)->AddComponent<engine::ParticleSystem>();
+    dead->playOnAwake = false;
+    enemy->particle_dead = dead;
+    if (ownBar) {
+        enemy->pivot_HP = overlay->scene()->CreateObject(name + "_pivot_HP", overlay);
+        const UiBuilder::Box bar = ToBox(v.MonsterHPBar);
+        enemy->spt_HP_fillamount = FillBar(enemy->pivot_HP, "spt_HP_fillamount", bar, kHPFill);
+        enemy->Text_HP_value = UiBuilder::Label(enemy->pivot_HP, "Text_HP_value", bar, v.HPFontSize);
+        enemy->Text_HP_value->color = engine::Color::white();
+        enemy->pivot_HP->SetActive(false);
+    }
+    return enemy;
+}
+
+WeaponControl* CombatScene::BuildLauncher(engine::GameObject* field, const CombatValues& v) {
+    auto* weapon = Child(field, "WeaponControl", ToVector(v.Launcher))->AddComponent<WeaponControl>();
+    weapon->Sprite_RageMode_Meteo = v.Sprite_RageMode_Meteo;
+    weapon->BulletSpeed_Normal = v.BulletSpeed_Normal;
+    weapon->BulletSpeed_Meteo = v.BulletSpeed_Meteo;
+    weapon->BulletSpeed_RageMeteo = v.BulletSpeed_RageMeteo;
+    weapon->InstantatePosRandomValue = v.InstantatePosRandomValue;
+    weapon->Point_Blue = PointObjects(field, "Point_Blue", v.Point_Blue);
+    weapon->Point_Green = PointObjects(field, "Point_Green", v.Point_Green);
+    weapon->shotSpriteSize = {v.ShotSize, v.ShotSize};
+    return weapon;
+}
+
+ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, const CombatValues& v) {
+    auto* pickups = Child(field, "ParticleGold")->AddComponent<ParticleGold>();
+    pickups->BezierPoint = {{PointObjects(field, "PickupVia1", v.PickupVia1)},
+                            {PointObjects(field, "PickupVia2", v.PickupVia2)}};
+    // The counters sit on the canvas; their points live in the field at the same place on screen.
+    auto counter = [field](const char* name, CombatValues::Point onCanvas) {
+        const engine::RectTransform* canvas = field->transform().parent();
+        const engine::Vector3 world = canvas->TransformPoint(ToVector(onCanvas));
+        return Child(field, name, field->transform().InverseTransformPoint(world));
+    };
+    pickups->LastPoint_Gold = counter("LastPoint_Gold", v.GoldCounter);
+    pickups->LastPoint_Dia = counter("LastPoint_Dia", v.DiaCounter);
+    pickups->LastPoint_Soul = counter("LastPoint_Soul", v.SoulCounter);
+    pickups->pickupSize = {v.PickupSize, v.PickupSize};
+    return pickups;
+}
+
+BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat* combat,
+                                      const CombatValues& v) {
+    auto* status = overlay->scene()->CreateObject("BossStatus", overlay)->AddComponent<BossStatus>();
+    engine::GameObject* bar =
+        Picture(status->gameObject(), "pivot", ToBox(v.BossBar), kBarBack)->gameObject();
+    status->pivot = bar;
+    status->BossIcon = Picture(bar, "BossIcon", ToBox(v.BossIcon), engine::Color::white());
+    status->Spt_HP_Value = FillBar(bar, "Spt_HP_Value", ToBox(v.BossHP), kHPFill);
+    status->Spt_Time_Value = FillBar(bar, "Spt_Time_Value", ToBox(v.BossTimer), kTimerFill);
+    status->Text_BOSS_Name = UiBuilder::Label(bar, "Text_BOSS_Name", ToBox(v.BossName), v.BossFontSize);
+    status->Text_TIME_value = UiBuilder::Label(bar, "Text_TIME_value", ToBox(v.BossTimeText), v.BossFontSize);
+    combat->boss->Text_HP_value = UiBuilder::Label(bar, "Text_HP_value", ToBox(v.BossHP), v.BossFontSize);
+    for (engine::Text* text :
+         {status->Text_BOSS_Name, status->Text_TIME_value, combat->boss->Text_HP_value}) {
+        text->color = engine::Color::white();
+    }
+    UiBuilder::LabelledButton giveUp =
+        UiBuilder::Button(bar, "Btn_ExitBossRoom", ToBox(v.GiveUpButton), v.BossFontSize);
+    giveUp.label->text = "X";
+    giveUp.button->onClick.AddListener([combat] { combat->ExitBossRoom(); });
+    bar->SetActive(false);
+
+    UiBuilder::LabelledButton retry =
+        UiBuilder::Button(overlay, "pivot_BOSS_RetryBtn", ToBox(v.RetryButton), v.BossFontSize);
+    status->BossRetryIcon =
+        Picture(retry.button->gameObject(), "BossRetryIcon",
+                {{0, 0}, {v.RetryButton.height, v.RetryButton.height}}, engine::Color::white());
+    retry.button->onClick.AddListener([status] { status->ReTryNextBoss(); });
+    status->pivot_BOSS_RetryBtn = combat->pivot_BOSS_RetryBtn = retry.button->gameObject();
+    combat->pivot_BOSS_RetryBtn->SetActive(false);
+
+    status->boss_script = combat->boss;
+    status->pivot_HP_normal_01 = combat->normals[0]->pivot_HP;
+    status->pivot_HP_normal_02 = combat->normals[1]->pivot_HP;
+    status->pivot_HP_normal_03 = combat->normals[2]->pivot_HP;
+    return status;
+}
+
+void CombatScene::BuildBanners(engine::GameObject* overlay, PlayerCombat* combat, const CombatValues& v) {
+    engine::Image* warningPicture =
+        Picture(overlay, "anim_BossWarning", ToBox(v.BossWarning), engine::Color::white(), "Boss_Warning");
+    auto* warning = warningPicture->gameObject()->AddComponent<engine::SkeletonAnimation>();
+    warning->DefineAnimation(kWarningAnimation, v.BossWarningSeconds);
+    // The warning shows for one run of its animation.
+    warning->onComplete.AddListener(
+        [warning](const engine::SkeletonAnimation::TrackEntry&) { warning->gameObject()->SetActive(false); });
+    warning->gameObject()->SetActive(false);
+    combat->anim_BossWarning = warning;
+
+    engine::Image* banner = Picture(overlay, "Text_StageClear", ToBox(v.StageClearBanner),
+                                    engine::Color::white(), "Text_StageClear");
+    auto* anim = banner->gameObject()->AddComponent<engine::Animator>();
+    anim->AddState(kIdleState, 1, true);
+    anim->AddState(PlayerCombat::kStageClearState, v.StageClearSeconds);
+    anim->AddExitTransition(PlayerCombat::kStageClearState, kIdleState);
+    // The banner is seen while its clip plays.
+    anim->AddStateEnterBehaviour("", [banner](const std::string& state) {
+        banner->SetEnabled(state == PlayerCombat::kStageClearState);
+    });
+    banner->SetEnabled(false);
+    combat->Text_StageClear = anim;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Builds the combat field under the canvas from its scene values: the attack loop, the launcher and
+// its control points, the three monster slots and the boss slot with their bars, the reward pickup
+// spawner, the boss status bar with its retry and give-up buttons, the boss warning and the clear banner.
+
+#include <array>
+
+#include "combat/boss_status.h"
+#include "combat/combat_scene_values.h"
+#include "combat/enemy_receiver.h"
+#include "combat/particle_gold.h"
+#include "combat/player_combat.h"
+#include "combat/weapon_control.h"
+#include "engine/game_object.h"
+
+class CombatScene {
+  public:
+    static constexpr const char* kIdleState = "Idle";
+    static constexpr const char* kWarningAnimation = "Warning";
+
+    struct Components {
+        PlayerCombat* combat;
+        WeaponControl* weapon;
+        BossStatus* bossStatus;
+        ParticleGold* pickups;
+        engine::GameObject* field;
+    };
+
+    // The attack loop is made first, so it runs before every other combat component in a frame.
+    static Components Build(engine::GameObject* canvas, const CombatValues& values);
+
+  private:
+    static EnemyReceiver* BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
+                                     const std::string& name, CombatValues::Point place,
+                                     const CombatValues& values, bool ownBar);
+    static WeaponControl* BuildLauncher(engine::GameObject* field, const CombatValues& values);
+    static ParticleGold* BuildPickups(engine::GameObject* field, const CombatValues& values);
+    static BossStatus* BuildBossBar(engine::GameObject* overlay, PlayerCombat* combat,
+                                    const CombatValues& values);
+    static void BuildBanners(engine::GameObject* overlay, PlayerCombat* combat, const CombatValues& values);
+};

@@ -1,0 +1,23 @@
+#include "combat/combat_services.h"
+
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
+#include "state/player_data.h"
+
+PlayerData* CombatServices::Player() {
+    return PlayerData::Instance();
+}
+
+PlayerSaveData* CombatServices::Record() {
+    PlayerData* player = PlayerData::Instance();
+    return player ? &player->saveData() : nullptr;
+}
+
+void CombatServices::PlaySound(SoundTarget target) {
+    if (Sound* sound = Sound::i()) sound->PlaySound(target);
+}
+
+std::string CombatServices::SpriteName(std::string_view name) {
+    const SpriteLoader* loader = SpriteLoader::Instance();
+    return loader ? loader->FindSprite(name).name : std::string(name);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Combat's short roads to the scene's shared services: the player record, sounds and sprite names.
+// Each tolerates a missing service (logged by its Instance) so a partial scene still runs.
+
+#include <string>
+#include <string_view>
+
+#include "state/table_enums.h"
+
+struct PlayerSaveData;
+class PlayerData;
+
+class CombatServices {
+  public:
+    // The live record, or nullptr when there is no PlayerData.
+    static PlayerSaveData* Record();
+    static PlayerData* Player();
+    static void PlaySound(SoundTarget target);
+    // The registry's name for a picture (its placeholder for an unknown name); the name itself when
+    // there is no registry.
+    static std::string SpriteName(std::string_view name);
+};

@@ -1,0 +1,96 @@
+#include "combat/game_util_combat.h"
+
+#include <cmath>
+#include <limits>
+
+#include "combat/combat_services.h"
+#include "combat/enemy_receiver.h"
+#include "combat/particle_gold.h"
+#include "combat/player_combat.h"
+#include "engine/random.h"
+#include "state/dungeon.h"
+#include "state/player_save_data.h"
+
+namespace {
+
+// Pickups of one drop: a monster's 1 to 3, a boss's or dungeon's 10 to 20 (both ends included).
+constexpr int32_t kNormalDropMin = 1;
+constexpr int32_t kNormalDropMax = 3;
+constexpr int32_t kBossDropMin = 10;
+constexpr int32_t kBossDropMax = 20;
+constexpr int64_t kGoldPerStage = 10;
+constexpr size_t kGoldBonus = static_cast<size_t>(StatusType::GoldBonus);
+constexpr size_t kGoldBuff = 2;
+constexpr double kPercent = 100;
+constexpr double kBoost = 2;
+// 2^64 as a double: the first value past the top of the range.
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+int32_t DropCount(CombatType kind) {
+    return kind == CombatType::Normal ? engine::Random::Range(kNormalDropMin, kNormalDropMax + 1)
+                                      : engine::Random::Range(kBossDropMin, kBossDropMax + 1);
+}
+
+uint64_t NearestNonNegative(double value) {
+    const double nearest = std::nearbyint(value);
+    if (!(nearest > 0)) return 0;  // also NaN
+    if (nearest >= kTwoTo64) return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(nearest);
+}
+
+template <class Spawn>
+void SpawnDrop(CombatType kind, const Dungeon* dungeon, Spawn spawn) {
+    ParticleGold* spawner = ParticleGold::Instance();
+    const PlayerSaveData* data = CombatServices::Record();
+    if (spawner == nullptr || data == nullptr) return;
+    const int32_t count = DropCount(kind);
+    const uint64_t worth = GameUtil::GoldDropWorth(kind, count, *data, dungeon);
+    for (int32_t i = 0; i < count; ++i) spawn(*spawner, worth);
+}
+
+}  // namespace
+
+namespace GameUtil {
+
+uint64_t GoldDropWorth(CombatType kind, int32_t count, const PlayerSaveData& data, const Dungeon* dungeon) {
+    const int64_t perPickup = kind == CombatType::Dungeon && dungeon ? dungeon->GetMoneyIndex : data.stage;
+    const int64_t base = kGoldPerStage * count * perPickup;
+    const double point = data.Bonus_Equip_Ability_point[kGoldBonus];
+    const double rate = data.Bonus_Equip_Ability_rate[kGoldBonus];
+    double boost = data.BuffArray.size() > kGoldBuff && data.BuffArray[kGoldBuff] > 0 ? kBoost : 1;
+    if (!data.one_fastgrowth) boost *= kBoost;
+    const double share = count > 0 ? static_cast<double>(base / count) : 0;
+    return NearestNonNegative((share + point) * (1 + rate / kPercent) * boost);
+}
+
+void DropGold(CombatType kind, const engine::SpriteRenderer::Bounds& bounds, const Dungeon* dungeon) {
+    SpawnDrop(kind, dungeon, [&](ParticleGold& spawner, uint64_t worth) {
+        if (kind == CombatType::Normal) {
+            spawner.DropTheGold(worth, bounds);
+        } else {
+            spawner.DropTheGold(worth, kBossGoldPoint);
+        }
+    });
+}
+
+void DropGold(CombatType kind, engine::Vector3 point, const Dungeon* dungeon) {
+    SpawnDrop(kind, dungeon, [&](ParticleGold& spawner, uint64_t worth) {
+        spawner.DropTheGold(worth, kind == CombatType::Normal ? point : kBossGoldPoint);
+    });
+}
+
+bool CanTargetEnemy(const EnemyReceiver& enemy) {
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    if (combat == nullptr) return false;
+    return !enemy.isAnimation && !combat->isStageInitialize && !combat->isStageClearAnimate &&
+           !combat->isCombatPause && !combat->isFirstLoginScreen();
+}
+
+engine::Vector3 JitterPosition(engine::Vector3 point, float r) {
+    const float x = engine::Random::Range(-r, r);
+    const float y = engine::Random::Range(-r, r);
+    const float z = engine::Random::Range(-r, r);
+    return {point.x + x, point.y + y, point.z + z};
+}
+
+}  // namespace GameUtil

@@ -1,0 +1,126 @@
+#include "combat/player_bullet.h"
+
+#include <algorithm>
+
+#include "combat/berserker_rage.h"
+#include "combat/combat_services.h"
+#include "combat/enemy_receiver.h"
+#include "combat/game_util_combat.h"
+#include "combat/player_combat.h"
+#include "combat/show_dmg_text.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "state/bezier.h"
+#include "state/unit_math.h"
+
+namespace {
+
+bool RageModeOn() {
+    const BerserkerRage* rage = BerserkerRage::Instance();
+    return rage && rage->isBerserkerRageMode;
+}
+
+}  // namespace
+
+std::string PlayerBullet::OrdinaryEffectFor(SoundTarget hitSound) {
+    switch (hitSound) {
+        case SoundTarget::HitSoundSteal:
+            return "ps_Normal_Steal";
+        case SoundTarget::HitSoundSharp01:
+        case SoundTarget::HitSoundSharp02:
+            return "ps_Normal_Sharp";
+        case SoundTarget::HitSoundStone:
+            return "ps_Normal_Stone";
+        case SoundTarget::HitSoundGuitar:
+            return "ps_Normal_Guitar";
+        default:
+            return "ps_Normal";
+    }
+}
+
+void PlayerBullet::Bullet_Init(BulletType kind, const std::string& sprite, EnemyReceiver* enemy,
+                               const mpz_class& damage, bool critical,
+                               const std::array<engine::Vector3, 4>& path, float size, float speed,
+                               SoundTarget hitSound) {
+    type = kind;
+    transform().SetLocalScale({size, size, size});
+    myrender->sprite = sprite;
+    target = enemy;
+    deal = damage;
+    isCritical = critical;
+    _SoundTarget = hitSound;
+    pos_Start = path[0];
+    pos_Via1 = path[1];
+    pos_Via2 = path[2];
+    pos_End = GameUtil::JitterPosition(path[3],
+                                       enemy->combatType == CombatType::Normal ? kNormalJitter : kBossJitter);
+    BulletSpeed = speed;
+    ps_Normal = OrdinaryEffectFor(hitSound);
+    t = 0;
+    isMove = true;
+    if (kind == BulletType::RageMeteo) {
+        if (Trail) Trail->SetActive(false);
+    } else {
+        RandomSpin();
+    }
+}
+
+void PlayerBullet::RandomSpin() {
+    transform().SetLocalEulerAngles({0, 0, engine::Random::Range(0.0f, kFullTurnDegrees)});
+}
+
+void PlayerBullet::Update() {
+    if (exploded_) return;
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    if (combat && combat->isCombatPause) {
+        Explode();
+        return;
+    }
+    if (isMove) Fly(engine::Time::deltaTime());
+}
+
+void PlayerBullet::Fly(float step) {
+    t += step * BulletSpeed;
+    if (type == BulletType::normal) {
+        transform().SetLocalPosition(Bezier::CubicPoint({pos_Start, pos_Via1, pos_Via2, pos_End}, t));
+    } else {
+        transform().SetLocalPosition(
+            engine::Vector3::LerpUnclamped(pos_Start, pos_End, std::clamp(t, 0.0f, 1.0f)));
+    }
+    if (target->HP == 0) isEnemyDead = true;
+    if (t >= 1) Hit();
+}
+
+void PlayerBullet::Hit() {
+    if (!isEnemyDead && !target->isWithdrawn) {
+        if (ShowDmgText* numbers = ShowDmgText::Instance()) {
+            const engine::RectTransform* parent = transform().parent();
+            const engine::Vector3 world = parent ? parent->TransformPoint(pos_End) : pos_End;
+            numbers->show(UnitMath::BigToText(deal), world, isCritical);
+        }
+        target->CalHP(deal);
+    }
+    Explode();
+}
+
+void PlayerBullet::Explode() {
+    exploded_ = true;
+    isMove = false;
+    if (RageModeOn()) {
+        LeaveEffect(ps_RageMeteo, transform().localPosition());
+    } else {
+        LeaveEffect(isCritical ? ps_Critical : ps_Normal, isCritical ? transform().localPosition() : pos_End);
+        CombatServices::PlaySound(_SoundTarget);
+    }
+    scene()->Destroy(gameObject());
+}
+
+void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localPosition) const {
+    engine::GameObject* parent = gameObject()->parent();
+    engine::GameObject* object = scene()->CreateObject(effect, parent);
+    object->transform().SetLocalPosition(localPosition);
+    object->AddComponent<engine::ParticleSystem>();  // plays as it wakes
+    scene()->Destroy(object, kEffectSeconds);
+}

@@ -1,0 +1,256 @@
+// PlayerCombat's stage ladder: the stage start and stage clear sequences, the stage unlocks and the kill
+// report.
+
+#include <algorithm>
+#include <string>
+
+#include "combat/bg_changer.h"
+#include "combat/boss_status.h"
+#include "combat/combat_services.h"
+#include "combat/enemy_receiver.h"
+#include "combat/game_util_combat.h"
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/sequence.h"
+#include "shell/re_act_ui.h"
+#include "state/dungeon_table.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr int32_t kBossEvery = 5;
+constexpr int32_t kNewBackgroundEvery = 10;
+constexpr int32_t kReviewStage = 101;
+constexpr const char* kReviewKey = "Review100";
+// The pet a boss clear grants once the record reaches this stage, by its place in the equipment list.
+constexpr int32_t kStagePetStage = 100;
+constexpr size_t kStagePetRow = 14;
+constexpr const char* kKillBlockFailure = "[PlayerCombat] Line 600:640 EnemyData NulReferenceException";
+
+BGchanger* Background() {
+    return BGchanger::Instance();
+}
+
+// The owned level of a row, or nullptr when the record has no entry for it.
+int32_t* OwnedLevel(PlayerSaveData& data, const Equip& row) {
+    if (row.IndexOfList < 0 || static_cast<size_t>(row.IndexOfList) >= data.EquipArray.size()) return nullptr;
+    return &data.EquipArray[static_cast<size_t>(row.IndexOfList)];
+}
+
+void RefreshEquipBonus() {
+    if (PlayerData* player = CombatServices::Player()) player->RefreshEquipBonus();
+}
+
+}  // namespace
+
+bool PlayerCombat::retryShowing() const {
+    return pivot_BOSS_RetryBtn && pivot_BOSS_RetryBtn->activeSelf();
+}
+
+void PlayerCombat::INIT_STAGE(int32_t s) {
+    if (isStageInitialize) return;
+    StartSequence(StageInitRoutine(s));
+}
+
+void PlayerCombat::StartStageClear() {
+    if (!isStageClearAnimate) StartSequence(StageClearRoutine());
+}
+
+engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
+    PlayerSaveData* data = CombatServices::Record();
+    if (data == nullptr) co_return;
+    if (s == kReviewStage && engine::PlayerPrefs::GetString(kReviewKey).empty() && links.showReviewNotice) {
+        links.showReviewNotice();
+    }
+    isStageInitialize = true;
+    co_await engine::Seconds(waitTime_SceneIntro);
+
+    if (s % kNewBackgroundEvery == 0 && !retryShowing() && Background()) Background()->SetBackgroundIndex();
+    if (combatType == CombatType::Dungeon) {
+        if (pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(false);
+    } else if (s % kBossEvery != 0 || retryShowing()) {
+        if (s % kBossEvery == 0) data->stage = s;
+        combatType = CombatType::Normal;
+        if (Background()) Background()->SetDefault();
+    } else {
+        combatType = CombatType::Boss;
+        if (Background()) Background()->SetBossBG();
+    }
+    nowSTAGE = STAGE(s, combatType);
+
+    if (combatType == CombatType::Dungeon) {
+        if (dungeon_data) {
+            boss->DungeonInit(nowSTAGE, *dungeon_data);
+        } else {
+            engine::Log::Error("PlayerCombat: a dungeon stage started without its dungeon row");
+        }
+    } else if (combatType == CombatType::Boss && SetUpBossWave(s)) {
+        co_await engine::Seconds(waitTime_SceneBoss);
+    } else {
+        if (combatType == CombatType::Boss) {
+            // No boss row to fight: the stage is played as a normal wave.
+            combatType = CombatType::Normal;
+            nowSTAGE = STAGE(s, combatType);
+        }
+        SetUpNormalWave(s);
+    }
+    FinishStageStart();
+}
+
+bool PlayerCombat::SetUpBossWave(int32_t s) {
+    const DungeonTable* tables = DungeonTable::Instance();
+    if (tables == nullptr || tables->list_Boss.empty()) {
+        engine::Log::Error("PlayerCombat: no stage boss rows; stage " + std::to_string(s) +
+                           " is a normal wave");
+        return false;
+    }
+    const auto count = static_cast<int32_t>(tables->list_Boss.size());
+    const int32_t b = s / kBossEvery - 1;
+    const int32_t row = b >= 0 && b < count ? b : engine::Random::Range(0, count);
+    boss->gameObject()->SetActive(true);
+    boss->Init(tables->list_Boss[static_cast<size_t>(row)], nowSTAGE, CombatType::Boss);
+    for (EnemyReceiver* slot : normals) slot->gameObject()->SetActive(false);
+    if (BossStatus* status = BossStatus::Instance()) {
+        status->pivot->SetActive(true);
+        status->time = BossStatus::BossTimeLimit;
+        status->RefreshTimeratio();
+        status->SetHPratio(1);
+    }
+    CombatServices::PlaySound(SoundTarget::BattleShowBossHP);
+    CombatServices::PlaySound(SoundTarget::EncountBoss);
+    return true;
+}
+
+void PlayerCombat::SetUpNormalWave(int32_t s) {
+    const DungeonTable* tables = DungeonTable::Instance();
+    const auto count = tables ? static_cast<int32_t>(tables->list_Enemy.size()) : 0;
+    if (count == 0) engine::Log::Error("PlayerCombat: no stage monster rows; the wave stays empty");
+    const int32_t retryLess = retryShowing() ? 1 : 0;
+    int32_t k = s;
+    for (EnemyReceiver* slot : normals) {
+        k = k / kBossEvery + 1 - retryLess;
+        if (count == 0) {
+            slot->HP = 0;
+            slot->sr_my->SetEnabled(false);
+            continue;
+        }
+        slot->gameObject()->SetActive(true);
+        slot->transform().SetLocalPosition(engine::Vector3::zero());
+        const int32_t n = k < count ? k : count;
+        const int32_t u = n <= 0 ? 0 : engine::Random::Range(0, n);
+        slot->Init(tables->list_Enemy[static_cast<size_t>(u)], nowSTAGE, CombatType::Normal);
+    }
+    if (boss) boss->gameObject()->SetActive(false);
+}
+
+void PlayerCombat::FinishStageStart() {
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_StageValue();
+    if (links.refreshNewDungeonMarks) links.refreshNewDungeonMarks();
+    if (PlayerData* player = CombatServices::Player()) player->Save();
+    isStageInitialize = false;
+}
+
+engine::Sequence PlayerCombat::StageClearRoutine() {
+    PlayerSaveData* data = CombatServices::Record();
+    if (data == nullptr) co_return;
+    isStageClearAnimate = true;
+    if (Text_StageClear) Text_StageClear->Play(kStageClearState);
+    CombatServices::PlaySound(SoundTarget::StageClear);
+    GrantStageUnlocks(*data);
+    GrantStagePet(*data, combatType == CombatType::Boss);
+    co_await engine::Seconds(waitTime_SceneClear);
+
+    if (!retryShowing()) data->stage += 1;
+    INIT_STAGE(data->stage);
+    RecordStageClear(*data);
+    isStageClearAnimate = false;
+}
+
+void PlayerCombat::GrantEquip(PlayerSaveData& data, const Equip& row) {
+    int32_t* level = OwnedLevel(data, row);
+    if (level == nullptr) return;
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
+    if (links.pushEquipPopup) links.pushEquipPopup(row);
+    *level += 1;
+    RefreshEquipBonus();
+}
+
+void PlayerCombat::GrantStageUnlocks(PlayerSaveData& data) {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr || retryShowing()) return;
+    for (const auto& row : items->equip_list) {
+        const int32_t* level = OwnedLevel(data, *row);
+        if (row->Getable && row->GetableStage <= data.stage && level && *level == 0) GrantEquip(data, *row);
+    }
+}
+
+void PlayerCombat::GrantStagePet(PlayerSaveData& data, bool bossFight) {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr || !bossFight || data.HigherStage < kStagePetStage) return;
+    if (items->equip_list.size() <= kStagePetRow ||
+        items->equip_list[kStagePetRow]->Tabletype != EquipTableType::pet) {
+        engine::Log::Error("PlayerCombat: equipment row 14 is not a pet; no stage pet is granted");
+        return;
+    }
+    const Equip& pet = *items->equip_list[kStagePetRow];
+    const int32_t* level = OwnedLevel(data, pet);
+    if (level == nullptr || *level != 0) return;
+    GrantEquip(data, pet);
+    if (links.togglePet) links.togglePet(pet.IndexOfList);
+}
+
+void PlayerCombat::RecordStageClear(PlayerSaveData& data) {
+    if (data.stage >= data.HigherStage) data.HigherStage = data.stage;
+    data.StackStage += 1;
+    const auto counter = static_cast<size_t>(AchType::StageClear);
+    if (counter < data.AchRecord.size() && data.AchRecord[counter] < data.stage &&
+        (data.stage % kBossEvery != 0 || !retryShowing())) {
+        data.AchRecord[counter] = data.stage - 1;
+        RaiseAchievement(data, AchType::StageClear, 0);
+    }
+}
+
+void PlayerCombat::RaiseAchievement(PlayerSaveData& data, AchType counter, int32_t by) {
+    const auto index = static_cast<size_t>(counter);
+    if (index >= data.AchRecord.size()) return;
+    data.AchRecord[index] += by;
+    ReActUI* hud = ReActUI::Instance();
+    if (hud && hud->links.refreshAchievementRow)
+        hud->links.refreshAchievementRow(static_cast<int32_t>(index));
+}
+
+void PlayerCombat::report_EnemyDead(CombatType kind, const Enemy* row,
+                                    const engine::SpriteRenderer::Bounds& bounds) {
+    GameUtil::DropGold(kind, bounds, nullptr);
+    PlayerSaveData* data = CombatServices::Record();
+    if (data == nullptr || !CountKill(*data, row)) engine::Log::Error(kKillBlockFailure);
+    CombatServices::PlaySound(SoundTarget::EnemyDead);
+}
+
+bool PlayerCombat::CountKill(PlayerSaveData& data, const Enemy* row) {
+    if (row == nullptr) return false;
+    if (row->enemyType == EnemyType::Boss && row->DropItem) {
+        int32_t* level = OwnedLevel(data, *row->DropItem);
+        const ItemTable* items = ItemTable::Instance();
+        const bool isEquipmentRow =
+            level && items && static_cast<size_t>(row->DropItem->IndexOfList) < items->equip_list.size() &&
+            items->equip_list[static_cast<size_t>(row->DropItem->IndexOfList)].get() == row->DropItem.get();
+        if (!isEquipmentRow) {
+            engine::Log::Error("PlayerCombat: the drop of " + row->objectName + " is not an equipment row");
+            return false;
+        }
+        // Clamped before the bonuses are recomputed, so they never count a level past the cap.
+        *level = std::min(*level + 1, row->DropItem->MaxLevel);
+        RefreshEquipBonus();
+    }
+    if (row->enemyType == EnemyType::Normal) RaiseAchievement(data, AchType::NormalMonsterKill, 1);
+    if (row->enemyType == EnemyType::DungeonBoss) {
+        RaiseAchievement(data, AchType::DungeonClear, 1);
+        data.DungeonClearCount += 1;
+    }
+    data.KillEnemyCount += 1;
+    return true;
+}

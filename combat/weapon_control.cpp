@@ -1,0 +1,125 @@
+#include "combat/weapon_control.h"
+
+#include <array>
+#include <cassert>
+
+#include "combat/berserker_rage.h"
+#include "combat/combat_services.h"
+#include "combat/enemy_receiver.h"
+#include "combat/game_util_combat.h"
+#include "combat/player_bullet.h"
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "platform/bignum.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/stat_calc.h"
+
+namespace {
+
+struct ShotLook {
+    std::string sprite;
+    float size = 1;
+    SoundTarget sound = SoundTarget::MenuButton;
+    float speed = 1;
+    engine::Vector3 start;
+};
+
+bool RageModeOn() {
+    const BerserkerRage* rage = BerserkerRage::Instance();
+    return rage && rage->isBerserkerRageMode;
+}
+
+// A random owned throwable row, or nullptr when she owns none.
+const Equip* PickThrownItem(const PlayerData& player) {
+    const std::vector<int32_t>& owned = player.EnableEquipList;
+    const ItemTable* items = ItemTable::Instance();
+    if (owned.empty() || items == nullptr) return nullptr;
+    const int32_t position =
+        owned[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(owned.size())))];
+    if (position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
+        engine::Log::Error("WeaponControl: throwable row " + std::to_string(position) +
+                           " is not in the table");
+        return nullptr;
+    }
+    return items->equip_list[static_cast<size_t>(position)].get();
+}
+
+}  // namespace
+
+engine::Vector3 WeaponControl::ToShotSpace(engine::Vector3 world) const {
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    const engine::GameObject* group = combat ? combat->Attack_Particle_Group : nullptr;
+    return group ? group->transform().InverseTransformPoint(world) : world;
+}
+
+engine::Vector3 WeaponControl::PickPoint(const std::vector<engine::GameObject*>& points) const {
+    assert(!points.empty());
+    const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())));
+    return ToShotSpace(points[index]->transform().position());
+}
+
+mpz_class WeaponControl::ShotDamage(const PlayerSaveData& data, bool isRage, bool& critical) {
+    critical = StatCalc::CritChance(data) >= engine::Random::value() * kPercent;
+    if (data.dmg_ATK_Critical <= kBigDamageThreshold) {
+        return platform::BigIntFromUInt64(critical ? data.dmg_ATK_Critical : data.dmg_ATK_last);
+    }
+    return critical ? UnitMath::CriticalDamage(data, isRage) : UnitMath::AttackDamage(data, isRage);
+}
+
+bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
+    PlayerCombat* combat = PlayerCombat::Instance();
+    PlayerData* player = CombatServices::Player();
+    if (enemy == nullptr || combat == nullptr || player == nullptr || !GameUtil::CanTargetEnemy(*enemy)) {
+        return false;
+    }
+    const bool rage = RageModeOn();
+    if (rage) kind = BulletType::RageMeteo;
+
+    std::array<engine::Vector3, 4> path;
+    path[1] = PickPoint(Point_Blue);
+    path[2] = PickPoint(Point_Green);
+    enemy->myHeadPoint->transform().SetPosition(enemy->sr_my->bounds().center);
+    path[3] = ToShotSpace(enemy->myHeadPoint->transform().position());
+
+    ShotLook look;
+    if (kind == BulletType::RageMeteo) {
+        look = {CombatServices::SpriteName(Sprite_RageMode_Meteo),
+                kRageMeteoSize,
+                SoundTarget::RageModeMeteo,
+                BulletSpeed_RageMeteo,
+                {engine::Random::Range(kRageStartMinX, kRageStartMaxX), kRageStartY, 0}};
+    } else {
+        const Equip* row = PickThrownItem(*player);
+        if (row == nullptr) return false;
+        look = {CombatServices::SpriteName(row->Thumnail_index), row->PlaySize, row->SoundTarget,
+                BulletSpeed_Normal, ToShotSpace(transform().position())};
+        if (kind == BulletType::meteo) {
+            const float x = engine::Random::Range(kMeteoStartMinX, kMeteoStartMaxX);
+            const float y = engine::Random::Range(kMeteoStartMinY, kMeteoStartMaxY);
+            look.start = {x, y, 0};
+            look.speed = BulletSpeed_Meteo;
+        }
+    }
+
+    bool critical = false;
+    const mpz_class damage = ShotDamage(player->saveData(), rage, critical);
+    if (kind == BulletType::normal) look.start.y += engine::Random::Range(0.0f, InstantatePosRandomValue);
+    path[0] = look.start;
+
+    engine::GameObject* parent = combat->Attack_Particle_Group;
+    engine::GameObject* shot = scene()->CreateObject("PlayerBullet", parent);
+    shot->transform().SetLocalPosition(look.start);
+    auto* render = shot->AddComponent<engine::SpriteRenderer>();
+    render->size = shotSpriteSize;
+    auto* bullet = shot->AddComponent<PlayerBullet>();
+    bullet->myrender = render;
+    bullet->Bullet_Init(kind, look.sprite, enemy, damage, critical, path, look.size, look.speed, look.sound);
+    return true;
+}
+
+bool WeaponControl::Fire_TargetWB(BulletType) const {
+    return false;
+}
