@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "platform/json.h"
 #include "state/item_table.h"
+#include "state/table_loader.h"
 #include "tests/shell/shell_scene_test.h"
 
 namespace {
@@ -196,6 +197,20 @@ TEST_F(SpriteLoaderTest, TheRegistryHoldsEveryPictureOfTheTableDump) {
         }
     }
     EXPECT_GT(checked, 100);
+
+    // Boss icons are named after the boss's picture.
+    for (const auto& [table, field] :
+         {std::pair{"ENEMY_STAGEBOSS", "spt_Index"}, std::pair{"DUNGEON_LIST", "Sprite_Enemy_index"}}) {
+        for (const auto& row : dump.Value()[table]) {
+            const std::string icon = TableLoader::SafeName("BossIcon_" + row[field].get<std::string>());
+            EXPECT_EQ(loader->FindSprite(icon).name, icon) << table;
+        }
+    }
+    // Pictures the game names in its code.
+    for (const char* name : {"Img_Gold(High)", "Img_All_Portion", "Btn_Auto_on", "Btn_Auto_off",
+                             "costume_info_img_1", "costume_info_img_4", "GameIcon_KR", "GameIcon_CH"}) {
+        EXPECT_EQ(loader->FindSprite(name).name, name);
+    }
 }
 
 }  // namespace
