@@ -1,5 +1,6 @@
 #include "state/json_field_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,18 +17,24 @@ std::string JsonFieldReader::MissingKeysText() const {
     return text;
 }
 
-void JsonFieldReader::Fail(const char* key, const std::string& problem) {
-    if (error_.empty()) error_ = context_ + " field \"" + path_ + key + "\": " + problem;
+void JsonFieldReader::Fail(std::string_view key, const std::string& problem) {
+    if (error_.empty()) error_ = context_ + " field \"" + path_ + std::string(key) + "\": " + problem;
 }
 
 const JsonFieldReader::Json* JsonFieldReader::Member(const char* key) {
     if (!Ok()) return nullptr;
-    const auto found = object_.find(key);
-    if (found == object_.end()) {
+    const auto& members = object_.get_ref<const Json::object_t&>();
+    if (next_ < members.size() && members.begin()[static_cast<ptrdiff_t>(next_)].first == key) {
+        return &members.begin()[static_cast<ptrdiff_t>(next_++)].second;
+    }
+    const auto found = std::find_if(members.begin(), members.end(),
+                                    [key](const auto& member) { return member.first == key; });
+    if (found == members.end()) {
         missing_.push_back(path_ + key);
         return nullptr;
     }
-    return &*found;
+    next_ = static_cast<size_t>(found - members.begin()) + 1;
+    return &found->second;
 }
 
 void JsonFieldReader::TakeResult(const JsonFieldReader& inner) {
@@ -35,139 +42,149 @@ void JsonFieldReader::TakeResult(const JsonFieldReader& inner) {
     missing_.insert(missing_.end(), inner.missing_.begin(), inner.missing_.end());
 }
 
-bool JsonFieldReader::ReadInt32(const char* key, const Json& value, int32_t& out) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<uint64_t>();
-        if (number <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            out = static_cast<int32_t>(number);
-            return true;
-        }
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<int64_t>();
-        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
-            out = static_cast<int32_t>(number);
-            return true;
-        }
-    } else {
-        Fail(key, "expected an integer, found " + std::string(value.type_name()));
-        return false;
-    }
-    Fail(key, "integer " + value.dump() + " is outside the 32-bit range");
-    return false;
+namespace {
+
+using Json = JsonFieldReader::Json;
+
+std::string Found(const Json& value) {
+    return std::string(", found ") + value.type_name();
 }
 
-bool JsonFieldReader::ReadFloat(const char* key, const Json& value, float& out) {
+bool ToBool(const Json& value, bool& out, std::string& problem) {
+    if (!value.is_boolean()) {
+        problem = "expected true or false" + Found(value);
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool ToFlag(const Json& value, char& out, std::string& problem) {
+    bool flag = false;
+    if (!ToBool(value, flag, problem)) return false;
+    out = flag ? 1 : 0;
+    return true;
+}
+
+bool ToUInt64(const Json& value, uint64_t& out, std::string& problem) {
+    if (value.is_number_unsigned()) {
+        out = value.get<uint64_t>();
+    } else if (value.is_number_integer() && value.get<int64_t>() >= 0) {
+        out = static_cast<uint64_t>(value.get<int64_t>());
+    } else if (value.is_number()) {
+        problem = "number " + value.dump() + " is not an unsigned 64-bit integer";
+        return false;
+    } else {
+        problem = "expected an unsigned integer" + Found(value);
+        return false;
+    }
+    return true;
+}
+
+bool ToFloat(const Json& value, float& out, std::string& problem) {
     if (!value.is_number()) {
-        Fail(key, "expected a number, found " + std::string(value.type_name()));
+        problem = "expected a number" + Found(value);
         return false;
     }
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-        Fail(key, "number " + value.dump() + " is outside the single-precision range");
+        problem = "number " + value.dump() + " is outside the single-precision range";
         return false;
     }
     out = static_cast<float>(number);
     return true;
 }
 
-void JsonFieldReader::Read(const char* key, bool& out) {
-    const Json* value = Member(key);
-    if (value == nullptr) return;
-    if (!value->is_boolean())
-        return Fail(key, "expected true or false, found " + std::string(value->type_name()));
-    out = value->get<bool>();
-}
-
-void JsonFieldReader::Read(const char* key, int32_t& out) {
-    const Json* value = Member(key);
-    if (value != nullptr) ReadInt32(key, *value, out);
-}
-
-void JsonFieldReader::Read(const char* key, uint64_t& out) {
-    const Json* value = Member(key);
-    if (value == nullptr) return;
-    if (value->is_number_unsigned()) {
-        out = value->get<uint64_t>();
-    } else if (value->is_number_integer() && value->get<int64_t>() >= 0) {
-        out = static_cast<uint64_t>(value->get<int64_t>());
-    } else if (value->is_number()) {
-        Fail(key, "number " + value->dump() + " is not an unsigned 64-bit integer");
+// A text that was never set travels as null.
+bool ToText(const Json& value, std::string& out, std::string& problem) {
+    if (value.is_null()) {
+        out.clear();
+    } else if (value.is_string()) {
+        out = value.get<std::string>();
     } else {
-        Fail(key, "expected an unsigned integer, found " + std::string(value->type_name()));
+        problem = "expected a text" + Found(value);
+        return false;
     }
+    return true;
 }
 
-void JsonFieldReader::Read(const char* key, float& out) {
+bool ToInt32(const Json& value, int32_t& out, std::string& problem) {
+    if (!value.is_number_integer()) {
+        problem = "expected an integer" + Found(value);
+        return false;
+    }
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+            : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                  value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits) {
+        problem = "integer " + value.dump() + " is outside the 32-bit range";
+        return false;
+    }
+    out = value.is_number_unsigned() ? static_cast<int32_t>(value.get<uint64_t>())
+                                     : static_cast<int32_t>(value.get<int64_t>());
+    return true;
+}
+
+}  // namespace
+
+template <class T>
+void JsonFieldReader::ReadScalar(const char* key, T& out, Converter<T> convert) {
     const Json* value = Member(key);
-    if (value != nullptr) ReadFloat(key, *value, out);
+    std::string problem;
+    if (value != nullptr && !convert(*value, out, problem)) Fail(key, problem);
 }
 
-void JsonFieldReader::Read(const char* key, std::string& out) {
+// A list that was never made travels as null. One bad entry leaves the list as it was.
+template <class T>
+void JsonFieldReader::ReadArray(const char* key, std::vector<T>& out, Converter<T> convert) {
     const Json* value = Member(key);
     if (value == nullptr) return;
     if (value->is_null()) {
-        out.clear();  // a text that was never set travels as null
-    } else if (value->is_string()) {
-        out = value->get<std::string>();
-    } else {
-        Fail(key, "expected a text, found " + std::string(value->type_name()));
-    }
-}
-
-template <class T, class ElementReader>
-void JsonFieldReader::ReadArray(const char* key, std::vector<T>& out, ElementReader readElement) {
-    const Json* value = Member(key);
-    if (value == nullptr) return;
-    if (value->is_null()) {
-        out.clear();  // a list that was never made travels as null
+        out.clear();
         return;
     }
-    if (!value->is_array()) return Fail(key, "expected an array, found " + std::string(value->type_name()));
-    std::vector<T> result;
-    result.reserve(value->size());
+    if (!value->is_array()) return Fail(key, "expected an array" + Found(*value));
+    std::vector<T> result(value->size());
+    std::string problem;
     for (size_t i = 0; i < value->size(); ++i) {
-        T element{};
-        const std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
-        if (!readElement(elementKey.c_str(), (*value)[i], element)) return;
-        result.push_back(std::move(element));
+        if (!convert((*value)[i], result[i], problem)) {
+            return Fail(std::string(key) + "[" + std::to_string(i) + "]", problem);
+        }
     }
     out = std::move(result);
 }
 
+void JsonFieldReader::Read(const char* key, bool& out) {
+    ReadScalar(key, out, &ToBool);
+}
+void JsonFieldReader::Read(const char* key, int32_t& out) {
+    ReadScalar(key, out, &ToInt32);
+}
+void JsonFieldReader::Read(const char* key, uint64_t& out) {
+    ReadScalar(key, out, &ToUInt64);
+}
+void JsonFieldReader::Read(const char* key, float& out) {
+    ReadScalar(key, out, &ToFloat);
+}
+void JsonFieldReader::Read(const char* key, std::string& out) {
+    ReadScalar(key, out, &ToText);
+}
+void JsonFieldReader::Read(const char* key, std::vector<int32_t>& out) {
+    ReadArray(key, out, &ToInt32);
+}
+void JsonFieldReader::Read(const char* key, std::vector<float>& out) {
+    ReadArray(key, out, &ToFloat);
+}
+void JsonFieldReader::Read(const char* key, std::vector<std::string>& out) {
+    ReadArray(key, out, &ToText);
+}
+
 void JsonFieldReader::Read(const char* key, std::vector<bool>& out) {
     std::vector<char> flags;
-    ReadArray(key, flags, [this](const char* elementKey, const Json& element, char& flag) {
-        if (!element.is_boolean()) {
-            Fail(elementKey, "expected true or false, found " + std::string(element.type_name()));
-            return false;
-        }
-        flag = element.get<bool>() ? 1 : 0;
-        return true;
-    });
+    ReadArray(key, flags, &ToFlag);
     if (Ok() && object_.contains(key)) out.assign(flags.begin(), flags.end());
-}
-
-void JsonFieldReader::Read(const char* key, std::vector<int32_t>& out) {
-    ReadArray(key, out, [this](const char* elementKey, const Json& element, int32_t& number) {
-        return ReadInt32(elementKey, element, number);
-    });
-}
-
-void JsonFieldReader::Read(const char* key, std::vector<float>& out) {
-    ReadArray(key, out, [this](const char* elementKey, const Json& element, float& number) {
-        return ReadFloat(elementKey, element, number);
-    });
-}
-
-void JsonFieldReader::Read(const char* key, std::vector<std::string>& out) {
-    ReadArray(key, out, [this](const char* elementKey, const Json& element, std::string& text) {
-        if (!element.is_string()) {
-            Fail(elementKey, "expected a text, found " + std::string(element.type_name()));
-            return false;
-        }
-        text = element.get<std::string>();
-        return true;
-    });
 }
 
 void JsonFieldReader::ReadObject(const char* key, const std::function<void(JsonFieldReader&)>& read) {
@@ -184,7 +201,7 @@ bool JsonFieldReader::ReadObjects(const char* key,
     if (value == nullptr) return false;
     if (value->is_null()) return true;
     if (!value->is_array()) {
-        Fail(key, "expected an array, found " + std::string(value->type_name()));
+        Fail(key, "expected an array" + Found(*value));
         return false;
     }
     for (size_t i = 0; i < value->size() && Ok(); ++i) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/table_enums.h"
@@ -50,19 +51,24 @@ class JsonFieldReader {
     std::string MissingKeysText() const;
 
     // Reports a fault found by the caller, in the reader's words.
-    void Fail(const char* key, const std::string& problem);
+    void Fail(std::string_view key, const std::string& problem);
 
   private:
+    // Converts one JSON value; on failure gives false and the problem, built only then.
+    template <class T>
+    using Converter = bool (*)(const Json& value, T& out, std::string& problem);
+
     // The member to read, or null when the key is absent or reading has already failed.
     const Json* Member(const char* key);
     // Adopts a nested reader's error and missing keys.
     void TakeResult(const JsonFieldReader& inner);
-    bool ReadInt32(const char* key, const Json& value, int32_t& out);
-    bool ReadFloat(const char* key, const Json& value, float& out);
-    template <class T, class ElementReader>
-    void ReadArray(const char* key, std::vector<T>& out, ElementReader readElement);
+    template <class T>
+    void ReadScalar(const char* key, T& out, Converter<T> convert);
+    template <class T>
+    void ReadArray(const char* key, std::vector<T>& out, Converter<T> convert);
 
     const Json& object_;
+    size_t next_ = 0;  // where the next key is looked for first: records are read in their order
     std::string context_;
     std::string path_;
     std::string error_;
@@ -83,12 +89,11 @@ void JsonFieldReader::Read(const char* key, std::array<float, N>& out) {
 
 template <class E>
 void JsonFieldReader::ReadEnum(const char* key, E& out) {
-    const Json* value = Member(key);
-    int32_t number = 0;
-    if (value == nullptr || !ReadInt32(key, *value, number)) return;
+    int32_t number = -1;
+    Read(key, number);
+    if (!Ok() || !object_.contains(key)) return;
     if (number < 0 || number >= kEnumCount<E>) {
-        Fail(key,
-             "value " + std::to_string(number) + " is outside 0.." + std::to_string(kEnumCount<E> - 1));
+        Fail(key, "value " + std::to_string(number) + " is outside 0.." + std::to_string(kEnumCount<E> - 1));
         return;
     }
     out = static_cast<E>(number);

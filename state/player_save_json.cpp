@@ -39,14 +39,17 @@ Json UnitJson(const Unit& unit) {
     return json;
 }
 
+// Appends each field in visiting order; the keys are distinct, so no lookup is needed.
 struct FieldWriter {
-    Json& out;
+    Json::object_t& out;
+
+    void Put(const char* key, Json value) { out.emplace_back(key, std::move(value)); }
 
     template <class T>
     void operator()(const char* key, const T& value) {
-        out[key] = value;
+        Put(key, Json(value));
     }
-    void operator()(const char* key, float value) { out[key] = FloatJson(key, value); }
+    void operator()(const char* key, float value) { Put(key, FloatJson(key, value)); }
     template <size_t N>
     void operator()(const char* key, const std::array<float, N>& values) {
         WriteFloats(key, values);
@@ -56,15 +59,15 @@ struct FieldWriter {
     void WriteFloats(const char* key, const Floats& values) {
         Json array = Json::array();
         for (float value : values) array.push_back(FloatJson(key, value));
-        out[key] = std::move(array);
+        Put(key, std::move(array));
     }
     void operator()(const char* key, const SettingData& settings) {
-        out[key] = Json{{"isSFX", settings.isSFX}, {"isBGM", settings.isBGM}};
+        Put(key, Json{{"isSFX", settings.isSFX}, {"isBGM", settings.isBGM}});
     }
     void operator()(const char* key, const std::vector<Unit>& units) {
         Json array = Json::array();
         for (const Unit& unit : units) array.push_back(UnitJson(unit));
-        out[key] = std::move(array);
+        Put(key, std::move(array));
     }
 };
 
@@ -98,12 +101,14 @@ struct FieldReader {
 
 Json PlayerSaveJson::ToJson(const PlayerSaveData& record) {
     Json json = Json::object();
-    VisitSaveRecordFields(record, FieldWriter{json});
+    auto& members = json.get_ref<Json::object_t&>();
+    members.reserve(kSaveRecordFieldCount);
+    VisitSaveRecordFields(record, FieldWriter{members});
     return json;
 }
 
 std::string PlayerSaveJson::ToText(const PlayerSaveData& record) {
-    return ToJson(record).dump(kTextIndent);
+    return platform::DumpJson(ToJson(record), kTextIndent);
 }
 
 platform::Result<PlayerSaveData> PlayerSaveJson::FromJson(const Json& json) {

@@ -15,7 +15,7 @@ class PlayerSaveJson {
     using Json = nlohmann::ordered_json;
 
     static Json ToJson(const PlayerSaveData& record);
-    // Pretty-printed, one member per line.
+    // Pretty-printed, one member per line; bytes of texts that are not UTF-8 become U+FFFD.
     static std::string ToText(const PlayerSaveData& record);
 
     // `money` comes from `moneyStr`; a `moneyStr` that is not a decimal integer is logged and

@@ -5,6 +5,9 @@
 
 #include "state/player_save_data.h"
 
+// The number of fields VisitSaveRecordFields visits.
+inline constexpr size_t kSaveRecordFieldCount = 76;
+
 // Calls visit(key, field) for every JSON field of the record, in declaration order. Record is
 // PlayerSaveData or const PlayerSaveData.
 template <class Record, class Visitor>

@@ -206,6 +206,26 @@ TEST(PlayerSaveJsonTest, RoundTripKeepsEveryField) {
     EXPECT_FALSE(back.mySettingData.isSFX);
 }
 
+TEST(PlayerSaveJsonTest, KeysInAnyOrderAreRead) {
+    const Json inOrder = PlayerSaveJson::ToJson(FullRecord());
+    Json reversed = Json::object();
+    const auto& members = inOrder.get_ref<const Json::object_t&>();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) reversed[it->first] = it->second;
+    auto parsed = PlayerSaveJson::FromJson(reversed);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(PlayerSaveJson::ToJson(parsed.Value()), inOrder);
+}
+
+TEST(PlayerSaveJsonTest, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+    PlayerSaveData record;
+    record.Log = {"bad \xff byte"};
+    std::string text;
+    ASSERT_NO_THROW(text = PlayerSaveJson::ToText(record));
+    auto parsed = PlayerSaveJson::FromText(text);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().Log, std::vector<std::string>{"bad \xef\xbf\xbd byte"});
+}
+
 TEST(PlayerSaveJsonTest, FloatsAreWrittenInTheirShortestForm) {
     PlayerSaveData record;
     record.ATK_rate = 0.1f;
