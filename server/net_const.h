@@ -10,6 +10,12 @@ struct NetConst {
     static constexpr int32_t RebirtCountCommandPackPurchaseFalse = 15;
     static constexpr int32_t RebirtCountCommandPackPurchaseTrue = 30;
 
+    // Daily allowances restored by a new record and by the daily reset.
+    static constexpr int32_t DailyVideoCount = 20;
+    static constexpr int32_t DailyWorldBossFreeEnter = 3;
+    // The time text of a daily action not yet taken today.
+    static constexpr std::string_view TimeTextReady = "ready";
+
     // Seconds between periodic saves once the game is entered.
     static constexpr float DefaultSaveInterval = 60.0f;
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr const char* kTimeReady = "ready";
-constexpr int32_t kDailyVideoCount = 20;
+constexpr int32_t kFirstLevel = 1;
 
 enum PotionRow : size_t { kRedPotion, kGreenPotion, kYellowPotion };
 
@@ -59,10 +58,10 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     record.dr_freeEntrance_dungeon.assign(tables.dungeons.table.size(), true);
 
     record.dr_dailyGift = true;
-    record.dr_dailyVideoCount = kDailyVideoCount;
-    record.dr_dailyVideoLastWatchTime = kTimeReady;
+    record.dr_dailyVideoCount = NetConst::DailyVideoCount;
+    record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
     record.dr_dailyRebirthCount = DailyRebirthCount(record);
-    record.dr_dailyRebirthTime = kTimeReady;
+    record.dr_dailyRebirthTime = NetConst::TimeTextReady;
     record.dr_goodgealtoday = true;
     record.dr_combatpackage = true;
     record.dr_rebirthpackage = true;
@@ -72,14 +71,14 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     record.one_autocombat = true;
     record.one_gooddealpackage = true;
 
-    record.Level_dmg = 1;
-    record.Level_rate = 1;
-    record.Level_cri = 1;
-    record.Level_crid = 1;
+    record.Level_dmg = kFirstLevel;
+    record.Level_rate = kFirstLevel;
+    record.Level_cri = kFirstLevel;
+    record.Level_crid = kFirstLevel;
     record.Level_totalD = 0;
     record.ATK_rate = PlayerSaveData::kBaseAttackRate;
     record.isFirstStart = false;
-    record.EquipArray[0] = 1;
+    record.EquipArray[0] = kFirstLevel;
 }
 
 std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& record,

@@ -37,7 +37,7 @@ constexpr std::array<NamedEquipRow, 10> kNamedEquipRows = {{
     {23, "the row a package grants", false, EquipTableType::normal},
 }};
 constexpr size_t kPotionRows = 3;      // red, green and yellow potions
-constexpr size_t kMinDungeonRows = 3;  // the dungeon window shows three cards
+constexpr size_t kMinDungeonRows = 3;  // the least content the dungeon window is built for
 constexpr size_t kAttendanceRows = 2;  // the first cycle and the live cycle
 constexpr size_t kAttendanceDays = 14;
 constexpr int32_t kMaxAchievementSections = 10000;
