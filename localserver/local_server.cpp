@@ -74,6 +74,8 @@ class LocalServer::Impl {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         http.set_payload_max_length(kMaxBodyBytes);
         http.set_keep_alive_max_count(kKeepAliveRequests);
+        // Replies go out as headers and body; without this Nagle holds the body for the ACK.
+        http.set_tcp_nodelay(true);
         // The body is read here rather than by the library, which refuses form bodies over 8 KiB.
         http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& read_content) {
