@@ -1,0 +1,38 @@
+#pragma once
+// Builds the objects of the rage gauge, potion buttons and effects, buff widgets, damage-number
+// pool and battle background from their scene values, under the canvas.
+
+#include "combat/berserker_rage.h"
+#include "combat/bg_changer.h"
+#include "combat/buff_control.h"
+#include "combat/combat_effects_values.h"
+#include "combat/player_use.h"
+#include "combat/show_dmg_text.h"
+#include "engine/game_object.h"
+
+class PlayerData;
+
+class CombatEffectsScene {
+  public:
+    static constexpr const char* kIdleState = "Unitstr_Idle";
+
+    struct Components {
+        BerserkerRage* rage;
+        PlayerUse* use;
+        BuffControl* buffs;
+        ShowDmgText* numbers;
+        BGchanger* background;
+    };
+
+    // The background goes first under the canvas, so everything else draws over it. With a player
+    // given, its stat formulas learn whether rage mode is on.
+    static Components Build(engine::GameObject* canvas, const CombatEffectsValues& values,
+                            PlayerData* player = nullptr);
+
+  private:
+    static BGchanger* BuildBackground(engine::GameObject* canvas, const CombatEffectsValues& values);
+    static BerserkerRage* BuildRage(engine::GameObject* canvas, const CombatEffectsValues& values);
+    static PlayerUse* BuildPotions(engine::GameObject* canvas, const CombatEffectsValues& values);
+    static BuffControl* BuildBuffWidgets(engine::GameObject* canvas, const CombatEffectsValues& values);
+    static ShowDmgText* BuildNumbers(engine::GameObject* canvas, const CombatEffectsValues& values);
+};
