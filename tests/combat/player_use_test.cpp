@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "engine/ui/button.h"
+#include "engine/input.h"
 #include "state/stat_calc.h"
 #include "tests/combat/effects_scene_test.h"
 
@@ -129,11 +129,13 @@ TEST_F(PlayerUseTest, AShortRecordListIsRefusedRatherThanReadPastItsEnd) {
     EXPECT_TRUE(log.Contains("no potion of kind 2"));
 }
 
-TEST_F(PlayerUseTest, ThePotionButtonsUseTheirKind) {
+TEST_F(PlayerUseTest, TappingAPotionOfTheHudUsesItsKind) {
+    // The buttons lie over the HUD's potion pictures, which would otherwise catch the tap.
     for (int32_t kind = 0; kind < 3; ++kind) {
         engine::GameObject* button = use->gameObject()->FindChild("Btn_Potion_" + std::to_string(kind));
         ASSERT_NE(button, nullptr);
-        button->GetComponent<engine::Button>()->Click();
+        engine::Input::PressPointer(button->transform().position().xy());
+        RunFrames(1);
     }
     EXPECT_EQ(record().remain_potion, (std::vector<int32_t>{2, 2, 2}));
 }
