@@ -6,6 +6,12 @@
 
 namespace localserver {
 
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
 SqliteDatabase::SqliteDatabase(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -13,6 +19,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
         sqlite3_close(db_);
         throw std::runtime_error(path + ": cannot open the database: " + message);
     }
+    // Another process on the same file (a second server, an inspecting tool) waits its turn.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     Execute("PRAGMA journal_mode=WAL");
     // WAL with NORMAL sync loses no committed data when the process dies, only on power loss.
     Execute("PRAGMA synchronous=NORMAL");

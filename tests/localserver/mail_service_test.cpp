@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace localserver_test {
 namespace {
 
@@ -111,6 +114,20 @@ TEST_F(MailTest, RemoveTakesAllNamedMailsOrNone) {
         }
         EXPECT_EQ(Indexes(theirs), std::vector<std::string>{"other"}) << c.what;
     }
+}
+
+TEST_F(MailTest, AMailClaimedFromManyConnectionsAtOnceIsPaidOutOnce) {
+    Push("aes-1", Mail("a").dump());
+    std::atomic<int> completed{0};
+    std::vector<std::thread> claims;
+    for (int i = 0; i < 8; ++i) {
+        claims.emplace_back([&] {
+            if (Remove("aes-1", {"a"}).body == "mail_pull_complete") ++completed;
+        });
+    }
+    for (auto& claim : claims) claim.join();
+    EXPECT_EQ(completed.load(), 1);
+    EXPECT_EQ(List("aes-1"), "empty");
 }
 
 TEST_F(MailTest, RemoveWithABadCountIsABadRequest) {
