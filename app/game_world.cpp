@@ -1,11 +1,106 @@
 #include "app/game_world.h"
 
-GameWorld::GameWorld(const CommandLine&) {
+#include "combat/combat_effects_scene.h"
+#include "combat/combat_effects_values.h"
+#include "combat/combat_scene.h"
+#include "combat/combat_scene_values.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "shell/notice.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/table_loader.h"
+
+namespace {
+
+constexpr const char* kTablesResource = "tables.json";
+constexpr engine::Vector2 kCanvasSize{720, 1280};
+// On the field, between the monsters, clear of every button.
+constexpr engine::Vector2 kFieldTap{460, 620};
+
+}  // namespace
+
+GameWorld::GameWorld(const CommandLine& line) {
     scene_.MakeCurrent();
+    engine::Random::InitState(line.seed);
+
+    engine::GameObject* services = scene_.CreateObject("GameServices");
+    player_ = services->AddComponent<PlayerData>();
+    services->AddComponent<ItemTable>();
+    services->AddComponent<ETCTable>();
+    services->AddComponent<DungeonTable>();
+    Sound::Create(services);
+    SpriteLoader::Create(services);
+    const bool tablesLoaded = LoadTables();
+
+    engine::GameObject* canvas = scene_.CreateObject("Canvas");
+    canvas->transform().SetPosition(kCanvasCentre);
+    canvas->transform().SetSize(kCanvasSize);
+    BuildCombat(canvas);
+    Notice::Create(canvas);
+
+    // Until the start-up sequence exists, every run plays a new player's record.
+    if (tablesLoaded) player_->DefaultUserDataLoad(false);
+    if (combat_ && tablesLoaded) combat_->InitPlayerCombat();
 }
 
-engine::Vector2 GameWorld::fieldTapPoint() const { return {360, 700}; }
+bool GameWorld::LoadTables() {
+    const auto text = engine::Resources::LoadText(kTablesResource);
+    if (!text) return false;
+    const TableLoader::Targets targets{*ItemTable::Instance(), *ETCTable::Instance(),
+                                       *DungeonTable::Instance(), attendance_};
+    const platform::Status loaded = TableLoader::LoadDumpText(*text, targets);
+    if (!loaded) engine::Log::Error("GameWorld: " + loaded.Error());
+    return loaded.Ok();
+}
 
-void GameWorld::Report(platform::Json&) const {}
+void GameWorld::BuildCombat(engine::GameObject* canvas) {
+    const auto values = CombatSceneValues::Load();
+    const auto effects = CombatEffectsSceneValues::Load();
+    if (!values || !effects) {
+        engine::Log::Error("GameWorld: " + (values ? effects.Error() : values.Error()));
+        ReActUI::Create(canvas);
+        return;
+    }
+    combat_ = CombatScene::Build(canvas, values.Value()).combat;
+    ReActUI* hud = ReActUI::Create(canvas);
+    CombatEffectsScene::Build(canvas, effects.Value(), player_);
+    PlayerCombat* combat = combat_;
+    hud->links.isCombatPause = [combat] { return combat->isCombatPause; };
+}
+
+engine::Vector2 GameWorld::fieldTapPoint() const {
+    return kFieldTap;
+}
+
+engine::Vector2 GameWorld::NextTapPoint() {
+    const engine::GameObject* retry = combat_ ? combat_->pivot_BOSS_RetryBtn : nullptr;
+    if (retry == nullptr || !retry->activeInHierarchy()) {
+        retrySeenAt_.reset();
+        return fieldTapPoint();
+    }
+    const float now = engine::Time::time();
+    if (!retrySeenAt_) retrySeenAt_ = now;
+    if (now - *retrySeenAt_ < kRetryAfterSeconds) return fieldTapPoint();
+    retrySeenAt_.reset();
+    return retry->transform().worldRect().center();
+}
+
+void GameWorld::Report(platform::Json& out) const {
+    const PlayerSaveData& data = player_->saveData();
+    out["stage"] = data.stage;
+    out["HigherStage"] = data.HigherStage;
+    out["kills"] = data.KillEnemyCount;
+    out["gold"] = data.gold;
+    out["GetGold"] = data.GetGold;
+    out["saves_requested"] = player_->SaveRequestCount();
+}
 
 void GameWorld::Shutdown() {}

@@ -1,22 +1,45 @@
 #pragma once
 // Builds the game's scene (every component the front ends share) and reports its state.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
 #include "engine/scene.h"
 #include "platform/json.h"
+#include "state/attend_data.h"
+
+class PlayerCombat;
+class PlayerData;
 
 class GameWorld {
-public:
+  public:
+    // Where the canvas's centre lies in the scene (the canvas spans 720 x 1280 from the origin).
+    static constexpr engine::Vector2 kCanvasCentre{360, 640};
+
     explicit GameWorld(const CommandLine& line);
 
     engine::Scene& scene() { return scene_; }
     // Where a tap on the combat field lands, in canvas coordinates.
     engine::Vector2 fieldTapPoint() const;
+    // Where the headless player's next tap lands: the field, or the boss retry button once it has shown
+    // for kRetryAfterSeconds (she farms the stage's normal waves a while before trying the boss again).
+    engine::Vector2 NextTapPoint();
+    static constexpr float kRetryAfterSeconds = 30;
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
     // Ends the run cleanly (the front ends call it before they quit).
     void Shutdown();
 
-private:
+  private:
+    // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
+    bool LoadTables();
+    void BuildCombat(engine::GameObject* canvas);
+
     engine::Scene scene_;
+    std::vector<AttendData> attendance_;
+    PlayerData* player_ = nullptr;
+    PlayerCombat* combat_ = nullptr;
+    std::optional<float> retrySeenAt_;
 };

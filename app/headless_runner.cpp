@@ -15,7 +15,7 @@ platform::Json HeadlessRunner::Run() {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
         const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));
         if (tapsDue > tapsGiven) {
-            engine::Input::PressPointer(world_.fieldTapPoint());
+            engine::Input::PressPointer(world_.NextTapPoint());
             tapsGiven = tapsDue;
         }
         world_.scene().Frame(step);

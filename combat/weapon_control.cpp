@@ -86,7 +86,7 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
 
     ShotLook look;
     if (kind == BulletType::RageMeteo) {
-        look = {CombatServices::SpriteName(Sprite_RageMode_Meteo),
+        look = {Sprite_RageMode_Meteo,
                 kRageMeteoSize,
                 SoundTarget::RageModeMeteo,
                 BulletSpeed_RageMeteo,
