@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace localserver {
 
@@ -30,6 +31,9 @@ class FormRequest {
     const std::multimap<std::string, std::string>& Fields() const { return fields_; }
 
   private:
+    // Undoes "%XX" and "+" escapes; a "%" not followed by two hex digits stays as it is.
+    static std::string Decode(std::string_view text);
+
     std::multimap<std::string, std::string> fields_;
 };
 

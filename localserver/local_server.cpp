@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
 
 namespace localserver {
@@ -48,9 +49,13 @@ class LocalServer::Impl {
             Release();
             return false;
         }
-        listener_ = std::thread([this] { http_->listen_after_bind(); });
+        listener_done_ = false;
+        listener_ = std::thread([this] {
+            http_->listen_after_bind();
+            listener_done_ = true;
+        });
         // The library's stop() does nothing until its accept loop has begun, so wait for that.
-        while (!http_->is_running()) std::this_thread::sleep_for(kStartPoll);
+        while (!http_->is_running() && !listener_done_) std::this_thread::sleep_for(kStartPoll);
         error_.clear();
         return true;
     }
@@ -111,6 +116,7 @@ class LocalServer::Impl {
     std::unique_ptr<RequestRouter> router_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
+    std::atomic<bool> listener_done_{false};
     int port_ = -1;
     std::string error_;
 };
