@@ -20,6 +20,10 @@ constexpr float kHalfSecond = 0.5f;
 // a leftover that small would otherwise cost a whole extra tick.
 constexpr float kEndResidue = BuffControl::kTickSeconds / 2;
 
+// A frame longer than this many ticks (an hour, say a suspended desktop) counts as this long: no
+// buff lasts that long, and a corrupt huge buff time cannot keep one frame ticking for ever.
+constexpr int kMaxTicksPerFrame = 36'000;
+
 float CountDown(float seconds) {
     const float left = seconds - BuffControl::kTickSeconds;
     return left < kEndResidue ? 0 : left;
@@ -28,13 +32,6 @@ float CountDown(float seconds) {
 bool AttackBuffRunning(const std::vector<float>& buffs) {
     const auto attack = static_cast<size_t>(PotionKind::Red);
     return attack < buffs.size() && buffs[attack] > 0;
-}
-
-bool AnyBuffRunning(const std::vector<float>& buffs) {
-    for (float seconds : buffs) {
-        if (seconds > 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -50,14 +47,13 @@ float BuffControl::FillAmount(float seconds, float length) {
 
 void BuffControl::Update() {
     if (BuffsStandStill()) return;
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
+    if (PlayerData::Instance() == nullptr) return;
     time -= engine::Time::deltaTime();
-    while (time <= 0) {
-        Tick();
+    for (int ticks = 1; time <= 0; ++ticks) {
+        const bool counting = Tick();
         time += kTickSeconds;
         // With nothing left to count down, further ticks would only hide the widgets again.
-        if (time <= 0 && !AnyBuffRunning(player->saveData().BuffArray)) {
+        if (time <= 0 && (!counting || ticks >= kMaxTicksPerFrame)) {
             time = kTickSeconds - std::fmod(-time, kTickSeconds);
         }
     }
@@ -69,12 +65,13 @@ bool BuffControl::BuffsStandStill() const {
     return combat->isFirstLoginScreen() || (combat->isCombatPause && !combat->isCombatWorldBoss);
 }
 
-void BuffControl::Tick() {
+bool BuffControl::Tick() {
     std::vector<float>& buffs = PlayerData::Instance()->saveData().BuffArray;
     const ItemTable* table = ItemTable::Instance();
     const std::array<std::vector<BuffUI>*, kPotionKindCount> widgets = {&RedPotion, &GreenPotion,
                                                                         &YellowPotion};
     const bool attackBuffWasRunning = AttackBuffRunning(buffs);
+    bool counting = false;
     for (size_t k = 0; k < widgets.size() && k < buffs.size(); ++k) {
         // A buff counts down through its widgets: with none in the scene it stands still.
         if (widgets[k]->empty()) continue;
@@ -88,6 +85,8 @@ void BuffControl::Tick() {
             }
             if (widget.obj_parent) widget.obj_parent->SetActive(running);
         }
+        counting = counting || buffs[k] > 0;
     }
     if (attackBuffWasRunning != AttackBuffRunning(buffs)) AttackRecalc::Run();
+    return counting;
 }

@@ -30,5 +30,6 @@ class BuffControl : public engine::Component, public engine::Singleton<BuffContr
 
   private:
     bool BuffsStandStill() const;
-    void Tick();
+    // One tick of every buff with widgets; true while one of them still runs.
+    bool Tick();
 };

@@ -123,10 +123,19 @@ TEST_F(BuffControlTest, TheAttackBuffEndingRecomputesTheAttack) {
     EXPECT_EQ(record().dmg_ATK_last, normal);
 }
 
-TEST_F(BuffControlTest, ALongFrameWithNoBuffRunningDoesNotTickForEver) {
+TEST_F(BuffControlTest, AHugeFrameEndsTheBuffsWithoutTickingForEver) {
+    buffs->YellowPotion.clear();
+    left(kRed) = 30;
+    left(kYellow) = 30;  // stands still without widgets
     scene.Frame(1e9f);
+    EXPECT_LE(left(kRed), 0);
+    EXPECT_EQ(left(kYellow), 30);
     EXPECT_GT(buffs->time, 0);
     EXPECT_LE(buffs->time, BuffControl::kTickSeconds);
+
+    left(kRed) = 1e30f;  // a corrupt record: 0.1 s steps cannot change it
+    scene.Frame(1e9f);
+    EXPECT_GT(buffs->time, 0);
 }
 
 TEST(BuffTextTest, SecondsLeftAreRoundedWholeSeconds) {
