@@ -6,6 +6,7 @@
 #include "localserver/table_dump.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
@@ -19,6 +20,13 @@ constexpr std::size_t kWorkerThreads = 32;
 constexpr std::size_t kKeepAliveRequests = 1000;
 constexpr std::chrono::milliseconds kStartPoll{1};
 constexpr const char* kReplyType = "text/plain; charset=utf-8";
+
+// The library listens with a backlog of 5; a burst of connections past it waits a second for
+// the SYN to be resent. Listening again on the bound socket widens the queue.
+class WideBacklogServer : public httplib::Server {
+  public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
 
 }  // namespace
 
@@ -41,7 +49,7 @@ class LocalServer::Impl {
             Release();
             return false;
         }
-        http_ = std::make_unique<httplib::Server>();
+        http_ = std::make_unique<WideBacklogServer>();
         Configure(*http_);
         port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
         if (port_ < 0) {
@@ -49,6 +57,7 @@ class LocalServer::Impl {
             Release();
             return false;
         }
+        http_->WidenBacklog();
         listener_done_ = false;
         listener_ = std::thread([this] {
             http_->listen_after_bind();
@@ -114,7 +123,7 @@ class LocalServer::Impl {
     std::unique_ptr<ServerStore> store_;
     std::unique_ptr<TableDump> tables_;
     std::unique_ptr<RequestRouter> router_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<WideBacklogServer> http_;
     std::thread listener_;
     std::atomic<bool> listener_done_{false};
     int port_ = -1;
