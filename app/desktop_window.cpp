@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/scene_renderer.h"
+#include "app/sdl_audio_backend.h"
 #include "app/text_painter.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -43,6 +44,8 @@ int DesktopWindow::Run() {
         return 1;
     }
     {
+        SdlAudioBackend audio;
+        engine::AudioBackend::SetCurrent(&audio);
         TextPainter text(renderer, TextPainter::FindFont());
         SceneRenderer painter(renderer, text);
         const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -92,8 +95,9 @@ int DesktopWindow::Run() {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
             if (spent < frameSeconds) SDL_Delay(static_cast<uint32_t>((frameSeconds - spent) * 1000));
         }
+        world_.Shutdown();
+        engine::AudioBackend::SetCurrent(nullptr);
     }
-    world_.Shutdown();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
