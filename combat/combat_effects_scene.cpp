@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -68,8 +69,8 @@ BuffUI BuffWidget(engine::GameObject* parent, const CombatEffectsValues::BuffWid
     return widget;
 }
 
-// A number view: its text, the critical label above it, and an animator whose play state shows the
-// view for its length and then hides it again.
+// A number view: its text, the critical label above it, and an animator whose play state floats the
+// view up from the hit while it fades out; a new play starts the float again from the new hit.
 engine::GameObject* NumberView(engine::GameObject* parent, size_t number, const CombatEffectsValues& v) {
     const UiBuilder::Box box = ToBox(v.DamageNumberView);
     engine::Text* text =
@@ -84,7 +85,14 @@ engine::GameObject* NumberView(engine::GameObject* parent, size_t number, const 
     anim->AddState(CombatEffectsScene::kIdleState, v.DamageNumberSeconds, true);
     anim->AddState(ShowDmgText::kPlayState, v.DamageNumberSeconds);
     anim->AddExitTransition(ShowDmgText::kPlayState, CombatEffectsScene::kIdleState);
-    anim->AddStateEnterBehaviour(ShowDmgText::kPlayState, [group](const std::string&) { group->alpha = 1; });
+    const float seconds = v.DamageNumberSeconds;
+    const engine::Vector3 rise{0, v.DamageNumberRise, 0};
+    anim->AddStateEnterBehaviour(ShowDmgText::kPlayState, [view, group, seconds, rise](const std::string&) {
+        view->scene()->tweens().KillTarget(view);
+        group->alpha = 1;
+        engine::Tweens::Move(view, view->transform().position() + rise, seconds);
+        engine::Tweens::Fade(group, 0, seconds);
+    });
     anim->AddStateEnterBehaviour(CombatEffectsScene::kIdleState,
                                  [group](const std::string&) { group->alpha = 0; });
     return view;

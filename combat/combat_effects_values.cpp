@@ -75,6 +75,7 @@ platform::Result<CombatEffectsValues> CombatEffectsSceneValues::Parse(std::strin
     in.Read("BuffFontSize", v.BuffFontSize);
     in.Read("DamageNumberPool", v.DamageNumberPool);
     in.Read("DamageNumberSeconds", v.DamageNumberSeconds);
+    in.Read("DamageNumberRise", v.DamageNumberRise);
     ReadBox(in, "DamageNumberView", v.DamageNumberView);
     ReadBox(in, "Background", v.Background);
     in.Read("DefaultBackground", v.DefaultBackground);

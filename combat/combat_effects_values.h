@@ -35,6 +35,8 @@ struct CombatEffectsValues {
     int32_t BuffFontSize = 0;
     int32_t DamageNumberPool = 0;
     float DamageNumberSeconds = 0;
+    // How far a number floats up while it fades.
+    float DamageNumberRise = 0;
     Box DamageNumberView;
     Box Background;
     std::vector<std::string> DefaultBackground;

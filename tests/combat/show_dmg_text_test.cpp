@@ -45,18 +45,26 @@ TEST_F(ShowDmgTextTest, ANumberShowsAtTheHitInTheShortTextAndFadesAfterItsPlay) 
     EXPECT_EQ(view(0).Text_Obj->transform().position(), (engine::Vector3{120, -40, 0}));
     EXPECT_TRUE(view(0).anim->IsName(ShowDmgText::kPlayState));
     EXPECT_EQ(alpha(0), 1);
-    RunFrames(40);
+    RunFrames(20);
+    EXPECT_GT(alpha(0), 0);
+    EXPECT_LT(alpha(0), 1);
+    RunFrames(20);
     EXPECT_EQ(alpha(0), 0);
+    EXPECT_EQ(view(0).Text_Obj->transform().position(), (engine::Vector3{120, 50, 0})) << "floated up";
 }
 
 TEST_F(ShowDmgTextTest, AViewStillPlayingRestartsItsPlay) {
     numbers->list_class.resize(1);
     numbers->show("1", {}, false);
     RunFrames(20);
-    numbers->show("2", {}, false);
+    numbers->show("2", {300, 0, 0}, false);
     EXPECT_LT(view(0).anim->normalizedTime(), 0.05f);
+    EXPECT_EQ(alpha(0), 1);
     RunFrames(20);
-    EXPECT_EQ(alpha(0), 1) << "the second number gets its whole play";
+    EXPECT_GT(alpha(0), 0) << "the second number gets its whole play";
+    RunFrames(20);
+    EXPECT_EQ(view(0).Text_Obj->transform().position(), (engine::Vector3{300, 90, 0}))
+        << "the first float no longer moves it";
 }
 
 TEST_F(ShowDmgTextTest, CriticalAndNormalNumbersInTheSameView) {
