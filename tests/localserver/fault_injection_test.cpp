@@ -77,7 +77,7 @@ TEST_F(FaultInjectionTest, StoppingTheServerEndsALongDelay) {
     auto waiting = std::async(std::launch::async, [this] { return Procedure("TimeCheck"); });
     // Give the request time to reach the server. Uncancelled, the wait would run out after a
     // minute and the request would then be answered 200.
-    std::this_thread::sleep_for(milliseconds(300));
+    std::this_thread::sleep_for(milliseconds(500));
     Server().Stop();
     HttpReply reply = waiting.get();
     EXPECT_EQ(reply.status, 500);
