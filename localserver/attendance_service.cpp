@@ -60,12 +60,11 @@ int NewClaims(const Json& before, const Json& after) {
     return claims;
 }
 
+// The cells of a player without a record: nothing claimed.
 Json EmptyLists() {
     Json record;
-    for (const char* list : kCycleLists) record[list] = Json::array();
-    for (const char* list : kCycleLists) {
-        for (std::size_t i = 0; i < AttendanceService::kCycleDays; ++i) record[list].push_back(kEmptyCell);
-    }
+    for (const char* list : kCycleLists)
+        record[list] = std::vector<std::string>(AttendanceService::kCycleDays, kEmptyCell);
     return record;
 }
 
