@@ -1,0 +1,17 @@
+#include "growth/game_util_pet.h"
+
+#include "growth/active_pet_list.h"
+#include "growth/growth_services.h"
+#include "state/player_data.h"
+
+namespace GameUtil {
+
+void TogglePet(const Equip& pet) {
+    PlayerSaveData* data = GrowthServices::Record();
+    if (data == nullptr) return;
+    ActivePetList::AddGranted(data->List_activePet, pet.IndexOfList);
+    GrowthServices::RefreshEquipBonus();
+    GrowthServices::Save();
+}
+
+}  // namespace GameUtil

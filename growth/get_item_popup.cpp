@@ -1,0 +1,241 @@
+#include "growth/get_item_popup.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "growth/game_util_pet.h"
+#include "growth/growth_services.h"
+#include "growth/item_ability_text.h"
+#include "growth/text_format.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kKindDia = "DIA";
+constexpr std::string_view kKindSoul = "SOUL";
+constexpr std::string_view kKindPotion = "POTION";
+constexpr std::string_view kKindEquip = "EQUIP";
+constexpr std::string_view kDiaIcon = "Img_Dia(High)";
+constexpr std::string_view kSoulIcon = "Img_Soul(High)";
+constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
+constexpr std::string_view kSoulNameKey = "UI_DEFAULT_085";
+constexpr std::string_view kAttendanceKey = "UI_DEFAULT_122";
+
+// Layout on the 720 x 1280 canvas, around its centre.
+constexpr engine::Vector2 kIconBox{200, 200};
+constexpr float kIconFactor = 1;
+constexpr UiBuilder::Box kPopup{{0, 0}, {560, 560}};
+constexpr UiBuilder::Box kIcon{{0, 110}, {200, 200}};
+constexpr UiBuilder::Box kName{{0, -40}, {500, 56}};
+constexpr UiBuilder::Box kLine1{{0, -110}, {500, 44}};
+constexpr UiBuilder::Box kLine2{{0, -160}, {500, 44}};
+constexpr int kNameFontSize = 32;
+constexpr int kLineFontSize = 24;
+
+int32_t SaturatingAdd(int32_t value, int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(value) + amount;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+struct Potion {
+    size_t entry;  // in remain_potion
+    std::string_view textKey;
+    std::string_view icon;
+    std::string_view attendanceNameKey;
+};
+constexpr std::array<Potion, 3> kPotions = {{
+    {0, "UI_ETC_075", "Img_power_Portion", "UI_ETC_104"},
+    {1, "UI_ETC_076", "Img_speed_Portion", "UI_ETC_105"},
+    {2, "UI_ETC_077", "Img_gold_Portion", "UI_ETC_106"},
+}};
+
+GetItemData CustomerServicePotionPopup(const Potion& potion, int32_t n) {
+    const std::string text = GameUtil::ReplaceCount(n, Localization::GetText(potion.textKey));
+    return {"POTION", std::string(potion.icon), text, "[CS]" + text, ""};
+}
+
+GetItemData AttendancePotionPopup(const Potion& potion, int32_t n) {
+    const std::string text = Localization::GetText(potion.textKey);
+    return {Localization::GetText(potion.attendanceNameKey), std::string(potion.icon),
+            TextFormat::Fill("{0} {1}", {text, std::to_string(n)}),
+            TextFormat::Fill("[{0}]{1}",
+                             {Localization::GetText(kAttendanceKey), GameUtil::ReplaceCount(n, text)}),
+            ""};
+}
+
+}  // namespace
+
+GetItemPopup* GetItemPopup::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("GetItemPopup", parent);
+    auto* popup = root->AddComponent<GetItemPopup>();
+    const UiBuilder::LabelledButton face = UiBuilder::Button(root, "pivot", kPopup, kLineFontSize);
+    popup->pivot = face.button->gameObject();
+    popup->Btn_Next = face.button;
+    popup->Btn_Next->onClick.AddListener([popup] { popup->NextPop(); });
+    popup->ps_light =
+        parent->scene()->CreateObject("ps_light", popup->pivot)->AddComponent<engine::ParticleSystem>();
+    popup->ps_light->playOnAwake = false;
+    popup->Spt_ItemIcon = UiBuilder::Panel(popup->pivot, "Spt_ItemIcon", kIcon);
+    popup->Spt_ItemIcon->raycastTarget = false;
+    popup->Text_ItemName = UiBuilder::Label(popup->pivot, "Text_ItemName", kName, kNameFontSize);
+    popup->Text_Ability_01 = UiBuilder::Label(popup->pivot, "Text_Ability_01", kLine1, kLineFontSize);
+    popup->Text_Ability_02 = UiBuilder::Label(popup->pivot, "Text_Ability_02", kLine2, kLineFontSize);
+    popup->pivot->SetActive(false);
+    return popup;
+}
+
+bool GetItemPopup::Closed() {
+    const engine::Scene* scene = engine::Scene::Current();
+    const GetItemPopup* popup = scene ? scene->FindObjectOfType<GetItemPopup>() : nullptr;
+    return popup == nullptr || popup->IsClosed();
+}
+
+void GetItemPopup::Start() {
+    if (ReActUI* hud = ReActUI::Instance()) {
+        hud->links.pushRewardPopup = [this](std::string name, std::string icon, std::string amount,
+                                            std::string line1, std::string line2) {
+            PushQueue(Make_Gid(std::move(name), std::move(icon), std::move(amount), std::move(line1),
+                               std::move(line2)));
+        };
+    }
+    if (PlayerCombat* combat = PlayerCombat::Instance()) {
+        combat->links.isItemPopupShowing = [this] { return !IsClosed(); };
+        combat->links.pushEquipPopup = [this](const Equip& row) { PushQueue(row); };
+        combat->links.togglePet = [](int32_t indexOfList) {
+            const ItemTable* items = ItemTable::Instance();
+            if (items && indexOfList >= 0 && static_cast<size_t>(indexOfList) < items->equip_list.size()) {
+                GameUtil::TogglePet(*items->equip_list[static_cast<size_t>(indexOfList)]);
+            }
+        };
+    }
+}
+
+GetItemData GetItemPopup::Make_Gid(std::string name, std::string spt_index, std::string EquipName,
+                                   std::string Line_01, std::string Line_02) {
+    return {std::move(name), std::move(spt_index), std::move(EquipName), std::move(Line_01),
+            std::move(Line_02)};
+}
+
+GetItemData GetItemPopup::Make_Gid(const Equip& row) {
+    const std::string name = Localization::GetText(row.LocalizationTextKey);
+    return {name, row.spt_Index, name, SetItemAbilityInfo(row, 0), SetItemAbilityInfo(row, 1)};
+}
+
+std::string GetItemPopup::SetItemAbilityInfo(const Equip& row, size_t index) {
+    if (index >= row.List_ability.size()) {
+        engine::Log::Error("GetItemPopup: equipment row " + row.objectName + " has no ability " +
+                           std::to_string(index));
+        return "";
+    }
+    const Ability& ability = row.List_ability[index];
+    return ability.isLock ? "" : ItemAbilityText::LevelOneLine(ability);
+}
+
+void GetItemPopup::PushQueue(GetItemData data) {
+    queue_.push_back(std::move(data));
+    ShowHead();
+}
+
+void GetItemPopup::PushQueue(const Equip& row) {
+    PushQueue(Make_Gid(row));
+}
+
+void GetItemPopup::NextPop() {
+    if (!queue_.empty()) queue_.pop_front();
+    ShowHead();
+}
+
+void GetItemPopup::ShowHead() {
+    if (queue_.empty()) {
+        pivot->SetActive(false);
+        return;
+    }
+    const GetItemData& head = queue_.front();
+    pivot->SetActive(true);
+    ps_light->Play();
+    GrowthServices::ShowSprite(Spt_ItemIcon, head.spt_index, true, kIconBox, kIconFactor);
+    Text_ItemName->text = head.name;
+    Text_Ability_01->text = head.Line_01;
+    Text_Ability_02->text = head.Line_02;
+}
+
+void GetItemPopup::PushQueue_CS(std::string_view kind, int32_t n) {
+    ReActUI* hud = GrowthServices::Hud();
+    if (hud == nullptr) return;
+    const std::string count = std::to_string(n);
+    if (kind == kKindDia) {
+        hud->ReAct_Dia(n);
+        PushQueue({"DIA", std::string(kDiaIcon), GameUtil::DiaText(n), "[CS] DIA " + count, ""});
+    } else if (kind == kKindSoul) {
+        hud->ReAct_Soul(n);
+        PushQueue({"SOUL", std::string(kSoulIcon), GameUtil::SoulText(n), "[CS] SOUL " + count, ""});
+    } else if (kind == kKindPotion) {
+        GrantPotions(n, false);
+    }
+}
+
+void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
+    ReActUI* hud = GrowthServices::Hud();
+    if (hud == nullptr) return;
+    const std::string attendance = Localization::GetText(kAttendanceKey);
+    if (kind == kKindDia) {
+        hud->ReAct_Dia(n);
+        const std::string amount = GameUtil::DiaText(n);
+        PushQueue({Localization::GetText(kDiaNameKey), std::string(kDiaIcon), amount,
+                   TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
+    } else if (kind == kKindSoul) {
+        hud->ReAct_Soul(n);
+        const std::string amount = GameUtil::SoulText(n);
+        PushQueue({Localization::GetText(kSoulNameKey), std::string(kSoulIcon), amount,
+                   TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
+    } else if (kind == kKindPotion) {
+        GrantPotions(n, true);
+    } else if (kind == kKindEquip) {
+        GrantEquip(n);
+    }
+}
+
+void GetItemPopup::GrantPotions(int32_t n, bool attendance) {
+    PlayerSaveData* data = GrowthServices::Record();
+    if (data == nullptr) return;
+    if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
+    for (const Potion& potion : kPotions) {
+        int32_t& count = data->remain_potion[potion.entry];
+        count = SaturatingAdd(count, n);
+        PushQueue(attendance ? AttendancePotionPopup(potion, n) : CustomerServicePotionPopup(potion, n));
+    }
+    if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
+}
+
+bool GetItemPopup::GrantEquip(int32_t position) {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
+        engine::Log::Error("GetItemPopup: no equipment row at position " + std::to_string(position) +
+                           "; nothing granted");
+        return false;
+    }
+    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
+    int32_t* level = GrowthServices::OwnedLevelEntry(row);
+    if (level == nullptr) {
+        engine::Log::Error("GetItemPopup: the record has no level for " + row.objectName +
+                           "; nothing granted");
+        return false;
+    }
+    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_GetNewItem();
+    // A repeat raises the level, never past the row's top level.
+    if (*level < std::max(row.MaxLevel, 1)) *level += 1;
+    PushQueue(row);
+    GrowthServices::RefreshEquipBonus();
+    if (row.Tabletype == EquipTableType::pet) GameUtil::TogglePet(row);
+    return true;
+}

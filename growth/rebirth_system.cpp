@@ -1,0 +1,248 @@
+#include "growth/rebirth_system.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "growth/get_item_popup.h"
+#include "growth/growth_services.h"
+#include "growth/text_format.h"
+#include "server/net_const.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kNoneLeftKey = "UI_NOTICE_008";
+constexpr std::string_view kRewindKey = "UI_DEFAULT_105";
+constexpr std::string_view kSoulsKey = "UI_DEFAULT_106";
+constexpr std::string_view kUsedUpKey = "UI_DEFAULT_107";
+constexpr std::string_view kSoulNameKey = "UI_DEFAULT_085";
+constexpr std::string_view kRebornKey = "UI_ETC_078";
+constexpr std::string_view kSoulIcon = "Img_Soul(High)";
+constexpr std::string_view kHighlight = "<color=cyan>{0}</color>";
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// ----- Layout on the 720 x 1280 canvas, around its centre -----
+constexpr UiBuilder::Box kOpenButton{{300, 330}, {96, 96}};
+constexpr UiBuilder::Box kCountLabel{{300, 265}, {120, 30}};
+constexpr UiBuilder::Box kPanel{{0, 0}, {600, 640}};
+constexpr UiBuilder::Box kProgress{{0, 200}, {500, 36}};
+constexpr std::array<float, 3> kStepY = {80, -30, -140};
+constexpr engine::Vector2 kStepSize{420, 90};
+constexpr UiBuilder::Box kClose{{0, -260}, {200, 64}};
+constexpr UiBuilder::Box kPopup{{0, 0}, {520, 320}};
+constexpr UiBuilder::Box kPopupText{{0, 50}, {480, 140}};
+constexpr UiBuilder::Box kYes{{110, -100}, {180, 64}};
+constexpr UiBuilder::Box kNo{{-110, -100}, {180, 64}};
+constexpr int kFontSize = 24;
+constexpr int kCountFontSize = 20;
+constexpr const char* kCloseText = "X";
+
+std::string CountText(const PlayerSaveData& data) {
+    return TextFormat::Fill("{0}/{1}", {std::to_string(data.dr_dailyRebirthCount),
+                                        std::to_string(RebirthSystem::DailyCap(data))});
+}
+
+const RebirthStep* FindStep(int32_t n) {
+    const auto found = std::find_if(RebirthSystem::kSteps.begin(), RebirthSystem::kSteps.end(),
+                                    [n](const RebirthStep& s) { return s.RewindStageCount == n; });
+    return found == RebirthSystem::kSteps.end() ? nullptr : &*found;
+}
+
+engine::ParticleSystem* Effect(engine::GameObject* parent, const char* name) {
+    auto* effect = parent->scene()->CreateObject(name, parent)->AddComponent<engine::ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->loop = true;
+    return effect;
+}
+
+}  // namespace
+
+RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("RebirthSystem", parent);
+    auto* rebirth = root->AddComponent<RebirthSystem>();
+    const UiBuilder::LabelledButton open = UiBuilder::Button(root, "Btn_Rebirth", kOpenButton, kFontSize);
+    open.button->onClick.AddListener([rebirth] { rebirth->Init(); });
+    rebirth->spt_RewardRebirth_Video = open.button->gameObject()->GetComponent<engine::Image>();
+    rebirth->remainCountUI = UiBuilder::Label(root, "remainCountUI", kCountLabel, kCountFontSize);
+    const int32_t startCap = NetConst::RebirtCountCommandPackPurchaseFalse;
+    rebirth->remainCountUI->text = std::to_string(startCap) + "/" + std::to_string(startCap);
+
+    rebirth->Group_Rebirth = UiBuilder::Panel(root, "Group_Rebirth", kPanel)->gameObject();
+    engine::GameObject* progress =
+        UiBuilder::Panel(rebirth->Group_Rebirth, "slider_Progress", kProgress)->gameObject();
+    rebirth->slider_Progress = progress->AddComponent<engine::Slider>();
+    rebirth->slider_Progress->interactable = false;
+    rebirth->ps_100 = Effect(rebirth->Group_Rebirth, "ps_100");
+    rebirth->ps_500 = Effect(rebirth->Group_Rebirth, "ps_500");
+    rebirth->ps_1000 = Effect(rebirth->Group_Rebirth, "ps_1000");
+    for (size_t i = 0; i < kSteps.size(); ++i) {
+        const int32_t n = kSteps[i].RewindStageCount;
+        const UiBuilder::LabelledButton step =
+            UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Rebirth_" + std::to_string(n),
+                              {{0, kStepY[i]}, kStepSize}, kFontSize);
+        step.label->text = "-" + std::to_string(n);
+        step.button->onClick.AddListener([rebirth, n] { rebirth->Rebirth_Do(n); });
+    }
+    const UiBuilder::LabelledButton close =
+        UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Close", kClose, kFontSize);
+    close.label->text = kCloseText;
+    close.button->onClick.AddListener([rebirth] { rebirth->Group_Rebirth->SetActive(false); });
+
+    rebirth->RebirthPopup = UiBuilder::Panel(root, "RebirthPopup", kPopup)->gameObject();
+    rebirth->RebirthPopupText =
+        UiBuilder::Label(rebirth->RebirthPopup, "RebirthPopupText", kPopupText, kFontSize);
+    const UiBuilder::LabelledButton yes =
+        UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", kYes, kFontSize);
+    yes.label->text = Localization::GetText("UI_DEFAULT_112");
+    yes.button->onClick.AddListener([rebirth] { rebirth->Rebirth_Yes(); });
+    const UiBuilder::LabelledButton no = UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", kNo, kFontSize);
+    no.label->text = Localization::GetText("UI_DEFAULT_111");
+    no.button->onClick.AddListener([rebirth] { rebirth->RebirthPopup->SetActive(false); });
+
+    rebirth->Group_Rebirth->SetActive(false);
+    rebirth->RebirthPopup->SetActive(false);
+    return rebirth;
+}
+
+int32_t RebirthSystem::DailyCap(const PlayerSaveData& data) {
+    return data.one_comandepackage ? NetConst::RebirtCountCommandPackPurchaseFalse
+                                   : NetConst::RebirtCountCommandPackPurchaseTrue;
+}
+
+void RebirthSystem::Init() {
+    const PlayerSaveData* record = GrowthServices::Record();
+    if (record == nullptr) return;
+    if (record->dr_dailyRebirthCount < 1) {
+        if (Notice* notice = Notice::Instance())
+            notice->Set(NoticeType::OneButton, Localization::GetText(kNoneLeftKey));
+        return;
+    }
+    Group_Rebirth->SetActive(true);
+    slider_Progress->SetRange(0, kProgressMax);
+    slider_Progress->SetValue(static_cast<float>(record->stage));
+    for (engine::ParticleSystem* effect : {ps_100, ps_500, ps_1000}) effect->Stop();
+    const int32_t stage = record->stage;
+    if (stage > kSteps[0].RewindStageCount && stage <= kSteps[1].RewindStageCount) ps_100->Play();
+    if (stage > kSteps[1].RewindStageCount && stage <= kSteps[2].RewindStageCount) ps_500->Play();
+    if (stage > kSteps[2].RewindStageCount) ps_1000->Play();
+    data = RebirthStep{};
+}
+
+void RebirthSystem::Rebirth_Do(int32_t n) {
+    const PlayerSaveData* record = GrowthServices::Record();
+    const RebirthStep* step = FindStep(n);
+    if (record != nullptr && step != nullptr && record->stage > n) {
+        data = *step;
+        OpenGroup_AdsNotice();
+    }
+    RebirthPopupText->text = TextFormat::Fill(
+        "{0}\n{1}",
+        {TextFormat::Fill(Localization::GetText(kRewindKey),
+                          {TextFormat::Fill(kHighlight, {std::to_string(data.RewindStageCount)})}),
+         TextFormat::Fill(Localization::GetText(kSoulsKey),
+                          {TextFormat::Fill(kHighlight, {std::to_string(data.GetSoul)})})});
+}
+
+void RebirthSystem::OpenGroup_AdsNotice() {
+    const PlayerSaveData* record = GrowthServices::Record();
+    if (record != nullptr && record->dr_dailyRebirthTime == kReady) RebirthPopup->SetActive(true);
+}
+
+void RebirthSystem::Rebirth_Yes() {
+    PlayerSaveData* record = GrowthServices::Record();
+    ReActUI* hud = GrowthServices::Hud();
+    if (record == nullptr || hud == nullptr) return;
+    // The popup may have been opened without a step, or stayed open while the day's count ran out.
+    const bool stepChosen = FindStep(data.RewindStageCount) != nullptr;
+    if (!stepChosen || record->stage <= data.RewindStageCount || record->dr_dailyRebirthCount < 1 ||
+        CooldownLeft(*record) > 0) {
+        engine::Log::Warning("RebirthSystem: the chosen rebirth can no longer be taken");
+        RebirthPopup->SetActive(false);
+        return;
+    }
+    const RebirthStep taken = data;
+    record->stage -= taken.RewindStageCount;
+    hud->ReAct_Soul(taken.GetSoul);
+    if (GetItemPopup* popup = GetItemPopup::I()) {
+        popup->PushQueue(GetItemPopup::Make_Gid(Localization::GetText(kSoulNameKey), std::string(kSoulIcon),
+                                                GameUtil::SoulText(taken.GetSoul),
+                                                Localization::GetText(kRebornKey), ""));
+    }
+    if (PlayerCombat* combat = PlayerCombat::Instance()) {
+        combat->INIT_STAGE(record->stage);  // its stage start saves the record
+    } else {
+        GrowthServices::Save();
+    }
+    data = RebirthStep{};
+    if (const std::optional<platform::DateTime> now = Now()) {
+        record->dr_dailyRebirthTime = now->ToInvariantText();
+    }
+    record->dr_dailyRebirthCount = std::clamp(record->dr_dailyRebirthCount - 1, 0, DailyCap(*record));
+    RebirthPopup->SetActive(false);
+    Group_Rebirth->SetActive(false);
+    if (links.logEvent) links.logEvent("Rebirth " + std::to_string(taken.RewindStageCount));
+}
+
+void RebirthSystem::RefreshAdsRemainCount() {
+    time = kRefreshSeconds;
+    PlayerSaveData* record = GrowthServices::Record();
+    if (record == nullptr) return;
+    const bool ready = record->dr_dailyRebirthTime == kReady;
+    if (ready && record->dr_dailyRebirthCount < 1) {
+        remainCountUI->text = TextFormat::Fill(Localization::GetText(kUsedUpKey), {});
+        spt_RewardRebirth_Video->color = kGrey;
+        return;
+    }
+    const int64_t left = ready ? 0 : CooldownLeft(*record);
+    if (left < 1) {
+        record->dr_dailyRebirthTime = kReady;
+        ShowCount(*record);
+        return;
+    }
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(left / kSecondsPerMinute),
+                  static_cast<long long>(left % kSecondsPerMinute));
+    remainCountUI->text = clock;
+    spt_RewardRebirth_Video->color = kGrey;
+}
+
+void RebirthSystem::ShowCount(const PlayerSaveData& record) {
+    remainCountUI->text = CountText(record);
+    spt_RewardRebirth_Video->color = engine::Color::white();
+}
+
+void RebirthSystem::Update() {
+    if (GrowthServices::PanelsPaused()) return;
+    if (time > 0) {
+        time -= engine::Time::deltaTime();
+        return;
+    }
+    RefreshAdsRemainCount();
+}
+
+std::optional<platform::DateTime> RebirthSystem::Now() const {
+    if (!links.serverNow) {
+        engine::Log::Error("RebirthSystem: there is no server clock; the rebirth cooldown does not run");
+        return std::nullopt;
+    }
+    return links.serverNow();
+}
+
+int64_t RebirthSystem::CooldownLeft(const PlayerSaveData& record) const {
+    if (record.dr_dailyRebirthTime == kReady) return 0;
+    const platform::Result<platform::DateTime> last =
+        platform::DateTime::ParseInvariantText(record.dr_dailyRebirthTime);
+    const std::optional<platform::DateTime> now = Now();
+    if (!last || !now) return 0;
+    return std::max<int64_t>(0, last.Value().AddSeconds(kCooldownSeconds).SecondsSince(*now));
+}
