@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "combat/dmg_text_float.h"
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
-#include "engine/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -85,16 +85,11 @@ engine::GameObject* NumberView(engine::GameObject* parent, size_t number, const 
     anim->AddState(CombatEffectsScene::kIdleState, v.DamageNumberSeconds, true);
     anim->AddState(ShowDmgText::kPlayState, v.DamageNumberSeconds);
     anim->AddExitTransition(ShowDmgText::kPlayState, CombatEffectsScene::kIdleState);
-    const float seconds = v.DamageNumberSeconds;
-    const engine::Vector3 rise{0, v.DamageNumberRise, 0};
-    anim->AddStateEnterBehaviour(ShowDmgText::kPlayState, [view, group, seconds, rise](const std::string&) {
-        view->scene()->tweens().KillTarget(view);
-        group->alpha = 1;
-        engine::Tweens::Move(view, view->transform().position() + rise, seconds);
-        engine::Tweens::Fade(group, 0, seconds);
-    });
-    anim->AddStateEnterBehaviour(CombatEffectsScene::kIdleState,
-                                 [group](const std::string&) { group->alpha = 0; });
+    auto* motion = view->AddComponent<DmgTextFloat>();
+    motion->anim = anim;
+    motion->group = group;
+    motion->rise = v.DamageNumberRise;
+    anim->AddStateEnterBehaviour(ShowDmgText::kPlayState, [motion](const std::string&) { motion->Begin(); });
     return view;
 }
 
