@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "state/stat_calc.h"
 #include "tests/combat/effects_scene_test.h"
 
