@@ -1,4 +1,4 @@
-// Every text key the shell's code asks for has an entry in the game's text table, with a text in
+// Every text key the game's code asks for has an entry in the game's text table, with a text in
 // each of the five languages.
 
 #include <gtest/gtest.h>
@@ -13,25 +13,32 @@
 
 namespace {
 
-std::set<std::string> KeysInShellSources() {
+// The game's folders (not engine/ or platform/, which know no texts).
+constexpr const char* kGameFolders[] = {"state", "shell", "server", "startup", "combat", "growth", "social", "shop"};
+
+std::set<std::string> KeysInGameSources() {
     const std::regex key(R"re("((UI_[A-Z]+|DIALOG_[A-Z]+)_[0-9]{3})")re");
     std::set<std::string> keys;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(IDLETHROW_SOURCE_DIR) + "/shell")) {
-        if (entry.path().extension() != ".cpp") continue;
-        const std::string source = shelltest::ReadFile(entry.path().string());
-        for (auto match = std::sregex_iterator(source.begin(), source.end(), key);
-             match != std::sregex_iterator(); ++match) {
-            keys.insert((*match)[1]);
+    for (const char* folder : kGameFolders) {
+        const std::filesystem::path root = std::filesystem::path(IDLETHROW_SOURCE_DIR) / folder;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") continue;
+            const std::string source = shelltest::ReadFile(entry.path().string());
+            for (auto match = std::sregex_iterator(source.begin(), source.end(), key);
+                 match != std::sregex_iterator(); ++match) {
+                keys.insert((*match)[1]);
+            }
         }
     }
     return keys;
 }
 
-TEST(TextKeysTest, EveryKeyTheShellUsesHasFiveTexts) {
+TEST(TextKeysTest, EveryKeyTheGameUsesHasFiveTexts) {
     const std::string table = shelltest::ReadFile(shelltest::GameDataPath("LocalizationText.xml"));
-    if (table.empty()) GTEST_SKIP() << "data/LocalizationText.xml has not landed yet";
-    const std::set<std::string> keys = KeysInShellSources();
+    ASSERT_FALSE(table.empty()) << "data/LocalizationText.xml is missing";
+    const std::set<std::string> keys = KeysInGameSources();
     ASSERT_GE(keys.size(), 15u) << "the scan finds the keys of the wallet, notice and count texts";
     for (const char* language : {"KR", "JP", "EN", "CHT", "CHS"}) {
         auto content = LocalizationTable::Parse(table, language);
