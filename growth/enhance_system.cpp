@@ -183,6 +183,8 @@ void ConnectHud(EnhanceSystem* system) {
 
 EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
     engine::GameObject* panel = UiBuilder::Panel(parent, "EnhanceSystem", kPanel)->gameObject();
+    // Hidden before the component joins, so it first builds its rows when its menu shows it.
+    panel->SetActive(false);
     auto* system = panel->AddComponent<EnhanceSystem>();
     const std::array<EnhanceGroup*, 5> groups = system->Groups();
     for (size_t i = 0; i < kKinds.size(); ++i) {
@@ -193,7 +195,6 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
     system->group_Status_ATK = MakeSheet(panel);
     system->Spt_NewMark = UiBuilder::Panel(parent, "Spt_NewMark", kNewMark)->gameObject();
     system->Spt_NewMark->SetActive(false);
-    panel->SetActive(false);
     SetInstance(system);
     ConnectHud(system);
     return system;
