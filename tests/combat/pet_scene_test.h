@@ -1,0 +1,166 @@
+#pragma once
+// Test fixture for the pets: the game's table dump and a new player's record, the combat field, its
+// effects and the pet roster built from the game's own scene values, run in fixed frames with a
+// fixed seed. The heroine's attack loop is off, so only the pets' shots land.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "combat/combat_effects_scene.h"
+#include "combat/combat_scene.h"
+#include "combat/enemy_receiver.h"
+#include "combat/pet_bullet.h"
+#include "combat/pet_combat.h"
+#include "combat/pet_combat_scene.h"
+#include "engine/random.h"
+#include "engine/recording_audio_backend.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
+#include "state/attend_data.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/table_loader.h"
+
+namespace pettest {
+
+class PetSceneTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 0.025f;
+    static constexpr int kWaveHP = 1'000'000;
+
+    PetSceneTest() {
+        engine::Random::InitState(1);
+        player->DefaultUserDataLoad(false);
+        combat->SetEnabled(false);
+        SetWave({kWaveHP, kWaveHP, kWaveHP});
+    }
+    ~PetSceneTest() override { Localization::Reset(); }
+
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) scene.Frame(kFrame);
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    PlayerSaveData& record() { return player->saveData(); }
+    float HeroInterval() const {
+        return StatCalc::Cal_PlayerAttackRate(player->saveData(), player->defaultData);
+    }
+
+    // The roster after laying out with these pets in play.
+    void Layout(std::vector<int32_t> active) {
+        record().List_activePet = std::move(active);
+        roster->InitPetCombat();
+    }
+    Pet& Row(int32_t indexOfList) {
+        for (const auto& row : items->pets) {
+            if (row->IndexOfList == indexOfList) return *row;
+        }
+        ADD_FAILURE() << "no pet row " << indexOfList;
+        return *items->pets.front();
+    }
+    PetObject* PetOf(int32_t indexOfList) {
+        for (PetObject* pet : roster->pets) {
+            if (pet->data && pet->data->IndexOfList == indexOfList) return pet;
+        }
+        ADD_FAILURE() << "no pet object for row " << indexOfList;
+        return roster->pets.front();
+    }
+    // The share of the heroine's attack, rate and critical chance of a pet row.
+    void SetRatios(int32_t indexOfList, float attack, float rate, float cri = 0, float crid = 1) {
+        Pet& row = Row(indexOfList);
+        row.ratio_Attack = attack;
+        row.ratio_Rate = rate;
+        row.ratio_Cri = cri;
+        row.ratio_Crid = crid;
+    }
+
+    // A normal wave with these hit points, every monster past its intro.
+    void SetWave(const std::array<int, 3>& hitPoints) {
+        combat->combatType = CombatType::Normal;
+        for (size_t i = 0; i < combat->normals.size(); ++i) {
+            EnemyReceiver* slot = combat->normals[i];
+            slot->combatType = CombatType::Normal;
+            slot->HP = slot->HP_MAX = hitPoints[i];
+            slot->isAnimation = false;
+        }
+    }
+    void SetBoss(int hitPoints) {
+        combat->combatType = CombatType::Boss;
+        combat->boss->combatType = CombatType::Boss;
+        combat->boss->HP = combat->boss->HP_MAX = hitPoints;
+        combat->boss->isAnimation = false;
+    }
+    mpz_class Lost(const EnemyReceiver* enemy) const { return enemy->HP_MAX - enemy->HP; }
+
+    // Projectiles of the pets still flying.
+    std::vector<PetBullet*> Flying() const {
+        std::vector<PetBullet*> out;
+        for (engine::GameObject* child : combat->Attack_Particle_Group->children()) {
+            auto* bullet = child->GetComponent<PetBullet>();
+            if (bullet && !child->destroyRequested()) out.push_back(bullet);
+        }
+        return out;
+    }
+    int EffectsNamed(const std::string& name) const {
+        int count = 0;
+        for (engine::GameObject* child : combat->Attack_Particle_Group->children()) {
+            count += child->name() == name && !child->destroyRequested() ? 1 : 0;
+        }
+        return count;
+    }
+    // Frames until a pet's projectile is in the air; -1 when none leaves within `limit` frames.
+    int FramesUntilShot(int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            RunFrames(1);
+            if (!Flying().empty()) return frame;
+        }
+        return -1;
+    }
+
+    template <class T>
+    static T Loaded(platform::Result<T> values) {
+        EXPECT_TRUE(values.Ok()) << values.Error();
+        return values.ValueOr({});
+    }
+
+    engine::RecordingAudioBackend audio;
+    engine::Scene scene;
+    engine::GameObject* services = scene.CreateObject("GameServices");
+    PlayerData* player = services->AddComponent<PlayerData>();
+    ItemTable* items = services->AddComponent<ItemTable>();
+    ETCTable* etc = services->AddComponent<ETCTable>();
+    DungeonTable* dungeons = services->AddComponent<DungeonTable>();
+    Sound* sound = Sound::Create(services);
+    SpriteLoader* sprites = SpriteLoader::Create(services);
+    std::vector<AttendData> attendance;
+    bool tablesLoaded = LoadTables();
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    CombatScene::Components field = CombatScene::Build(canvas, Loaded(CombatSceneValues::Load()));
+    PlayerCombat* combat = field.combat;
+    ReActUI* hud = ReActUI::Create(canvas);
+    CombatEffectsScene::Components effects =
+        CombatEffectsScene::Build(canvas, Loaded(CombatEffectsSceneValues::Load()), player);
+    PetCombat* roster = PetCombatScene::Build(field.field, Loaded(PetCombatSceneValues::Load()), player);
+
+  private:
+    bool LoadTables() {
+        const auto text = engine::Resources::LoadText("tables.json");
+        EXPECT_TRUE(text.has_value());
+        if (!text) return false;
+        const platform::Status loaded =
+            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, attendance});
+        EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+        return loaded.Ok();
+    }
+};
+
+}  // namespace pettest
