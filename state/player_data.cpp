@@ -1,8 +1,10 @@
 #include "state/player_data.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "server/net_const.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
@@ -144,4 +146,30 @@ void PlayerData::RefreshEquipBonus() {
 void PlayerData::Find_EnableEquipList() {
     const ItemTable* items = ItemTable::Instance();
     EnableEquipList = items == nullptr ? std::vector<int32_t>{} : FindEnableEquipList(_saveData, *items);
+}
+
+void PlayerData::Save() {
+    ++saveRequestCount_;
+    if (isPaused && isPaused()) return;
+    if (!sendSave) return;
+    if (isSaving()) {
+        savePending_ = true;
+        return;
+    }
+    saveSequence_ = StartSequence(SaveRoutine());
+}
+
+engine::Sequence PlayerData::SaveRoutine() {
+    do {
+        savePending_ = false;
+        co_await sendSave();
+    } while (savePending_);
+}
+
+void PlayerData::Update() {
+    SaveInterval -= engine::Time::deltaTime();
+    if (SaveInterval > kSaveDueWithin) return;
+    Save();
+    // The overshoot carries over, so saves keep a steady period instead of slipping a frame each time.
+    SaveInterval = std::max(SaveInterval + NetConst::DefaultSaveInterval, 0.0f);
 }

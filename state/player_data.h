@@ -20,6 +20,8 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
   public:
     // Seconds until the first periodic save: none until the game is entered and sets the interval.
     static constexpr float kSaveIntervalAtCreation = 10'000'000'000.0f;
+    // A countdown this close to zero is due: float steps of 1/40 s rarely land on zero exactly.
+    static constexpr float kSaveDueWithin = 1e-3f;
 
     // What a new player's record is made from besides the tables.
     struct NewPlayerSources {
@@ -59,9 +61,13 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     void RefreshEquipBonus();
     void Find_EnableEquipList();
 
-    // Persists the record. Until the server link answers saves, this counts the requests.
-    void Save() { ++saveRequestCount_; }
+    // Asks for the record to be written to the server. Nothing while the app is paused. One save is
+    // in flight at a time: a save asked for meanwhile is sent once after its reply, with the record
+    // as it is then, so an older record never reaches the server after a newer one.
+    void Save();
+    // Every call of Save, paused or not.
     int32_t SaveRequestCount() const { return saveRequestCount_; }
+    bool isSaving() const { return IsSequenceRunning(saveSequence_); }
 
     float SaveInterval = kSaveIntervalAtCreation;
     std::vector<int32_t> EnableEquipList;
@@ -75,11 +81,24 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     std::function<std::string()> serverTimeText;
     std::function<bool()> isRageMode;
     std::function<void()> relayoutPets;
+    // One save's exchange with the server (the server link sets it); it reads the record when it
+    // builds its request. Without it a save only counts.
+    std::function<engine::Sequence()> sendSave;
+    // The app is in the background (the pause handler sets it).
+    std::function<bool()> isPaused;
+    // Keeps the record in the device backup ring.
+    std::function<void()> backupSaveLocally;
 
   protected:
     void Awake() override;
+    // The periodic save: counts SaveInterval down and saves in the frame it runs out.
+    void Update() override;
 
   private:
+    engine::Sequence SaveRoutine();
+
     PlayerSaveData _saveData;
     int32_t saveRequestCount_ = 0;
+    engine::SequenceHandle saveSequence_;
+    bool savePending_ = false;
 };

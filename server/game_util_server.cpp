@@ -1,0 +1,214 @@
+#include "server/game_util_server.h"
+
+#include "engine/log.h"
+#include "platform/system_calendar_clock.h"
+#include "server/net_const.h"
+#include "server/server_gateway.h"
+#include "server/server_time.h"
+#include "server/user_data_forms.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "state/daily_reset.h"
+#include "state/dungeon_table.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kGatewayNotice = "UI_NOTICE_001";
+constexpr std::string_view kUpdateText = "UI_NOTICE_009";
+constexpr std::string_view kNetworkErrorText = "UI_NOTICE_010";
+constexpr std::string_view kLoginFailedText = "UI_ETC_001";
+constexpr std::string_view kDatabaseDownText = "UI_ETC_002";
+constexpr std::string_view kRetryLabel = "UI_ETC_015";
+constexpr std::string_view kQuitLabel = "UI_ETC_016";
+constexpr std::string_view kStoreLabel = "UI_ETC_026";
+constexpr std::string_view kMaintenanceText = "UI_ETC_028";
+constexpr char kMaintenanceSeparator = '_';
+
+const platform::CalendarClock* calendarClock = nullptr;
+
+std::string Text(std::string_view key) {
+    return Localization::GetText(key);
+}
+
+// The title notice with the given texts, then combat paused; without a title screen only a log line.
+void TitleNotice(std::string_view gatewayKey, std::string text, std::string_view confirmKey,
+                 ServerGateway::Action confirm, std::string_view exitKey, ServerGateway::Action exit) {
+    ServerGateway* gateway = ServerGateway::Current();
+    if (gateway == nullptr) {
+        engine::Log::Error("server link: no title screen for the notice \"" + text + "\"");
+        return;
+    }
+    if (!gatewayKey.empty()) gateway->SetGatewayState(Text(gatewayKey));
+    gateway->SetNotice(std::move(text), Text(confirmKey), std::move(confirm), Text(exitKey), std::move(exit));
+    gateway->PauseCombat();
+}
+
+ServerGateway::Action Quit() {
+    return [] {
+        if (ServerGateway* gateway = ServerGateway::Current()) gateway->Action_ApplicationQuit();
+    };
+}
+
+// The text between the first and the second "_" (or to the end); empty when there is no "_".
+std::string MaintenancePiece(std::string_view reply) {
+    const size_t first = reply.find(kMaintenanceSeparator);
+    if (first == std::string_view::npos) return {};
+    const std::string_view rest = reply.substr(first + 1);
+    return std::string(rest.substr(0, rest.find(kMaintenanceSeparator)));
+}
+
+void ShowOtherDevice() {
+    if (ServerGateway* gateway = ServerGateway::Current()) {
+        gateway->PlaySwipeDissolve();
+        gateway->PauseCombat();
+    }
+    Notice* notice = Notice::Instance();
+    if (notice == nullptr) return;
+    notice->Set(NoticeType::OneButton, NetConst::TextKey_OtherDeviceLogin);
+    notice->YES->onClick.AddListener(Quit());
+}
+
+void AddField(platform::Form& form, std::string_view name, std::string value) {
+    form.push_back({std::string(name), std::move(value)});
+}
+
+}  // namespace
+
+namespace GameUtil {
+
+std::string MakeServerUrl(std::string_view path) {
+    const ServerGateway* gateway = ServerGateway::Current();
+    LinkSettings settings = NetConst::settings;
+    if (gateway != nullptr) settings.server_type = gateway->serverKind();
+    return settings.BaseUrl() + std::string(path);
+}
+
+platform::Form MakeRequestForm(std::string_view operation, std::optional<std::string_view> argument) {
+    const ServerGateway* gateway = ServerGateway::Current();
+    const ServerType type = gateway != nullptr ? gateway->serverKind() : NetConst::settings.server_type;
+    const int32_t bundle =
+        gateway != nullptr ? gateway->bundleCode() : ServerGateway::kDefaultBundleVersionCode;
+    platform::Form form;
+    AddField(form, NetConst::PHP_ALLOWEDFIELD, NetConst::PHP_ALLOWEDKEY());
+    AddField(form, NetConst::DATA_KEY_BUNDLE, std::to_string(bundle));
+    AddField(form, NetConst::DATA_KEY_SERVER_TYPE, std::string(ServerTypeName(type)));
+    AddField(form, NetConst::PHP_FTYPE, std::string(operation));
+    const std::string displayName = gateway != nullptr ? gateway->DisplayName() : std::string();
+
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) return form;
+    const PlayerSaveData& record = player->saveData();
+    const auto addIds = [&](bool withUserId) {
+        if (withUserId) AddField(form, NetConst::PHP_UserID, record.UserID);
+        AddField(form, NetConst::PHP_AES_UserID, record.UserAESID);
+    };
+    const std::string text = argument ? std::string(*argument) : std::string();
+    if (operation == NetConst::PHP_FTYPE_SAVE) {
+        std::string saveText = argument == NetConst::PHP_FTYPE_FirstSAVE ? UserDataForms::FirstSaveJson()
+                                                                         : UserDataForms::CurrentSaveJson();
+        AddField(form, NetConst::PHP_SAVEFIELD, std::move(saveText));
+        addIds(true);
+        AddField(form, NetConst::PHP_UserHighScore, std::to_string(record.HigherStage));
+        AddField(form, NetConst::PHP_UserNickName, displayName);
+        AddField(form, NetConst::PHP_AES_DeviceID, player->deviceId ? player->deviceId() : std::string());
+    } else if (operation == NetConst::PHP_FTYPE_ATTENDCHK) {
+        addIds(false);
+        AddField(form, NetConst::PHP_ATTEND_FORM, UserDataForms::EmptyAttendJson());
+    } else if (operation == NetConst::PHP_FTYPE_ATTENDREQUEST) {
+        addIds(false);
+        AddField(form, NetConst::PHP_ATTEND_USERDATA, text);
+    } else if (operation == NetConst::PHP_FTYPE_GetMailList) {
+        addIds(false);
+        AddField(form, NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
+    } else if (operation == NetConst::PHP_FTYPE_MailPush) {
+        addIds(false);
+        AddField(form, NetConst::PHP_MAIL, text);
+        AddField(form, NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
+    } else if (operation == NetConst::PHP_FTYPE_MailRemove) {
+        addIds(false);
+    } else if (operation == NetConst::PHP_FTYPE_GetPercentMy) {
+        addIds(true);
+        AddField(form, NetConst::PHP_UserHighScore, std::to_string(record.HigherStage));
+        AddField(form, NetConst::PHP_UserNickName, displayName);
+    }
+    return form;
+}
+
+bool CheckServerState(std::string_view tag, std::string_view reply) {
+    if (reply == NetConst::STATE_UdateReqire) {
+        TitleNotice(
+            kGatewayNotice, Text(kUpdateText), kStoreLabel,
+            [] {
+                if (ServerGateway* gateway = ServerGateway::Current()) gateway->Action_LinkUpdateGooglePlay();
+            },
+            kQuitLabel, Quit());
+        return true;
+    }
+    if (reply.find(NetConst::STATE_SERVERFIX) != std::string_view::npos) {
+        TitleNotice(kGatewayNotice, Text(kMaintenanceText) + "\n" + MaintenancePiece(reply), kQuitLabel,
+                    Quit(), kQuitLabel, Quit());
+        return true;
+    }
+    if (reply == NetConst::TextKey_AREADYBANUSER) {
+        TitleNotice({}, std::string(NetConst::TextKey_YOUAREBAN), kQuitLabel, Quit(), kQuitLabel, Quit());
+        return true;
+    }
+    if (reply == NetConst::STATE_SessionExpire) {
+        ShowOtherDevice();
+        return true;
+    }
+    if (reply == NetConst::STATE_PASS_UdateReqire) {
+        if (ServerGateway* gateway = ServerGateway::Current()) gateway->ShowUpdateHint();
+        engine::Log::Info(std::string(tag) + "=>" + std::string(reply));
+        return false;
+    }
+    if (reply == NetConst::STATE_PASS_DEAD) {
+        TitleNotice(kDatabaseDownText, Text(kDatabaseDownText), kQuitLabel, Quit(), kQuitLabel, Quit());
+        return true;
+    }
+    return false;
+}
+
+void ShowNetworkError() {
+    TitleNotice(kGatewayNotice, Text(kNetworkErrorText), kQuitLabel, Quit(), kQuitLabel, Quit());
+}
+
+void ShowLoginFailed() {
+    TitleNotice(
+        kLoginFailedText, Text(kLoginFailedText), kRetryLabel,
+        [] {
+            if (ServerGateway* gateway = ServerGateway::Current()) gateway->Action_SetActiveStartLoginType();
+        },
+        kQuitLabel, Quit());
+}
+
+platform::Result<platform::DateTime> ParseServerTime(std::string_view text) {
+    return platform::DateTime::ParseServerText(text);
+}
+
+void SetCalendarClock(const platform::CalendarClock* clock) {
+    calendarClock = clock;
+}
+
+const platform::CalendarClock& CalendarClock() {
+    static const platform::SystemCalendarClock systemClock;
+    return calendarClock != nullptr ? *calendarClock : systemClock;
+}
+
+int64_t LocalUtcOffset() {
+    return CalendarClock().UtcOffsetSeconds();
+}
+
+void DailyReset() {
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) return;
+    const DungeonTable* dungeons = DungeonTable::Instance();
+    const ServerTime* clock = ServerTime::I();
+    const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
+    ::DailyReset::Apply(player->saveData(), dungeons != nullptr ? dungeons->table.size() : 0, now,
+                        ServerTime::CountdownWords());
+    if (player->backupSaveLocally) player->backupSaveLocally();
+}
+
+}  // namespace GameUtil

@@ -1,0 +1,47 @@
+#pragma once
+// GameUtil's server helpers: the server address and request forms, the reply-state check and the
+// failure notices every server sequence uses, the server time text, and the daily reset.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/calendar_clock.h"
+#include "platform/date_time.h"
+#include "platform/http_client.h"
+#include "platform/result.h"
+
+namespace GameUtil {
+
+// The base address of the current server kind followed directly by `path`.
+std::string MakeServerUrl(std::string_view path);
+
+// The four common fields ("allowedkey", "bundlecode", "servertype", "FTYPE") and the fields the
+// operation adds. For "SAVE" the argument "FIrstSAVE" selects the first-save record; for
+// "ATTENDREQUEST" and "MailPush" the argument is the JSON text they carry.
+platform::Form MakeRequestForm(std::string_view operation,
+                               std::optional<std::string_view> argument = std::nullopt);
+
+// Recognises the server's state words in a reply and shows their notice. True: a state was handled and
+// the caller stops; false: the caller reads the reply as data.
+bool CheckServerState(std::string_view tag, std::string_view reply);
+// The notice for a request whose transport failed (no answer, a status other than 2xx, a time-out).
+void ShowNetworkError();
+// The notice for a failed sign-in or a table download that fails to parse; it offers a retry.
+void ShowLoginFailed();
+
+// "yyMMddHHmmss" exactly, years 2000 to 2099.
+platform::Result<platform::DateTime> ParseServerTime(std::string_view text);
+// The device's offset from UTC now, in seconds.
+int64_t LocalUtcOffset();
+// Where the device's calendar is read; the system clock until a test or the headless runner sets one.
+// The clock must outlive its use; nullptr restores the system clock.
+void SetCalendarClock(const platform::CalendarClock* clock);
+const platform::CalendarClock& CalendarClock();
+
+// Restores every daily allowance of the player's record (at the server clock's time), then keeps the
+// record in the device backup ring.
+void DailyReset();
+
+}  // namespace GameUtil

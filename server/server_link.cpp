@@ -1,0 +1,133 @@
+#include "server/server_link.h"
+
+#include <thread>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "localserver/local_server.h"
+#include "platform/curl_http_client.h"
+#include "platform/device.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "server/save_reply.h"
+#include "server/server_time.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kFinishPause{1};
+constexpr const char* kTablesResource = "tables.json";
+
+}  // namespace
+
+ServerLink* ServerLink::Create(engine::GameObject* object, Options options) {
+    auto* link = object->AddComponent<ServerLink>();
+    link->options_ = std::move(options);
+    return link;
+}
+
+ServerLink::~ServerLink() = default;
+
+std::chrono::milliseconds ServerLink::timeout() const {
+    return std::chrono::seconds(options_.settings.http_timeout_seconds);
+}
+
+platform::Status ServerLink::Open() {
+    if (options_.settings.BaseUrl().empty()) {
+        if (auto started = StartLocalServer(); !started) return started;
+    }
+    NetConst::settings = options_.settings;
+    state_->client =
+        options_.client ? options_.client : std::make_shared<platform::CurlHttpClient>(timeout());
+    std::shared_ptr<State> state = state_;
+    pollerId_ = scene()->AddFramePoller([state] { state->client->Poll(); });
+    if (PlayerData* player = PlayerData::Instance()) {
+        player->sendSave = [state] { return SaveExchange(state); };
+    }
+    return {};
+}
+
+platform::Status ServerLink::StartLocalServer() {
+    std::filesystem::path database = options_.localDatabase;
+    if (database.empty()) {
+        auto folder = platform::Device::DataFolder();
+        if (!folder) return platform::Fail("local server: " + folder.Error());
+        std::error_code error;
+        std::filesystem::create_directories(folder.Value(), error);
+        database = folder.Value() / kLocalDatabaseName;
+    }
+    const std::filesystem::path tables =
+        options_.localTables.empty() ? engine::Resources::folder() / kTablesResource : options_.localTables;
+    localserver::LocalServerOptions serverOptions;
+    serverOptions.db_path = database.string();
+    serverOptions.tables_path = tables.string();
+    serverOptions.settings = {options_.settings.allowedkey, options_.settings.procedure_script,
+                              options_.settings.aes_key};
+    serverOptions.log = [](const std::string& line) { engine::Log::Warning("local server: " + line); };
+    localServer_ = std::make_unique<localserver::LocalServer>(std::move(serverOptions));
+    if (!localServer_->Start(0)) {
+        const std::string error = localServer_->Error();
+        localServer_.reset();
+        return platform::Fail("local server: " + error);
+    }
+    options_.settings.BaseUrl() = localServer_->BaseUrl();
+    return {};
+}
+
+const std::string& ServerLink::BaseUrl() const {
+    return options_.settings.BaseUrl();
+}
+
+engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_SAVE);
+    ++state->sent;
+    const platform::HttpReply reply =
+        co_await engine::Reply(state->client->Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    if (!reply.ok) {
+        engine::Log::Warning("save: " + reply.error);
+        GameUtil::ShowNetworkError();
+        co_return;
+    }
+    if (GameUtil::CheckServerState(NetConst::STATETOKEN_SAVE, reply.body)) co_return;
+    ServerTime* clock = ServerTime::I();
+    if (clock == nullptr) co_return;
+    if (reply.body != NetConst::STATE_NewUserDataSave) {
+        if (const auto applied = SaveReply::Apply(reply.body, *clock); !applied) {
+            engine::Log::Error(applied.Error());
+            co_return;
+        }
+    }
+    ++state->confirmed;
+    clock->GetServerTime();
+}
+
+engine::Sequence ServerLink::TimeCheck() {
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_TimeCheck);
+    std::shared_ptr<State> state = state_;
+    const platform::HttpReply reply =
+        co_await engine::Reply(state->client->Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    if (!reply.ok) {
+        engine::Log::Warning("time check: " + reply.error);
+        GameUtil::ShowNetworkError();
+        co_return;
+    }
+    ServerTime* clock = ServerTime::I();
+    if (clock == nullptr) co_return;
+    if (const auto set = clock->SetServerTime(reply.body); !set) engine::Log::Error(set.Error());
+}
+
+bool ServerLink::FinishSaves(engine::Scene& scene) {
+    PlayerData* player = PlayerData::Instance();
+    const auto until = std::chrono::steady_clock::now() + timeout();
+    while (player != nullptr && player->isSaving()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(kFinishPause);
+        scene.Frame(0);
+    }
+    return true;
+}
+
+void ServerLink::OnDestroy() {
+    if (pollerId_ != 0) scene()->RemoveFramePoller(pollerId_);
+    pollerId_ = 0;
+}

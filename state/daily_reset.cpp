@@ -1,0 +1,56 @@
+#include "state/daily_reset.h"
+
+#include <cstdio>
+
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "server/net_const.h"
+
+namespace {
+
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerHour = 3600;
+constexpr int64_t kMinutesPerHour = 60;
+constexpr int64_t kHoursPerDay = 24;
+
+std::string TwoDigits(int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+    return text;
+}
+
+}  // namespace
+
+void DailyReset::Apply(PlayerSaveData& record, size_t dungeonRows, const platform::DateTime& serverNow,
+                       const CountdownWords& words) {
+    record.dr_freeEntrance_dungeon.assign(dungeonRows, true);
+    record.dr_dailyGift = true;
+    record.dr_dailyVideoCount = NetConst::DailyVideoCount;
+    record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+    record.dr_dailyRebirthCount = record.one_comandepackage ? NetConst::RebirtCountCommandPackPurchaseFalse
+                                                            : NetConst::RebirtCountCommandPackPurchaseTrue;
+    record.dr_dailyRebirthTime = NetConst::TimeTextReady;
+    record.dr_goodgealtoday = true;
+    record.dr_combatpackage = true;
+    record.dr_rebirthpackage = true;
+    record.DailyReset_DateTime = serverNow.ToInvariantText();
+    engine::PlayerPrefs::SetInt(NetConst::PREF_OrvelAdsCount, 0);
+    record.WB_FREE_ENTER = NetConst::DailyWorldBossFreeEnter;
+    record.WB_DMG_STACK = "0";
+    engine::Log::Info("데일리 변수 초기화 완료 : " + serverNow.ToInvariantText());
+    engine::Log::Info("다음 초기화 : " + CountdownText(SecondsToMidnight(serverNow), words));
+}
+
+std::string DailyReset::CountdownText(int64_t seconds, const CountdownWords& words) {
+    const int64_t hours = seconds / kSecondsPerHour % kHoursPerDay;
+    const int64_t minutes = seconds / kSecondsPerMinute % kMinutesPerHour;
+    return TwoDigits(hours) + words.hours + " " + TwoDigits(minutes) + words.minutes + " " + words.tail;
+}
+
+int64_t DailyReset::SecondsToMidnight(const platform::DateTime& now) {
+    return NextMidnight(now).SecondsSince(now);
+}
+
+platform::DateTime DailyReset::NextMidnight(const platform::DateTime& time) {
+    return time.AddDays(1).Date();
+}
