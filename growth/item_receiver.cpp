@@ -1,0 +1,104 @@
+#include "growth/item_receiver.h"
+
+#include "engine/player_prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "growth/active_pet_list.h"
+#include "growth/growth_services.h"
+#include "growth/select_item.h"
+#include "shell/localization.h"
+#include "shell/ui_builder.h"
+#include "state/cloth.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr int kLookedAt = 1;
+constexpr engine::Vector2 kIconBox{100, 100};
+constexpr float kIconFactor = 0.9f;
+constexpr std::string_view kWornKey = "UI_ETC_009";
+constexpr std::string_view kInPlayKey = "UI_ETC_010";
+
+// Layout of a slot, around its centre.
+constexpr engine::Vector2 kSlotSize{110, 110};
+constexpr UiBuilder::Box kFrame{{0, 0}, {106, 106}};
+constexpr UiBuilder::Box kNewMark{{40, 40}, {24, 24}};
+constexpr UiBuilder::Box kEquipMark{{0, -40}, {100, 26}};
+constexpr int kEquipFontSize = 16;
+
+engine::Image* Layer(engine::GameObject* slot, const char* name, UiBuilder::Box box) {
+    engine::Image* image = UiBuilder::Panel(slot, name, box);
+    image->raycastTarget = false;
+    return image;
+}
+
+}  // namespace
+
+ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row,
+                                   engine::Vector2 position) {
+    const std::string name = row->name.empty() ? row->objectName : row->name;
+    engine::Image* background = UiBuilder::Panel(parent, name, {position, kSlotSize});
+    engine::GameObject* slot = background->gameObject();
+    auto* receiver = slot->AddComponent<ItemReceiver>();
+    receiver->Spt_Item_SelectBG = background;
+    receiver->Spt_Item_Icon = Layer(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
+    receiver->Spt_Item_Grade = Layer(slot, "Spt_Item_Grade", kFrame);
+    receiver->Spt_Item_Off = Layer(slot, "Spt_Item_Off", kFrame);
+    receiver->Spt_Item_NewMark = Layer(slot, "Spt_Item_NewMark", kNewMark);
+    receiver->Spt_isEquip = Layer(slot, "Spt_isEquip", kEquipMark)->gameObject();
+    receiver->Text_isEquipText = UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText",
+                                                  {{0, 0}, kEquipMark.size}, kEquipFontSize);
+    receiver->Spt_isEquip->SetActive(false);
+    slot->AddComponent<engine::Button>()->onClick.AddListener([receiver] { receiver->ShowMyData(); });
+    receiver->myData = std::move(row);
+    receiver->Init();
+    return receiver;
+}
+
+void ItemReceiver::OnEnable() {
+    if (!myData) return;
+    Init();
+    CheckSelectItem();
+}
+
+void ItemReceiver::Init() {
+    if (!myData) return;
+    GrowthServices::ShowSprite(Spt_Item_Icon, myData->Thumnail_index, false, kIconBox, kIconFactor);
+    const bool owned = GrowthServices::OwnedLevel(*myData) >= 1;
+    Spt_Item_Grade->SetEnabled(owned);
+    if (owned) {
+        const auto grade = static_cast<size_t>(myData->grade);
+        Spt_Item_Grade->sprite = grade < spt_Grade_list.size() ? spt_Grade_list[grade] : spt_Grade_list[0];
+    }
+    Spt_Item_Off->SetEnabled(!owned);
+    Spt_Item_NewMark->SetEnabled(owned && engine::PlayerPrefs::GetInt(myData->objectName) == 0);
+}
+
+void ItemReceiver::ShowMyData() {
+    if (!myData) return;
+    if (GrowthServices::OwnedLevel(*myData) >= 1) engine::PlayerPrefs::SetInt(myData->objectName, kLookedAt);
+    if (SelectItem* panel = SelectItem::Instance()) panel->Init(myData);
+    Init();
+}
+
+void ItemReceiver::CheckSelectItem() {
+    const SelectItem* panel = SelectItem::Instance();
+    if (!myData || panel == nullptr || !panel->showData) return;
+    const bool shown = SelectItem::SameRow(*panel->showData, *myData);
+    const bool owned = GrowthServices::OwnedLevel(*myData) >= 1;
+    Spt_Item_SelectBG->sprite = spt_Select_list[shown ? 2 : owned ? 1 : 0];
+
+    const PlayerSaveData* data = GrowthServices::Record();
+    if (data == nullptr) return;
+    bool equipped = false;
+    std::string_view markKey;
+    if (const auto* cloth = dynamic_cast<const Cloth*>(myData.get())) {
+        equipped = data->EquipCloth == cloth->clothStringData;
+        markKey = kWornKey;
+    } else if (myData->Tabletype == EquipTableType::pet) {
+        equipped = ActivePetList::Contains(data->List_activePet, myData->IndexOfList);
+        markKey = kInPlayKey;
+    }
+    Spt_isEquip->SetActive(equipped);
+    if (equipped) Text_isEquipText->text = Localization::GetText(markKey);
+}

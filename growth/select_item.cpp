@@ -1,0 +1,321 @@
+// SelectItem's window and detail panel. The panel's actions are in select_item_actions.cpp.
+
+#include "growth/select_item.h"
+
+#include "engine/scene.h"
+#include "growth/active_pet_list.h"
+#include "growth/direct_purchase.h"
+#include "growth/growth_services.h"
+#include "growth/how_to_get_text.h"
+#include "growth/item_ability_text.h"
+#include "growth/item_receiver.h"
+#include "growth/text_format.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kNotOwnedEquipKey = "UI_ETC_007";
+constexpr std::string_view kPetInPlayKey = "UI_ETC_004";
+constexpr std::string_view kPetOutKey = "UI_ETC_005";
+constexpr std::string_view kWearKey = "UI_ETC_006";
+constexpr std::string_view kHowToGetKey = "EQUIP_001";
+constexpr std::string_view kMaxPrice = "MAX";
+constexpr std::string_view kDiaIcon = "Img_Dia(High)";
+constexpr std::string_view kSoulIcon = "Img_Soul(High)";
+constexpr engine::Vector2 kPictureBox{213.7f, 176.68f};
+constexpr float kPictureFactor = 0.7f;
+constexpr engine::Vector2 kCurrencyBox{35, 35};
+constexpr float kCurrencyFactor = 0.9f;
+// A costume has no third ability line.
+constexpr size_t kCostumeHiddenLine = 2;
+
+// ----- Layout on the 720 x 1280 canvas, around its centre -----
+constexpr UiBuilder::Box kWindow{{0, -100}, {700, 1000}};
+constexpr UiBuilder::Box kDetail{{0, 260}, {680, 440}};
+constexpr UiBuilder::Box kPicture{{-200, 60}, {213.7f, 176.68f}};
+constexpr UiBuilder::Box kName{{120, 170}, {400, 40}};
+constexpr UiBuilder::Box kLevel{{120, 125}, {400, 34}};
+constexpr float kInfoTop = 85;
+constexpr float kInfoStep = 35;
+constexpr engine::Vector2 kInfoSize{420, 30};
+constexpr float kInfoX = 120;
+constexpr UiBuilder::Box kPetDps{{120, -25}, {400, 30}};
+constexpr UiBuilder::Box kOneGroup{{150, -150}, {260, 80}};
+constexpr UiBuilder::Box kTwoGroup{{120, -150}, {440, 80}};
+constexpr UiBuilder::Box kEnhanceButton{{0, 0}, {240, 70}};
+constexpr UiBuilder::Box kTwoEnhanceButton{{-110, 0}, {200, 70}};
+constexpr UiBuilder::Box kTwoEquipButton{{110, 0}, {200, 70}};
+constexpr UiBuilder::Box kButtonPrice{{20, 0}, {150, 40}};
+constexpr UiBuilder::Box kButtonIcon{{-70, 0}, {35, 35}};
+constexpr UiBuilder::Box kHowToGetButton{{-200, -110}, {200, 56}};
+constexpr UiBuilder::Box kHowToGetInfo{{0, -40}, {600, 200}};
+constexpr UiBuilder::Box kPurchaseButton{{-200, -180}, {200, 60}};
+constexpr float kTabY = 0;
+constexpr float kTabLeft = -280;
+constexpr float kTabStep = 140;
+constexpr engine::Vector2 kTabSize{130, 60};
+constexpr UiBuilder::Box kTabContent{{0, -300}, {680, 520}};
+constexpr std::array<const char*, SelectItem::kTabCount> kTabNames = {"Normal", "Legend", "Relic", "Pet",
+                                                                      "Cloth"};
+constexpr int kSlotColumns = 6;
+constexpr float kSlotLeft = -275;
+constexpr float kSlotTop = 200;
+constexpr float kSlotStep = 110;
+constexpr int kNameFontSize = 30;
+constexpr int kFontSize = 22;
+
+std::string T(std::string_view key) {
+    return Localization::GetText(key);
+}
+
+bool OneButtonLayout(const Equip& row) {
+    return row.Tabletype != EquipTableType::cloth && row.Tabletype != EquipTableType::pet;
+}
+
+// The price button: a currency icon and the price text.
+struct PriceButton {
+    engine::Button* button;
+    engine::Text* price;
+    engine::Image* icon;
+};
+
+PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
+    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, kFontSize);
+    made.label->gameObject()->SetActive(false);
+    engine::GameObject* face = made.button->gameObject();
+    engine::Image* icon = UiBuilder::Panel(face, std::string(name) + "_Icon", kButtonIcon);
+    icon->raycastTarget = false;
+    return {made.button, UiBuilder::Label(face, std::string(name) + "_Value", kButtonPrice, kFontSize), icon};
+}
+
+}  // namespace
+
+SelectItem* SelectItem::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("SelectItem", parent);
+    auto* panel = root->AddComponent<SelectItem>();
+    panel->pivot_Group_Index = UiBuilder::Panel(root, "pivot_Group_Index", kWindow)->gameObject();
+    engine::GameObject* detail = UiBuilder::Panel(panel->pivot_Group_Index, "Detail", kDetail)->gameObject();
+
+    panel->Spt_Item_Image = UiBuilder::Panel(detail, "Spt_Item_Image", kPicture);
+    panel->Text_ItemName = UiBuilder::Label(detail, "Text_ItemName", kName, kNameFontSize);
+    panel->Text_Item_Level = UiBuilder::Label(detail, "Text_Item_Level", kLevel, kFontSize);
+    for (size_t i = 0; i < panel->_ItemInfo.size(); ++i) {
+        const UiBuilder::Box box{{kInfoX, kInfoTop - kInfoStep * static_cast<float>(i)}, kInfoSize};
+        engine::Text* line = UiBuilder::Label(detail, "Spt_Item_InfoLine_" + std::to_string(i), box,
+                                              kFontSize, engine::TextAlignment::MiddleLeft);
+        panel->_ItemInfo[i] = {line->gameObject(), line};
+    }
+    panel->petATKRATEtext = UiBuilder::Label(detail, "petATKRATEtext", kPetDps, kFontSize);
+
+    panel->Group_OneButton = UiBuilder::Panel(detail, "Group_OneButton", kOneGroup)->gameObject();
+    const PriceButton one = MakePriceButton(panel->Group_OneButton, "Btn_One_Item_Enhace", kEnhanceButton);
+    panel->Btn_One_Item_Enhace = one.button;
+    panel->Text_One_Item_Enhance_Value = one.price;
+    panel->Spt_Deco_Dia_One = one.icon;
+    panel->Group_TwoButton = UiBuilder::Panel(detail, "Group_TwoButton", kTwoGroup)->gameObject();
+    const PriceButton two = MakePriceButton(panel->Group_TwoButton, "Btn_Two_Item_Enhace", kTwoEnhanceButton);
+    panel->Btn_Two_Item_Enhace = two.button;
+    panel->Text_Two_Item_Enhance_Value = two.price;
+    panel->Spt_Deco_Dia_Two = two.icon;
+    const UiBuilder::LabelledButton equip =
+        UiBuilder::Button(panel->Group_TwoButton, "Btn_Two_Item_Equip", kTwoEquipButton, kFontSize);
+    panel->Btn_Two_Item_Equip = equip.button;
+    panel->Text_Two_Item_Equip_Value = equip.label;
+
+    const UiBuilder::LabelledButton howToGet =
+        UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize);
+    howToGet.label->text = T(kHowToGetKey);
+    panel->Btn_HowTogetable = howToGet.button;
+    panel->Group_HowToGetInfo = UiBuilder::Panel(detail, "Group_HowToGetInfo", kHowToGetInfo)->gameObject();
+    panel->Text_GetableInfomation = UiBuilder::Label(panel->Group_HowToGetInfo, "Text_GetableInfomation",
+                                                     {{0, 0}, kHowToGetInfo.size}, kFontSize);
+    panel->Group_HowToGetInfo->SetActive(false);
+    const PriceButton purchase = MakePriceButton(detail, "Btn_GetPurchase", kPurchaseButton);
+    panel->Btn_GetPurchase = purchase.button;
+    panel->Text_PurchasePrice = purchase.price;
+    panel->Spt_PurchaseTypeIcon = purchase.icon;
+
+    for (int i = 0; i < kTabCount; ++i) {
+        const auto tab = static_cast<size_t>(i);
+        const UiBuilder::LabelledButton button =
+            UiBuilder::Button(panel->pivot_Group_Index, std::string("Tab_") + kTabNames[tab],
+                              {{kTabLeft + kTabStep * static_cast<float>(i), kTabY}, kTabSize}, kFontSize);
+        button.label->text = kTabNames[tab];
+        button.button->onClick.AddListener([panel, i] { panel->SwitchTab(i); });
+        panel->Btn_Select_Group[tab] = button.button->gameObject()->GetComponent<engine::Image>();
+        panel->pivot_IndexList[tab] =
+            UiBuilder::Panel(panel->pivot_Group_Index, std::string("IndexList_") + kTabNames[tab],
+                             kTabContent)
+                ->gameObject();
+    }
+    panel->SwitchTab(0);
+
+    panel->Btn_One_Item_Enhace->onClick.AddListener([panel] { panel->EquipEnhance(); });
+    panel->Btn_Two_Item_Enhace->onClick.AddListener([panel] { panel->EquipEnhance(); });
+    panel->Btn_Two_Item_Equip->onClick.AddListener([panel] { panel->Do_Locate(); });
+    panel->Btn_HowTogetable->onClick.AddListener([panel] { panel->Open_HowToGetInfo(); });
+    panel->Btn_GetPurchase->onClick.AddListener([panel] { panel->PurchaseIndexItem(); });
+    panel->pivot_Group_Index->SetActive(false);
+    return panel;
+}
+
+bool SelectItem::SameRow(const Equip& a, const Equip& b) {
+    return &a == &b || (a.name == b.name && a.objectName == b.objectName && a.IndexOfList == b.IndexOfList);
+}
+
+int SelectItem::TabOf(EquipTableType type) {
+    switch (type) {
+        case EquipTableType::normal:
+            return 0;
+        case EquipTableType::legend:
+            return 1;
+        case EquipTableType::relic:
+            return 2;
+        case EquipTableType::pet:
+            return 3;
+        case EquipTableType::cloth:
+            return 4;
+    }
+    return 0;
+}
+
+ItemReceiver* SelectItem::MakeReceiver(std::shared_ptr<Equip> row) {
+    engine::GameObject* tab = pivot_IndexList[static_cast<size_t>(TabOf(row->Tabletype))];
+    const int place = static_cast<int>(tab->children().size());
+    const engine::Vector2 position{kSlotLeft + kSlotStep * static_cast<float>(place % kSlotColumns),
+                                   kSlotTop - kSlotStep * static_cast<float>(place / kSlotColumns)};
+    ItemReceiver* slot = ItemReceiver::Create(tab, std::move(row), position);
+    ReceiverList.push_back(slot);
+    return slot;
+}
+
+void SelectItem::OpenCodex() {
+    pivot_Group_Index->SetActive(true);
+    if (ReActUI* hud = GrowthServices::Hud(); hud && hud->Mark_Index) hud->Mark_Index->SetActive(false);
+    for (ItemReceiver* slot : ReceiverList) {
+        slot->Init();
+        slot->CheckSelectItem();
+    }
+}
+
+void SelectItem::RelayoutPets() {
+    const PlayerData* player = GrowthServices::Player();
+    if (player && player->relayoutPets) player->relayoutPets();
+}
+
+void SelectItem::Init(std::shared_ptr<Equip> row) {
+    if (!row) return;
+    showData = std::move(row);
+    const Equip& shown = *showData;
+    if (shown.Tabletype == EquipTableType::pet) RelayoutPets();
+    const int32_t level = GrowthServices::OwnedLevel(shown);
+    ShowButtons(shown, level >= 1);
+    CheckSelectItem();
+
+    if (OneButtonLayout(shown)) {
+        GrowthServices::ShowSprite(Spt_Item_Image, shown.spt_Index, false, kPictureBox, kPictureFactor);
+    } else {
+        Spt_Item_Image->sprite = shown.spt_Index;
+        Spt_Item_Image->transform().SetSize(kPictureBox);
+    }
+    Text_Item_Level->text = TextFormat::Fill(
+        "Lv.{0} / {1}", {std::to_string(level >= 1 ? level : 1), std::to_string(shown.MaxLevel)});
+    Text_ItemName->text = T(shown.LocalizationTextKey);
+    if (shown.Enhance_PriceType != PriceType::Gold) {
+        const std::string_view icon = shown.Enhance_PriceType == PriceType::Dia ? kDiaIcon : kSoulIcon;
+        GrowthServices::ShowSprite(Spt_Deco_Dia_One, icon, false, kCurrencyBox, kCurrencyFactor);
+        Spt_Deco_Dia_Two->sprite = Spt_Deco_Dia_One->sprite;
+        Spt_Deco_Dia_Two->transform().SetSize(Spt_Deco_Dia_One->transform().size());
+    }
+    ShowAbilities(shown, level);
+    petATKRATEtext->text.clear();
+    ShowPrice(shown, level);
+}
+
+void SelectItem::ShowButtons(const Equip& row, bool owned) {
+    const bool one = OneButtonLayout(row);
+    if (one) {
+        Btn_One_Item_Enhace->gameObject()->SetActive(owned);
+        Btn_One_Item_Enhace->interactable = owned;
+    } else {
+        Btn_Two_Item_Enhace->gameObject()->SetActive(owned);
+        Btn_Two_Item_Equip->gameObject()->SetActive(owned);
+        Btn_Two_Item_Enhace->interactable = owned;
+        Btn_Two_Item_Equip->interactable = owned;
+    }
+    Btn_HowTogetable->gameObject()->SetActive(!owned);
+    // An owned row cannot be bought again.
+    const DirectPurchase* purchase = owned ? nullptr : DirectPurchase::Find(row.IndexOfList);
+    Btn_GetPurchase->gameObject()->SetActive(purchase != nullptr);
+    if (purchase != nullptr) {
+        Text_PurchasePrice->text = std::to_string(purchase->price);
+        const std::string_view icon = purchase->currency == PriceType::Dia ? kDiaIcon : kSoulIcon;
+        GrowthServices::ShowSprite(Spt_PurchaseTypeIcon, icon, false, kCurrencyBox, 1);
+    }
+    if (!owned) {
+        Text_GetableInfomation->text = HowToGetText::For(row);
+        if (!one) Text_Two_Item_Equip_Value->text = T(kNotOwnedEquipKey);
+        return;
+    }
+    if (row.Tabletype == EquipTableType::pet) {
+        const PlayerSaveData* data = GrowthServices::Record();
+        const bool inPlay = data && ActivePetList::Contains(data->List_activePet, row.IndexOfList);
+        Text_Two_Item_Equip_Value->text = T(inPlay ? kPetInPlayKey : kPetOutKey);
+    } else if (row.Tabletype == EquipTableType::cloth) {
+        Text_Two_Item_Equip_Value->text = T(kWearKey);
+    }
+}
+
+void SelectItem::ShowAbilities(const Equip& row, int32_t level) {
+    for (size_t i = 0; i < _ItemInfo.size(); ++i) {
+        const bool present = i < row.List_ability.size() && !row.List_ability[i].isLock;
+        _ItemInfo[i].Spt_arrowLine->SetActive(present);
+        _ItemInfo[i].Spt_Item_InfoLine->text =
+            present ? ItemAbilityText::CodexLine(row.List_ability[i], level, row.MaxLevel) : "";
+    }
+}
+
+void SelectItem::ShowPrice(const Equip& row, int32_t level) {
+    const int64_t price =
+        static_cast<int64_t>(row.Default_Price) + static_cast<int64_t>(row.Level_Per_Price) * level;
+    const std::string text = level < row.MaxLevel ? std::to_string(price) : std::string(kMaxPrice);
+    const bool one = OneButtonLayout(row);
+    Group_OneButton->SetActive(one);
+    Group_TwoButton->SetActive(!one);
+    if (one) {
+        Text_One_Item_Enhance_Value->text = text;
+        return;
+    }
+    Text_Two_Item_Enhance_Value->text = text;
+    if (row.Tabletype == EquipTableType::pet) {
+        if (links.petDpsText) {
+            if (const std::optional<std::string> dps = links.petDpsText(row.objectName)) {
+                petATKRATEtext->text = TextFormat::Fill("DPS {0}", {*dps});
+            }
+        }
+    } else {
+        _ItemInfo[kCostumeHiddenLine].Spt_arrowLine->SetActive(false);
+        _ItemInfo[kCostumeHiddenLine].Spt_Item_InfoLine->text.clear();
+    }
+}
+
+void SelectItem::CheckSelectItem() {
+    for (ItemReceiver* slot : ReceiverList) {
+        if (slot->gameObject()->activeInHierarchy()) slot->CheckSelectItem();
+    }
+}
+
+void SelectItem::SwitchTab(int i) {
+    for (int j = 0; j < kTabCount; ++j) {
+        const auto tab = static_cast<size_t>(j);
+        Btn_Select_Group[tab]->sprite = j == i ? Sprite_Select : Sprite_NonSelect;
+        pivot_IndexList[tab]->SetActive(j == i);
+    }
+}
+
+void SelectItem::Open_HowToGetInfo() {
+    Group_HowToGetInfo->SetActive(!Group_HowToGetInfo->activeSelf());
+}
