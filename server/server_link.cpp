@@ -26,7 +26,11 @@ ServerLink* ServerLink::Create(engine::GameObject* object, Options options) {
     return link;
 }
 
-ServerLink::~ServerLink() = default;
+ServerLink::~ServerLink() {
+    // The client goes before the local server, so the server is not left waiting on a kept-alive
+    // connection as it stops. A save asked for afterwards finds no client and ends.
+    state_->client.reset();
+}
 
 std::chrono::milliseconds ServerLink::timeout() const {
     return std::chrono::seconds(options_.settings.http_timeout_seconds);
@@ -40,7 +44,9 @@ platform::Status ServerLink::Open() {
     state_->client =
         options_.client ? options_.client : std::make_shared<platform::CurlHttpClient>(timeout());
     std::shared_ptr<State> state = state_;
-    pollerId_ = scene()->AddFramePoller([state] { state->client->Poll(); });
+    pollerId_ = scene()->AddFramePoller([state] {
+        if (state->client) state->client->Poll();
+    });
     if (PlayerData* player = PlayerData::Instance()) {
         player->sendSave = [state] { return SaveExchange(state); };
     }
@@ -79,6 +85,7 @@ const std::string& ServerLink::BaseUrl() const {
 }
 
 engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
+    if (!state->client) co_return;
     const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_SAVE);
     ++state->sent;
     const platform::HttpReply reply =

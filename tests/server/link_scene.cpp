@@ -1,0 +1,98 @@
+#include "tests/server/link_scene.h"
+
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "platform/file_io.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "shell/localization.h"
+#include "state/table_loader.h"
+
+namespace linktest {
+
+LinkSettings TestSettings() {
+    LinkSettings settings;
+    settings.allowedkey = "LINKTESTKEY";
+    settings.procedure_script = "linkTestProcedure0001";
+    settings.aes_key = "linktest2026abcd";
+    settings.server_type = ServerType::Test;
+    settings.http_timeout_seconds = 2;
+    return settings;
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+    const char* root = std::getenv("IDLETHROW_TEST_TMP");
+    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
+    dir /= "server";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
+    : calendar(platform::DateTime::FromCivil(2026, 12, 30, 18, 0, 0).Value(), 9 * 3600) {
+    GameUtil::SetCalendarClock(&calendar);
+    Localization::Reset();
+    scene.MakeCurrent();
+    engine::PlayerPrefs::Open(TempPath("prefs"));
+
+    engine::GameObject* services = scene.CreateObject("GameServices");
+    player = services->AddComponent<PlayerData>();
+    player->deviceId = [] { return std::string("device-7"); };
+    items = services->AddComponent<ItemTable>();
+    etc = services->AddComponent<ETCTable>();
+    dungeons = services->AddComponent<DungeonTable>();
+    const auto dump =
+        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
+    EXPECT_TRUE(dump.Ok()) << dump.Error();
+    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, attendance});
+    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+
+    // Combat only holds the pause flag here; its frame work stays off.
+    combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
+    combat->SetEnabled(false);
+
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    clock = ServerTime::Create(canvas);
+    init = GameInitialize::Create(canvas);
+    init->FirstLoginScreen->SetActive(false);
+    cover = DBConnectBlack::Create(canvas);
+    notice = Notice::Create(canvas);
+    player->DefaultUserDataLoad(false);
+    player->SetUserIds("player-1", "aes-player-1");
+
+    ServerLink::Options options{
+        .settings = TestSettings(),
+        .localDatabase =
+            TempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db"),
+        .localTables = std::string(IDLETHROW_SOURCE_DIR) + "/data/tables.json",
+        .client = std::move(client)};
+    if (options.client) options.settings.server_url_test = "http://fake.invalid/";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(options.localDatabase.string() + suffix);
+    }
+    link = ServerLink::Create(services, std::move(options));
+    const auto opened = link->Open();
+    EXPECT_TRUE(opened.Ok()) << opened.Error();
+}
+
+LinkScene::~LinkScene() {
+    GameUtil::SetCalendarClock(nullptr);
+    Localization::Reset();
+}
+
+void LinkScene::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) scene.Frame(kFrame);
+}
+
+bool LinkScene::SaveAndWait() {
+    player->Save();
+    return RunUntil([this] { return !player->isSaving(); });
+}
+
+std::string LinkScene::TitleNoticeText() const {
+    return init->_Notice->activeSelf() ? init->Notice_text->text : std::string();
+}
+
+}  // namespace linktest
