@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/combat_services.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_bullet.h"
@@ -21,7 +20,7 @@ PetBullet* PetBullet::Spawn(engine::GameObject* parent, const PetBulletTemplate&
     engine::GameObject* object = scene->CreateObject("PetBullet", parent);
     object->transform().SetLocalPosition(start);
     auto* picture = object->AddComponent<engine::SpriteRenderer>();
-    picture->sprite = CombatServices::SpriteName(look.sprite);
+    picture->sprite = look.sprite;
     picture->size = {look.size, look.size};
     auto* missile = scene->CreateObject(look.ps_Missile, object)->AddComponent<engine::ParticleSystem>();
     missile->loop = true;

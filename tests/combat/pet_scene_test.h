@@ -28,6 +28,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/stat_calc.h"
 #include "state/table_loader.h"
 
 namespace pettest {
@@ -89,6 +90,7 @@ class PetSceneTest : public ::testing::Test {
         for (size_t i = 0; i < combat->normals.size(); ++i) {
             EnemyReceiver* slot = combat->normals[i];
             slot->combatType = CombatType::Normal;
+            slot->myData = &dungeons->list_Enemy.front();  // the kill report counts its row
             slot->HP = slot->HP_MAX = hitPoints[i];
             slot->isAnimation = false;
         }
@@ -96,8 +98,10 @@ class PetSceneTest : public ::testing::Test {
     void SetBoss(int hitPoints) {
         combat->combatType = CombatType::Boss;
         combat->boss->combatType = CombatType::Boss;
+        combat->boss->myData = &dungeons->list_Boss.front();
         combat->boss->HP = combat->boss->HP_MAX = hitPoints;
         combat->boss->isAnimation = false;
+        field.bossStatus->time = BossStatus::BossTimeLimit;  // no time-out within a test
     }
     mpz_class Lost(const EnemyReceiver* enemy) const { return enemy->HP_MAX - enemy->HP; }
 
@@ -125,6 +129,7 @@ class PetSceneTest : public ::testing::Test {
         }
         return -1;
     }
+    float SecondsUntilShot(int limit) { return static_cast<float>(FramesUntilShot(limit)) * kFrame; }
 
     template <class T>
     static T Loaded(platform::Result<T> values) {
