@@ -74,5 +74,28 @@ TEST_F(BossTimerTest, ALeftoverTimeRunsOutInNormalWavesWithoutEffect) {
     EXPECT_EQ(Plays("sfx_battle_boss_empty_time"), 0);
 }
 
+TEST_F(BossTimerTest, TheDungeonFormOfTheBarShowsAFullTimerEnteringAndAnEndedFightLeaving) {
+    Dungeon row;
+    row.objectName = "dungeon_boss";
+    BossStatus& status = *parts.bossStatus;
+    status.time = 3;
+    status.SetHPratio(0.25f);
+    combat->BossStatusReset(&row, false, mpz_class(2500));
+    EXPECT_EQ(status.Text_BOSS_Name->text, "dungeon_boss");
+    EXPECT_EQ(status.Text_TIME_value->text, "20.0");
+    EXPECT_EQ(combat->boss->Text_HP_value->text, "2.50a");
+    EXPECT_EQ(status.Spt_HP_Value->fillAmount, 1);
+    EXPECT_EQ(status.Spt_Time_Value->fillAmount, 1);
+    EXPECT_EQ(status.time, BossStatus::BossTimeLimit);
+
+    status.time = 7.5f;
+    combat->BossStatusReset(nullptr, true, mpz_class(0));
+    EXPECT_EQ(status.Text_BOSS_Name->text, "");
+    EXPECT_EQ(combat->boss->Text_HP_value->text, "0");
+    EXPECT_EQ(status.time, 7.5f) << "kept";
+    EXPECT_EQ(status.Text_TIME_value->text, "7.5");
+    EXPECT_FLOAT_EQ(status.Spt_Time_Value->fillAmount, 7.5f / BossStatus::BossTimeLimit);
+}
+
 }  // namespace
 }  // namespace combattest
