@@ -5,6 +5,7 @@
 
 #include "combat/boss_status.h"
 #include "combat/enemy_receiver.h"
+#include "engine/player_prefs.h"
 #include "tests/combat/combat_scene_test.h"
 
 namespace combattest {
@@ -200,6 +201,25 @@ TEST_F(StageFlowTest, TheStagePetComesWithABossClearFromStage100Once) {
     ASSERT_TRUE(RunUntil([this] { return record().stage == 106; }, 10));
     EXPECT_EQ(record().EquipArray[kPetRow], 1);
     EXPECT_EQ(toggled, std::vector<int32_t>{static_cast<int32_t>(kPetRow)});
+}
+
+TEST_F(StageFlowTest, Stage101AsksForAReviewUntilThePlayerHasGivenOne) {
+    struct Case {
+        const char* stored;
+        int32_t stage;
+        int expectedNotices;
+    };
+    const Case cases[] = {{"", 101, 1}, {"true", 101, 0}, {"", 102, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " at " + std::to_string(c.stage));
+        engine::PlayerPrefs::SetString("Review100", c.stored);
+        int notices = 0;
+        combat->links.showReviewNotice = [&notices] { ++notices; };
+        combat->INIT_STAGE(c.stage);
+        EXPECT_EQ(notices, c.expectedNotices) << "asked at once, not after the wait";
+        ASSERT_TRUE(RunUntil([this] { return !combat->isStageInitialize; }, 2));
+    }
+    engine::PlayerPrefs::DeleteAll();
 }
 
 TEST_F(StageFlowTest, TablesWithoutRowsGiveAnEmptyWaveOrANormalOneNeverAStop) {
