@@ -118,8 +118,8 @@ constexpr UiBuilder::Box kRowValue{{-230, -18}, {230, 32}};
 constexpr UiBuilder::Box kRowButton{{240, 0}, {200, 70}};
 constexpr UiBuilder::Box kButtonDiff{{0, 14}, {200, 30}};
 constexpr UiBuilder::Box kButtonPrice{{0, -16}, {200, 30}};
-constexpr float kSheetTop = -160;
-constexpr float kSheetStep = 24;
+constexpr float kSheetTop = -135;
+constexpr float kSheetStep = 22;
 constexpr int kSheetRowsPerColumn = 8;
 constexpr std::array<float, 2> kSheetColumnX = {-180, 180};
 constexpr engine::Vector2 kSheetCaptionSize{200, 22};
@@ -128,6 +128,10 @@ constexpr float kSheetCaptionOffset = -75;
 constexpr float kSheetValueOffset = 100;
 constexpr UiBuilder::Box kNewMark{{-200, -600}, {28, 28}};
 constexpr int kRowFontSize = 22;
+constexpr std::string_view kPanelSprite = "Panel_Upgrade";
+constexpr std::string_view kRowSprite = "Panel_UpgradeRow";
+constexpr std::string_view kButtonSprite = "Btn_Upgrade";
+constexpr std::string_view kNewMarkSprite = "Mark_Upgrade";
 constexpr int kSheetFontSize = 16;
 
 constexpr std::array<std::string_view, EnhanceSystem::kStatusLineCount> kSheetCaptions = {
@@ -138,14 +142,16 @@ constexpr std::array<std::string_view, EnhanceSystem::kStatusLineCount> kSheetCa
 EnhanceGroup MakeRow(engine::GameObject* panel, size_t row) {
     const std::string name = "group_" + std::string(kKinds[row].type);
     engine::GameObject* object =
-        UiBuilder::Panel(panel, name, {{0, kRowTop - kRowStep * static_cast<float>(row)}, kRowSize})
+        UiBuilder::Panel(panel, name, {{0, kRowTop - kRowStep * static_cast<float>(row)}, kRowSize},
+                         std::string(kRowSprite))
             ->gameObject();
     EnhanceGroup group;
     group.Text_Level =
         UiBuilder::Label(object, "Text_Level", kRowLevel, kRowFontSize, engine::TextAlignment::MiddleLeft);
     group.Text_Value =
         UiBuilder::Label(object, "Text_Value", kRowValue, kRowFontSize, engine::TextAlignment::MiddleLeft);
-    const UiBuilder::LabelledButton button = UiBuilder::Button(object, "pivot", kRowButton, kRowFontSize);
+    const UiBuilder::LabelledButton button =
+        UiBuilder::Button(object, "pivot", kRowButton, kRowFontSize, std::string(kButtonSprite));
     button.label->text.clear();
     group.pivot = button.button;
     group.Text_Diff = UiBuilder::Label(button.button->gameObject(), "Text_Diff", kButtonDiff, kRowFontSize);
@@ -182,7 +188,8 @@ void ConnectHud(EnhanceSystem* system) {
 }  // namespace
 
 EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
-    engine::GameObject* panel = UiBuilder::Panel(parent, "EnhanceSystem", kPanel)->gameObject();
+    engine::GameObject* panel =
+        UiBuilder::Panel(parent, "EnhanceSystem", kPanel, std::string(kPanelSprite))->gameObject();
     // Hidden before the component joins, so it first builds its rows when its menu shows it.
     panel->SetActive(false);
     auto* system = panel->AddComponent<EnhanceSystem>();
@@ -193,7 +200,8 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
         system->buttons[i]->Bind(groups[i]->pivot, std::string(kKinds[i].type));
     }
     system->group_Status_ATK = MakeSheet(panel);
-    system->Spt_NewMark = UiBuilder::Panel(parent, "Spt_NewMark", kNewMark)->gameObject();
+    system->Spt_NewMark =
+        UiBuilder::Panel(parent, "Spt_NewMark", kNewMark, std::string(kNewMarkSprite))->gameObject();
     system->Spt_NewMark->SetActive(false);
     SetInstance(system);
     ConnectHud(system);

@@ -40,6 +40,7 @@ constexpr UiBuilder::Box kLine1{{0, -110}, {500, 44}};
 constexpr UiBuilder::Box kLine2{{0, -160}, {500, 44}};
 constexpr int kNameFontSize = 32;
 constexpr int kLineFontSize = 24;
+constexpr std::string_view kPopupSprite = "Popup_Reward";
 
 int32_t SaturatingAdd(int32_t value, int32_t amount) {
     const int64_t sum = static_cast<int64_t>(value) + amount;
@@ -78,7 +79,8 @@ GetItemData AttendancePotionPopup(const Potion& potion, int32_t n) {
 GetItemPopup* GetItemPopup::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("GetItemPopup", parent);
     auto* popup = root->AddComponent<GetItemPopup>();
-    const UiBuilder::LabelledButton face = UiBuilder::Button(root, "pivot", kPopup, kLineFontSize);
+    const UiBuilder::LabelledButton face =
+        UiBuilder::Button(root, "pivot", kPopup, kLineFontSize, std::string(kPopupSprite));
     popup->pivot = face.button->gameObject();
     popup->Btn_Next = face.button;
     popup->Btn_Next->onClick.AddListener([popup] { popup->NextPop(); });

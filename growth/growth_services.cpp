@@ -1,5 +1,7 @@
 #include "growth/growth_services.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "combat/player_combat.h"
@@ -47,7 +49,9 @@ void GrowthServices::RaiseAchievement(AchType counter, int32_t by) {
     PlayerSaveData* data = Record();
     const auto index = static_cast<size_t>(counter);
     if (data == nullptr || index >= data->AchRecord.size()) return;
-    data->AchRecord[index] += by;
+    const int64_t raised = static_cast<int64_t>(data->AchRecord[index]) + by;
+    data->AchRecord[index] = static_cast<int32_t>(std::clamp<int64_t>(
+        raised, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     // The achievement panel redraws its row through the HUD's link once it exists.
     ReActUI* hud = Hud();
     if (hud && hud->links.refreshAchievementRow)

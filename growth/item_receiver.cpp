@@ -25,6 +25,8 @@ constexpr UiBuilder::Box kFrame{{0, 0}, {106, 106}};
 constexpr UiBuilder::Box kNewMark{{40, 40}, {24, 24}};
 constexpr UiBuilder::Box kEquipMark{{0, -40}, {100, 26}};
 constexpr int kEquipFontSize = 16;
+constexpr engine::Color kCoverTint{0.2f, 0.2f, 0.2f, 0.6f};
+constexpr const char* kNewMarkSprite = "Mark_NewItem";
 
 engine::Image* Layer(engine::GameObject* slot, const char* name, UiBuilder::Box box) {
     engine::Image* image = UiBuilder::Panel(slot, name, box);
@@ -41,10 +43,13 @@ ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<E
     engine::GameObject* slot = background->gameObject();
     auto* receiver = slot->AddComponent<ItemReceiver>();
     receiver->Spt_Item_SelectBG = background;
-    receiver->Spt_Item_Icon = Layer(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
+    // The frame lies under the icon, so the icon shows whatever the frame's picture covers.
     receiver->Spt_Item_Grade = Layer(slot, "Spt_Item_Grade", kFrame);
+    receiver->Spt_Item_Icon = Layer(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
     receiver->Spt_Item_Off = Layer(slot, "Spt_Item_Off", kFrame);
+    receiver->Spt_Item_Off->color = kCoverTint;
     receiver->Spt_Item_NewMark = Layer(slot, "Spt_Item_NewMark", kNewMark);
+    receiver->Spt_Item_NewMark->sprite = kNewMarkSprite;
     receiver->Spt_isEquip = Layer(slot, "Spt_isEquip", kEquipMark)->gameObject();
     receiver->Text_isEquipText = UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText",
                                                   {{0, 0}, kEquipMark.size}, kEquipFontSize);

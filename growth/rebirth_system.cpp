@@ -32,20 +32,27 @@ constexpr int64_t kSecondsPerMinute = 60;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // ----- Layout on the 720 x 1280 canvas, around its centre -----
-constexpr UiBuilder::Box kOpenButton{{300, 330}, {96, 96}};
-constexpr UiBuilder::Box kCountLabel{{300, 265}, {120, 30}};
+constexpr UiBuilder::Box kOpenButton{{300, 430}, {96, 96}};
+constexpr UiBuilder::Box kCountLabel{{300, 365}, {120, 30}};
 constexpr UiBuilder::Box kPanel{{0, 0}, {600, 640}};
 constexpr UiBuilder::Box kProgress{{0, 200}, {500, 36}};
 constexpr std::array<float, 3> kStepY = {80, -30, -140};
 constexpr engine::Vector2 kStepSize{420, 90};
 constexpr UiBuilder::Box kClose{{0, -260}, {200, 64}};
-constexpr UiBuilder::Box kPopup{{0, 0}, {520, 320}};
+constexpr UiBuilder::Box kPopup{{0, -60}, {520, 320}};
 constexpr UiBuilder::Box kPopupText{{0, 50}, {480, 140}};
 constexpr UiBuilder::Box kYes{{110, -100}, {180, 64}};
 constexpr UiBuilder::Box kNo{{-110, -100}, {180, 64}};
 constexpr int kFontSize = 24;
 constexpr int kCountFontSize = 20;
 constexpr const char* kCloseText = "X";
+constexpr const char* kOpenSprite = "Btn_Rebirth";
+constexpr const char* kPanelSprite = "Panel_Rebirth";
+constexpr const char* kProgressSprite = "Bar_RebirthProgress";
+constexpr const char* kProgressFillSprite = "Bar_RebirthProgressFill";
+constexpr const char* kStepSprite = "Btn_RebirthStep";
+constexpr const char* kPopupSprite = "Popup_Rebirth";
+constexpr const char* kButtonSprite = "Btn_Popup";
 
 std::string CountText(const PlayerSaveData& data) {
     return TextFormat::Fill("{0}/{1}", {std::to_string(data.dr_dailyRebirthCount),
@@ -70,18 +77,22 @@ engine::ParticleSystem* Effect(engine::GameObject* parent, const char* name) {
 RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("RebirthSystem", parent);
     auto* rebirth = root->AddComponent<RebirthSystem>();
-    const UiBuilder::LabelledButton open = UiBuilder::Button(root, "Btn_Rebirth", kOpenButton, kFontSize);
+    const UiBuilder::LabelledButton open =
+        UiBuilder::Button(root, "Btn_Rebirth", kOpenButton, kFontSize, kOpenSprite);
     open.button->onClick.AddListener([rebirth] { rebirth->Init(); });
     rebirth->spt_RewardRebirth_Video = open.button->gameObject()->GetComponent<engine::Image>();
     rebirth->remainCountUI = UiBuilder::Label(root, "remainCountUI", kCountLabel, kCountFontSize);
     const int32_t startCap = NetConst::RebirtCountCommandPackPurchaseFalse;
     rebirth->remainCountUI->text = std::to_string(startCap) + "/" + std::to_string(startCap);
 
-    rebirth->Group_Rebirth = UiBuilder::Panel(root, "Group_Rebirth", kPanel)->gameObject();
+    rebirth->Group_Rebirth = UiBuilder::Panel(root, "Group_Rebirth", kPanel, kPanelSprite)->gameObject();
     engine::GameObject* progress =
-        UiBuilder::Panel(rebirth->Group_Rebirth, "slider_Progress", kProgress)->gameObject();
+        UiBuilder::Panel(rebirth->Group_Rebirth, "slider_Progress", kProgress, kProgressSprite)->gameObject();
     rebirth->slider_Progress = progress->AddComponent<engine::Slider>();
     rebirth->slider_Progress->interactable = false;
+    rebirth->progressFill_ =
+        UiBuilder::Panel(progress, "Fill", {{0, 0}, kProgress.size}, kProgressFillSprite);
+    rebirth->progressFill_->raycastTarget = false;
     rebirth->ps_100 = Effect(rebirth->Group_Rebirth, "ps_100");
     rebirth->ps_500 = Effect(rebirth->Group_Rebirth, "ps_500");
     rebirth->ps_1000 = Effect(rebirth->Group_Rebirth, "ps_1000");
@@ -89,23 +100,24 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
         const int32_t n = kSteps[i].RewindStageCount;
         const UiBuilder::LabelledButton step =
             UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Rebirth_" + std::to_string(n),
-                              {{0, kStepY[i]}, kStepSize}, kFontSize);
+                              {{0, kStepY[i]}, kStepSize}, kFontSize, kStepSprite);
         step.label->text = "-" + std::to_string(n);
         step.button->onClick.AddListener([rebirth, n] { rebirth->Rebirth_Do(n); });
     }
     const UiBuilder::LabelledButton close =
-        UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Close", kClose, kFontSize);
+        UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Close", kClose, kFontSize, kButtonSprite);
     close.label->text = kCloseText;
     close.button->onClick.AddListener([rebirth] { rebirth->Group_Rebirth->SetActive(false); });
 
-    rebirth->RebirthPopup = UiBuilder::Panel(root, "RebirthPopup", kPopup)->gameObject();
+    rebirth->RebirthPopup = UiBuilder::Panel(root, "RebirthPopup", kPopup, kPopupSprite)->gameObject();
     rebirth->RebirthPopupText =
         UiBuilder::Label(rebirth->RebirthPopup, "RebirthPopupText", kPopupText, kFontSize);
     const UiBuilder::LabelledButton yes =
-        UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", kYes, kFontSize);
+        UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", kYes, kFontSize, kButtonSprite);
     yes.label->text = Localization::GetText("UI_DEFAULT_112");
     yes.button->onClick.AddListener([rebirth] { rebirth->Rebirth_Yes(); });
-    const UiBuilder::LabelledButton no = UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", kNo, kFontSize);
+    const UiBuilder::LabelledButton no =
+        UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", kNo, kFontSize, kButtonSprite);
     no.label->text = Localization::GetText("UI_DEFAULT_111");
     no.button->onClick.AddListener([rebirth] { rebirth->RebirthPopup->SetActive(false); });
 
@@ -130,6 +142,7 @@ void RebirthSystem::Init() {
     Group_Rebirth->SetActive(true);
     slider_Progress->SetRange(0, kProgressMax);
     slider_Progress->SetValue(static_cast<float>(record->stage));
+    progressFill_->fillAmount = slider_Progress->normalizedValue();
     for (engine::ParticleSystem* effect : {ps_100, ps_500, ps_1000}) effect->Stop();
     const int32_t stage = record->stage;
     if (stage > kSteps[0].RewindStageCount && stage <= kSteps[1].RewindStageCount) ps_100->Play();

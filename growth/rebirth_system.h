@@ -71,6 +71,8 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
     void Update() override;
 
   private:
+    // The slider's filled part, drawn at the slider's share of its range.
+    engine::Image* progressFill_ = nullptr;
     // Whole seconds of cooldown left (0 when none runs or the stored time cannot be read).
     int64_t CooldownLeft(const PlayerSaveData& data) const;
     std::optional<platform::DateTime> Now() const;

@@ -57,7 +57,7 @@ constexpr float kTabY = 0;
 constexpr float kTabLeft = -280;
 constexpr float kTabStep = 140;
 constexpr engine::Vector2 kTabSize{130, 60};
-constexpr UiBuilder::Box kTabContent{{0, -300}, {680, 520}};
+constexpr UiBuilder::Box kTabContent{{0, -280}, {680, 440}};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabNames = {"Normal", "Legend", "Relic", "Pet",
                                                                       "Cloth"};
 constexpr int kSlotColumns = 6;
@@ -83,7 +83,7 @@ struct PriceButton {
 };
 
 PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
-    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, kFontSize);
+    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, kFontSize, "Btn_Price");
     made.label->gameObject()->SetActive(false);
     engine::GameObject* face = made.button->gameObject();
     engine::Image* icon = UiBuilder::Panel(face, std::string(name) + "_Icon", kButtonIcon);
@@ -91,13 +91,23 @@ PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuil
     return {made.button, UiBuilder::Label(face, std::string(name) + "_Value", kButtonPrice, kFontSize), icon};
 }
 
+// An invisible object that only groups its children.
+engine::GameObject* Holder(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
+    engine::Image* image = UiBuilder::Panel(parent, name, box);
+    image->color = engine::Color::clear();
+    image->raycastTarget = false;
+    return image->gameObject();
+}
+
 }  // namespace
 
 SelectItem* SelectItem::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("SelectItem", parent);
     auto* panel = root->AddComponent<SelectItem>();
-    panel->pivot_Group_Index = UiBuilder::Panel(root, "pivot_Group_Index", kWindow)->gameObject();
-    engine::GameObject* detail = UiBuilder::Panel(panel->pivot_Group_Index, "Detail", kDetail)->gameObject();
+    panel->pivot_Group_Index =
+        UiBuilder::Panel(root, "pivot_Group_Index", kWindow, "Panel_Codex")->gameObject();
+    engine::GameObject* detail =
+        UiBuilder::Panel(panel->pivot_Group_Index, "Detail", kDetail, "Panel_CodexDetail")->gameObject();
 
     panel->Spt_Item_Image = UiBuilder::Panel(detail, "Spt_Item_Image", kPicture);
     panel->Text_ItemName = UiBuilder::Label(detail, "Text_ItemName", kName, kNameFontSize);
@@ -110,26 +120,27 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
     }
     panel->petATKRATEtext = UiBuilder::Label(detail, "petATKRATEtext", kPetDps, kFontSize);
 
-    panel->Group_OneButton = UiBuilder::Panel(detail, "Group_OneButton", kOneGroup)->gameObject();
+    panel->Group_OneButton = Holder(detail, "Group_OneButton", kOneGroup);
     const PriceButton one = MakePriceButton(panel->Group_OneButton, "Btn_One_Item_Enhace", kEnhanceButton);
     panel->Btn_One_Item_Enhace = one.button;
     panel->Text_One_Item_Enhance_Value = one.price;
     panel->Spt_Deco_Dia_One = one.icon;
-    panel->Group_TwoButton = UiBuilder::Panel(detail, "Group_TwoButton", kTwoGroup)->gameObject();
+    panel->Group_TwoButton = Holder(detail, "Group_TwoButton", kTwoGroup);
     const PriceButton two = MakePriceButton(panel->Group_TwoButton, "Btn_Two_Item_Enhace", kTwoEnhanceButton);
     panel->Btn_Two_Item_Enhace = two.button;
     panel->Text_Two_Item_Enhance_Value = two.price;
     panel->Spt_Deco_Dia_Two = two.icon;
-    const UiBuilder::LabelledButton equip =
-        UiBuilder::Button(panel->Group_TwoButton, "Btn_Two_Item_Equip", kTwoEquipButton, kFontSize);
+    const UiBuilder::LabelledButton equip = UiBuilder::Button(panel->Group_TwoButton, "Btn_Two_Item_Equip",
+                                                              kTwoEquipButton, kFontSize, "Btn_Equip");
     panel->Btn_Two_Item_Equip = equip.button;
     panel->Text_Two_Item_Equip_Value = equip.label;
 
     const UiBuilder::LabelledButton howToGet =
-        UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize);
+        UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize, "Btn_HowToGet");
     howToGet.label->text = T(kHowToGetKey);
     panel->Btn_HowTogetable = howToGet.button;
-    panel->Group_HowToGetInfo = UiBuilder::Panel(detail, "Group_HowToGetInfo", kHowToGetInfo)->gameObject();
+    panel->Group_HowToGetInfo =
+        UiBuilder::Panel(detail, "Group_HowToGetInfo", kHowToGetInfo, "Panel_HowToGet")->gameObject();
     panel->Text_GetableInfomation = UiBuilder::Label(panel->Group_HowToGetInfo, "Text_GetableInfomation",
                                                      {{0, 0}, kHowToGetInfo.size}, kFontSize);
     panel->Group_HowToGetInfo->SetActive(false);
