@@ -1,7 +1,6 @@
 #pragma once
-// The boss status bar (name, icon, hit-point fill, timer) and the boss timer: a stage boss not beaten
-// in time sends the player back to the stage's normal waves with a retry button; a dungeon boss not
-// beaten in time fails the dungeon.
+// The boss status bar and the boss timer: a stage boss not beaten in time sends the player back to the
+// stage's normal waves with a retry button; a dungeon boss not beaten in time fails the dungeon.
 
 #include "engine/component.h"
 #include "engine/game_object.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Builds the combat field under the canvas from its scene values: the attack loop, the launcher and
-// its control points, the three monster slots and the boss slot with their bars, the reward pickup
-// spawner, the boss status bar with its retry and give-up buttons, the boss warning and the clear banner.
+// Builds the combat field under the canvas from its scene values: attack loop, launcher, enemy slots and
+// their bars, pickup spawner, boss bar with its retry and give-up buttons, boss warning, clear banner.
 
 #include <array>
 

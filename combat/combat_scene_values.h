@@ -1,7 +1,6 @@
 #pragma once
-// The scene values of the combat field, the enemy slots, shots, reward flights and the boss bar, read
-// from the data resource "scene/combat.json". Field points are in field units (the field's own space,
-// origin at its centre, y up); boxes and counters are on the 720 x 1280 canvas (origin at its centre).
+// The combat field's scene values from "scene/combat.json": points in field units (origin at the field's
+// centre, y up), boxes and counters on the 720 x 1280 canvas (origin at its centre).
 
 #include <array>
 #include <cstdint>

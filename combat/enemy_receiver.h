@@ -1,7 +1,6 @@
 #pragma once
-// One enemy slot of the field (three monster slots and the boss slot): set up anew for each wave from
-// its table row and the running stage, it shows its hit points, flashes and shakes when hit and
-// reports its death.
+// One enemy slot of the field (three for monsters, one for the boss), set up anew for each wave: shows its
+// hit points, flashes and shakes when hit, and reports its death.
 
 #include <gmpxx.h>
 

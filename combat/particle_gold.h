@@ -1,7 +1,6 @@
 #pragma once
-// The scene's one spawner of reward pickups: gold, diamonds and souls won in combat fly from where
-// they were won to their HUD counter and are credited on arrival. Points are in the spawner's space
-// (the combat field); bounds are world bounds of a picture.
+// The scene's one spawner of reward pickups: gold, diamonds and souls fly from where they were won to
+// their HUD counter, credited on arrival. Points are in the field's space; bounds are world bounds.
 
 #include <array>
 #include <cstdint>
