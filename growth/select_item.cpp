@@ -2,6 +2,7 @@
 
 #include "growth/select_item.h"
 
+#include "combat/pet_combat.h"
 #include "engine/scene.h"
 #include "growth/active_pet_list.h"
 #include "growth/direct_purchase.h"
@@ -213,8 +214,16 @@ void SelectItem::OpenCodex() {
 }
 
 void SelectItem::RelayoutPets() {
-    const PlayerData* player = GrowthServices::Player();
-    if (player && player->relayoutPets) player->relayoutPets();
+    if (PetCombat* roster = PetCombat::Instance()) roster->InitPetCombat();
+}
+
+std::optional<std::string> SelectItem::PetDpsText(const Equip& row) {
+    const PetCombat* roster = PetCombat::Instance();
+    if (roster == nullptr) return std::nullopt;
+    for (const PetObject* pet : roster->pets) {
+        if (pet && pet->data && pet->data->objectName == row.objectName) return pet->DPS;
+    }
+    return std::nullopt;
 }
 
 void SelectItem::Init(std::shared_ptr<Equip> row) {
@@ -302,10 +311,8 @@ void SelectItem::ShowPrice(const Equip& row, int32_t level) {
     }
     Text_Two_Item_Enhance_Value->text = text;
     if (row.Tabletype == EquipTableType::pet) {
-        if (links.petDpsText) {
-            if (const std::optional<std::string> dps = links.petDpsText(row.objectName)) {
-                petATKRATEtext->text = TextFormat::Fill("DPS {0}", {*dps});
-            }
+        if (const std::optional<std::string> dps = PetDpsText(row)) {
+            petATKRATEtext->text = TextFormat::Fill("DPS {0}", {*dps});
         }
     } else {
         _ItemInfo[kCostumeHiddenLine].Spt_arrowLine->SetActive(false);

@@ -91,8 +91,6 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
 
     // What the panel asks of components built elsewhere; an empty one stands for one not in the scene.
     struct Links {
-        // The damage text of the first pet on the field with this objectName, if any.
-        std::function<std::optional<std::string>(const std::string& objectName)> petDpsText;
         // Dresses the heroine in the costume's skin (and stores it in EquipCloth).
         std::function<void(const std::string& skin)> wearCostume;
         // The server clock (server time with the device's offset).
@@ -104,5 +102,8 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
     void ShowAbilities(const Equip& row, int32_t level);
     void ShowPrice(const Equip& row, int32_t level);
     void Grant(const std::shared_ptr<Equip>& row);
+    // Lays the pet roster out again, when there is one.
     static void RelayoutPets();
+    // The damage text of the first pet object of the roster with the row's objectName.
+    static std::optional<std::string> PetDpsText(const Equip& row);
 };

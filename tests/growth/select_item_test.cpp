@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "combat/pet_combat.h"
 #include "engine/player_prefs.h"
 #include "growth/how_to_get_text.h"
 #include "growth/item_ability_text.h"
@@ -165,19 +166,19 @@ TEST_F(CodexTest, LockedAbilitiesAreHiddenAndACostumeHasNoThirdLine) {
 }
 
 TEST_F(CodexTest, APetShowsTheDamageOfItsPetOnTheFieldWhenThereIsOne) {
-    auto pet = AddPet(0);
-    record().EquipArray[0] = 1;
-    panel->Init(pet);
-    EXPECT_TRUE(panel->petATKRATEtext->text.empty());
-    panel->links.petDpsText = [](const std::string& name) -> std::optional<std::string> {
-        if (name == "row_0") return "1.20a";
-        return std::nullopt;
-    };
-    panel->Init(pet);
-    EXPECT_EQ(panel->petATKRATEtext->text, "DPS 1.20a");
-    auto other = AddPet(1);
-    record().EquipArray[1] = 1;
-    panel->Init(other);
+    auto onField = AddPet(0);
+    auto offField = AddPet(1);
+    record().EquipArray = {1, 1};
+    panel->Init(onField);
+    EXPECT_TRUE(panel->petATKRATEtext->text.empty());  // no roster in the scene
+
+    auto* roster = scene.CreateObject("PetCombat")->AddComponent<PetCombat>();
+    items->pets = {onField};
+    panel->Init(onField);
+    ASSERT_EQ(roster->pets.size(), 1u);
+    EXPECT_FALSE(roster->pets[0]->DPS.empty());
+    EXPECT_EQ(panel->petATKRATEtext->text, "DPS " + roster->pets[0]->DPS);
+    panel->Init(offField);
     EXPECT_TRUE(panel->petATKRATEtext->text.empty());
 }
 
