@@ -1,0 +1,23 @@
+#pragma once
+// Builds the growth screens under the canvas: the stat upgrade panel, the rebirth button with its
+// panel, the codex window and, above them all, the reward popup.
+
+#include "engine/game_object.h"
+#include "growth/enhance_system.h"
+#include "growth/get_item_popup.h"
+#include "growth/rebirth_system.h"
+#include "growth/select_item.h"
+
+class GrowthScene {
+  public:
+    struct Components {
+        EnhanceSystem* enhance;
+        RebirthSystem* rebirth;
+        SelectItem* codex;
+        GetItemPopup* popup;
+    };
+
+    // The panels start hidden (their menus show them); the popup is made last so it draws on top.
+    // The codex slots are made afterwards, one SelectItem::MakeReceiver per equipment row.
+    static Components Build(engine::GameObject* canvas);
+};
