@@ -17,7 +17,8 @@ class GrowthScene {
         GetItemPopup* popup;
     };
 
-    // The panels start hidden (their menus show them); the popup is made last so it draws on top.
-    // The codex slots are made afterwards, one SelectItem::MakeReceiver per equipment row.
+    // Build after the HUD, whose links the hidden upgrade panel takes over at once. The panels start
+    // hidden (their menus show them); the popup is made last so it draws on top. The codex slots are
+    // made afterwards, one SelectItem::MakeReceiver per equipment row.
     static Components Build(engine::GameObject* canvas);
 };
