@@ -1,0 +1,188 @@
+#include "shell/dialog.h"
+
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui/image.h"
+#include "shell/ui_builder.h"
+
+namespace {
+
+// Lengths of the portrait's two animations.
+constexpr float kIntroLength = 0.5f;
+constexpr float kStandTalkLength = 1.0f;
+
+// Layout on the 720 x 1280 canvas (origin at its centre for the children of a full-screen root).
+constexpr UiBuilder::Box kFullScreen{{0, 0}, UiBuilder::kCanvasSize};
+constexpr UiBuilder::Box kSpeakerBox{{0, -380}, {680, 260}};
+constexpr UiBuilder::Box kPortrait{{-230, 70}, {200, 240}};
+constexpr UiBuilder::Box kNickname{{60, 90}, {400, 50}};
+constexpr UiBuilder::Box kSpeakerText{{60, -20}, {520, 160}};
+constexpr UiBuilder::Box kCenterText{{0, 0}, {640, 300}};
+constexpr UiBuilder::Box kNextIcon{{300, -490}, {40, 40}};
+constexpr int kNicknameFontSize = 28;
+constexpr int kLineFontSize = 26;
+constexpr int kCenterFontSize = 30;
+constexpr engine::Color kDarkLayer{0, 0, 0, 0.6f};
+constexpr engine::Color kFadeColour{0, 0, 0, 1};
+
+// The spotlight holes: the attack area in the middle of the field and the bottom menu's buttons.
+struct Hole {
+    const char* name;
+    UiBuilder::Box box;
+};
+constexpr Hole kAttackHole{"Unmask_Attack", {{0, 120}, {640, 520}}};
+constexpr Hole kMenuHoles[] = {
+    {"Unmask_Enhance", {{-300, -580}, {110, 110}}}, {"Unmask_Dungeon", {{-180, -580}, {110, 110}}},
+    {"Unmask_Item", {{-60, -580}, {110, 110}}},     {"Unmask_Index", {{60, -580}, {110, 110}}},
+    {"Unmask_Shop", {{180, -580}, {110, 110}}},     {"Unmask_Rebirth", {{300, -580}, {110, 110}}},
+};
+
+// The text split into its characters (UTF-8 sequences), so Korean lines type one syllable at a time.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (unsigned char byte : text) {
+        const bool continuation = (byte & 0xC0) == 0x80;
+        if (!continuation || characters.empty()) characters.emplace_back();
+        characters.back().push_back(static_cast<char>(byte));
+    }
+    return characters;
+}
+
+engine::GameObject* Layer(engine::GameObject* parent, const char* name, engine::Color colour) {
+    engine::Image* image = UiBuilder::Panel(parent, name, kFullScreen);
+    image->color = colour;
+    return image->gameObject();
+}
+
+engine::GameObject* HoleObject(engine::GameObject* parent, const Hole& hole) {
+    engine::GameObject* object = UiBuilder::Panel(parent, hole.name, hole.box)->gameObject();
+    object->SetActive(false);
+    return object;
+}
+
+}  // namespace
+
+Dialog* Dialog::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("Dialog", parent);
+    root->transform().SetSize(UiBuilder::kCanvasSize);
+    auto* dialog = root->AddComponent<Dialog>();
+
+    engine::GameObject* fade = Layer(root, "pivot_FadeOut", kFadeColour);
+    dialog->pivot_FadeOut = fade->AddComponent<engine::DissolveEffect>();
+    fade->SetActive(false);
+
+    dialog->pivot = root->scene()->CreateObject("pivot", root);
+    dialog->pivot->transform().SetSize(UiBuilder::kCanvasSize);
+    dialog->pivot_Black = Layer(dialog->pivot, "pivot_Black", kDarkLayer);
+    dialog->pivot_Unmask = Layer(dialog->pivot, "pivot_Unmask", kDarkLayer);
+    dialog->Unmask_Attack = HoleObject(dialog->pivot_Unmask, kAttackHole);
+    engine::GameObject** menuHoles[] = {&dialog->Unmask_Enhance, &dialog->Unmask_Dungeon,
+                                        &dialog->Unmask_Item,    &dialog->Unmask_Index,
+                                        &dialog->Unmask_Shop,    &dialog->Unmask_Rebirth};
+    for (size_t n = 0; n < std::size(kMenuHoles); ++n) {
+        *menuHoles[n] = HoleObject(dialog->pivot_Unmask, kMenuHoles[n]);
+    }
+    dialog->pivot_Unmask->SetActive(false);
+
+    dialog->pivot_PlayerDialog =
+        UiBuilder::Panel(dialog->pivot, "pivot_PlayerDialog", kSpeakerBox)->gameObject();
+    engine::Image* portrait = UiBuilder::Panel(dialog->pivot_PlayerDialog, "Portrait", kPortrait);
+    dialog->pivotAnim = portrait->gameObject()->AddComponent<engine::Animator>();
+    dialog->pivotAnim->AddState(std::string(kIntroState), kIntroLength);
+    dialog->pivotAnim->AddState(std::string(kStandTalkState), kStandTalkLength, true);
+    dialog->PlayerNickname = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerNickname", kNickname,
+                                              kNicknameFontSize, engine::TextAlignment::MiddleLeft);
+    dialog->PlayerDialog = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerDialog", kSpeakerText,
+                                            kLineFontSize, engine::TextAlignment::UpperLeft);
+    dialog->PlayerCenterDialog =
+        UiBuilder::Label(dialog->pivot, "PlayerCenterDialog", kCenterText, kCenterFontSize);
+    dialog->Spt_NextDialogIcon =
+        UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", kNextIcon)->gameObject();
+    dialog->pivot->SetActive(false);
+    return dialog;
+}
+
+void Dialog::Set(std::string text, float seconds, std::string nickname, bool isCenter, Action start,
+                 Action end) {
+    const size_t characters = Characters(text).size();
+    DialogData line;
+    // An empty line (a tap-wait step) has no characters to share the time between.
+    line.t = characters > 0 ? seconds / static_cast<float>(characters) : 0.0f;
+    line.str = std::move(text);
+    line.nickName = std::move(nickname);
+    line.isCenter = isCenter;
+    line.StartAction = std::move(start);
+    line.EndAction = std::move(end);
+    list.push_back(std::move(line));
+    if (isCoPlay) {
+        engine::Log::Info("현재 텍스트 출력 중 이므로 리스트에 추가");
+        return;
+    }
+    isCoPlay = true;
+    StartSequence(PlayRoutine());
+}
+
+engine::Sequence Dialog::PlayRoutine() {
+    while (!list.empty()) {
+        // A copy: the line's actions may queue more lines meanwhile.
+        const DialogData line = list.front();
+        co_await PlayLine(line);
+        if (pivot_FadeOut->effectFactor >= 1) pivot_FadeOut->gameObject()->SetActive(false);
+        if (!list.empty()) list.pop_front();
+    }
+    isCoPlay = false;
+    pivot->SetActive(false);
+}
+
+engine::Sequence Dialog::PlayLine(const DialogData& line) {
+    if (hideNetworkCover) hideNetworkCover();
+    pivot->SetActive(true);
+    PlayerDialog->text.clear();
+    PlayerCenterDialog->text.clear();
+    Spt_NextDialogIcon->SetActive(false);
+
+    if (line.isCenter) {
+        // The name label keeps its text, so the speaker after a narration still counts as the same.
+        pivot_PlayerDialog->SetActive(false);
+    } else {
+        pivot_PlayerDialog->SetActive(true);
+        const bool sameSpeaker = PlayerNickname->text == line.nickName;
+        pivotAnim->CrossFade(sameSpeaker ? kStandTalkState : kIntroState, 0);
+        PlayerNickname->text = line.nickName;
+    }
+    if (line.StartAction) line.StartAction();
+
+    if (line.t > 0 && !line.str.empty()) {
+        engine::Text* target = line.isCenter ? PlayerCenterDialog : PlayerDialog;
+        std::string typed;
+        for (const std::string& character : Characters(line.str)) {
+            typed += character;
+            target->text = typed;
+            co_await engine::Seconds(line.t);
+        }
+    }
+
+    if (line.EndAction) line.EndAction();
+    Spt_NextDialogIcon->SetActive(true);
+    co_await engine::Seconds(kTapGuardSeconds);
+    co_await engine::Until([] { return engine::Input::GetPointerDown(); });
+}
+
+void Dialog::Action_FadeIn() {
+    pivot_FadeOut->Stop();
+    pivot_FadeOut->effectFactor = 0;
+    pivot_FadeOut->gameObject()->SetActive(true);
+}
+
+void Dialog::Action_FadeOut() {
+    pivot_FadeOut->Play();
+}
+
+void Dialog::Action_UnmaskActiveSet(engine::GameObject* target, bool on) {
+    if (target != nullptr) target->SetActive(on);
+    pivot_Unmask->SetActive(on);
+    pivot_Black->SetActive(!on);
+}
