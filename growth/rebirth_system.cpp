@@ -183,6 +183,14 @@ void RebirthSystem::Rebirth_Yes() {
         RebirthPopup->SetActive(false);
         return;
     }
+    // A stage start or clear in flight would set the stage back, and a dungeon fight would restart as a
+    // dungeon: the popup stays open until the stage runs.
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    if (combat && (combat->isStageInitialize || combat->isStageClearAnimate ||
+                   combat->combatType == CombatType::Dungeon || combat->isCombatWorldBoss)) {
+        engine::Log::Info("RebirthSystem: the rebirth waits for the stage to run");
+        return;
+    }
     const RebirthStep taken = data;
     record->stage -= taken.RewindStageCount;
     hud->ReAct_Soul(taken.GetSoul);
@@ -191,8 +199,8 @@ void RebirthSystem::Rebirth_Yes() {
                                                 GameUtil::SoulText(taken.GetSoul),
                                                 Localization::GetText(kRebornKey), ""));
     }
-    if (PlayerCombat* combat = PlayerCombat::Instance()) {
-        combat->INIT_STAGE(record->stage);  // its stage start saves the record
+    if (PlayerCombat* stages = PlayerCombat::Instance()) {
+        stages->INIT_STAGE(record->stage);  // its stage start saves the record
     } else {
         GrowthServices::Save();
     }

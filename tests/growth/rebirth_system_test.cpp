@@ -118,6 +118,36 @@ TEST_F(RebirthSystemTest, TheConfirmRefusesWhatCanNoLongerBeTaken) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(RebirthSystemTest, TheConfirmWaitsWhileAStageSequenceOrADungeonRuns) {
+    struct Case {
+        const char* what;
+        bool starting;
+        bool clearing;
+        CombatType type;
+    };
+    const Case cases[] = {
+        {"stage start", true, false, CombatType::Normal},
+        {"stage clear", false, true, CombatType::Normal},
+        {"dungeon", false, false, CombatType::Dungeon},
+    };
+    for (const Case& c : cases) {
+        combat->isStageInitialize = c.starting;
+        combat->isStageClearAnimate = c.clearing;
+        combat->combatType = c.type;
+        record().stage = 700;
+        rebirth->Rebirth_Do(500);
+        rebirth->Rebirth_Yes();
+        EXPECT_EQ(record().stage, 700) << c.what;
+        EXPECT_EQ(record().dr_dailyRebirthCount, 15) << c.what;
+        EXPECT_TRUE(rebirth->RebirthPopup->activeSelf()) << c.what;
+    }
+    combat->isStageInitialize = false;
+    combat->isStageClearAnimate = false;
+    combat->combatType = CombatType::Normal;
+    rebirth->Rebirth_Yes();
+    EXPECT_EQ(record().stage, 200);
+}
+
 TEST_F(RebirthSystemTest, TheLastRebirthOfTheDayClosesThePanel) {
     record().dr_dailyRebirthCount = 1;
     Rebirth(300, 100);
