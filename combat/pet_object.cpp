@@ -50,7 +50,9 @@ void PetObject::SetStats(const PlayerData& player, bool isRage) {
     atkTime = ATK_rate;
     ATK_cri = StatCalc::CritChance(record) * data->ratio_Cri;
     ATK_crid = StatCalc::CritDamage(record, player.defaultData, isRage) * data->ratio_Crid;
-    DPS = StatCalc::LastAttackText(record, player.defaultData, data->ratio_Attack, data->ratio_Rate);
+    // The text tells what the pet does: at the heroine's pace when its own ratio is unusable.
+    const float rateRatio = interval ? data->ratio_Rate : 1.0f;
+    DPS = StatCalc::LastAttackText(record, player.defaultData, data->ratio_Attack, rateRatio);
 }
 
 void PetObject::Update() {

@@ -181,12 +181,16 @@ TEST_F(PetLayoutTest, CriticalValuesAndTheDamagePerSecondText) {
     EXPECT_EQ(pet->DPS, UnitMath::ULongToText(1000));
 }
 
-TEST_F(PetLayoutTest, AnUnusableRateRatioIsReportedOncePerRow) {
+TEST_F(PetLayoutTest, AnUnusableRateRatioIsReportedOncePerRowAndTheTextShowsTheHeroinesPace) {
     SetRatios(14, 1, 0);
+    record().Level_rate = 0;
+    record().dmg_ATK_last = 1000;
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) Layout({14});
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("pet_baby_dragon"));
+    ASSERT_FLOAT_EQ(HeroInterval(), 1);
+    EXPECT_EQ(PetOf(14)->DPS, UnitMath::ULongToText(1000));
 }
 
 TEST_F(PetLayoutTest, ABonusRecomputeLaysOutAgainWithTheNewAttackAndKeepsThePetsInPlay) {
