@@ -8,6 +8,7 @@
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "shell/localization.h"
+#include "shell/re_act_ui.h"
 #include "state/table_loader.h"
 
 namespace linktest {
@@ -59,6 +60,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     init->FirstLoginScreen->SetActive(false);
     cover = DBConnectBlack::Create(canvas);
     notice = Notice::Create(canvas);
+    ReActUI::Create(canvas);
     player->DefaultUserDataLoad(false);
     player->SetUserIds("player-1", "aes-player-1");
 
