@@ -15,6 +15,7 @@ class EnemyShake : public engine::Component {
     bool Shaking = false;
     float ShakeDecay = 0;
     float ShakeIntensity = 0;
+    // The pose to shake around, in the parent's space (the field's units).
     engine::Vector3 OriginalPos;
     engine::Quaternion OriginalRot;
 

@@ -113,6 +113,7 @@ void BM_BusyFightFrame(benchmark::State& state) {
     // What the last frame carried, so the figure is known to be of a busy fight.
     state.counters["shots"] = fight.Shots();
     state.counters["pickups"] = fight.Pickups();
+    state.counters["log_lines"] = static_cast<double>(quiet.Entries().size());
     state.counters["buffs"] = static_cast<double>(fight.player->saveData().BuffArray[0] > 0) +
                               static_cast<double>(fight.player->saveData().BuffArray[1] > 0);
 }

@@ -62,7 +62,7 @@ TEST_F(EnemyTest, ASecondHitInTheFlashKeepsItButRestartsTheShake) {
     RunFrames(15);
     EXPECT_FALSE(shake->Shaking) << "a shake lasts 15 frames";
     shake->ShakeReset();
-    EXPECT_EQ(monster->transform().position(), shake->OriginalPos);
+    EXPECT_EQ(monster->transform().localPosition(), shake->OriginalPos);
 }
 
 TEST_F(EnemyTest, AStageBossShowsItsLocalisedNameAndItsIcon) {
