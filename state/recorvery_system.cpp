@@ -1,0 +1,191 @@
+#include "state/recorvery_system.h"
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "state/player_data.h"
+#include "state/recorvery_receiver.h"
+
+namespace {
+
+constexpr std::string_view kTitleKey = "UI_ETC_127";
+constexpr std::string_view kDoneKey = "UI_ETC_130";
+constexpr std::string_view kQuitKey = "UI_ETC_016";
+
+// The no-data message around the player's id.
+constexpr std::string_view kNoDataBefore = "복구할 데이터가 없습니다\n문의ID : [";
+constexpr std::string_view kNoDataAfter = "]";
+
+// Layout on the 720 x 1280 canvas, positions from its centre.
+struct Box {
+    engine::Vector2 position;
+    engine::Vector2 size;
+};
+constexpr Box kPanel{{0, 0}, {720, 1280}};
+constexpr Box kTitle{{0, 560}, {680, 80}};
+constexpr float kFirstRowY = 400;
+constexpr float kRowStep = 210;
+constexpr engine::Vector2 kRowSize{680, 200};
+constexpr Box kRowText{{-90, 0}, {480, 190}};
+constexpr Box kRowButton{{250, 0}, {160, 80}};
+constexpr int kTitleFontSize = 32;
+constexpr int kRowFontSize = 18;
+constexpr int kButtonFontSize = 24;
+constexpr engine::Color kPanelColour{0, 0, 0, 0.85f};
+
+engine::GameObject* Place(engine::GameObject* parent, std::string name, Box box) {
+    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
+    object->transform().SetAnchoredPosition(box.position);
+    object->transform().SetSize(box.size);
+    return object;
+}
+
+engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
+                    engine::TextAlignment alignment) {
+    auto* label = Place(parent, std::move(name), box)->AddComponent<engine::Text>();
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    return label;
+}
+
+RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int slot) {
+    const Box box{{0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize};
+    engine::GameObject* object = Place(parent, "RecorveryReceiver_" + std::to_string(slot), box);
+    object->AddComponent<engine::Image>();
+    auto* row = object->AddComponent<RecorveryReceiver>();
+    row->owner = owner;
+    row->text = Label(object, "text", kRowText, kRowFontSize, engine::TextAlignment::MiddleLeft);
+    engine::GameObject* button = Place(object, "buton", kRowButton);
+    button->AddComponent<engine::Image>();
+    row->buton = button->AddComponent<engine::Button>();
+    row->buton->onClick.AddListener([row] { row->StartRecorvery(); });
+    row->ButtonText = Label(button, "ButtonText", {{0, 0}, kRowButton.size}, kButtonFontSize,
+                            engine::TextAlignment::MiddleCenter);
+    object->SetActive(false);
+    return row;
+}
+
+}  // namespace
+
+RecorverySystem* RecorverySystem::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("RecorverySystem", parent);
+    auto* panel = root->AddComponent<RecorverySystem>();
+    panel->pivot = Place(root, "pivot", kPanel);
+    panel->pivot->AddComponent<engine::Image>()->color = kPanelColour;
+    panel->Text_Title =
+        Label(panel->pivot, "Text_Title", kTitle, kTitleFontSize, engine::TextAlignment::MiddleCenter);
+    for (int slot = 0; slot < BackupRing::kSlots; ++slot)
+        panel->list.push_back(Row(panel, panel->pivot, slot));
+    panel->pivot->SetActive(false);
+    return panel;
+}
+
+void RecorverySystem::OpenRecorverySystem() {
+    pivot->SetActive(true);
+    isMenuOpen = true;
+    if (links.pauseCombat) links.pauseCombat();
+}
+
+void RecorverySystem::Update() {
+    if (!isMenuOpen) return;
+    if (time > 0) {
+        time -= engine::Time::deltaTime();
+        return;
+    }
+    time = kRefreshSeconds;
+    Text_Title->text = Text(kTitleKey);
+    InitList();
+}
+
+void RecorverySystem::InitList() {
+    if (!isMenuOpen) return;
+    const std::string userId = PlayerUserID();
+    const int count = BackupRing::Count(userId);
+    if (count == 0) {
+        isMenuOpen = false;
+        if (links.showMessage) {
+            links.showMessage(std::string(kNoDataBefore) + userId + std::string(kNoDataAfter),
+                              [inquiry = links.inquiry] {
+                                  if (inquiry) inquiry();
+                              });
+        }
+        return;
+    }
+    for (int slot = 0; slot < count && slot < static_cast<int>(list.size()); ++slot) {
+        RecorveryReceiver* row = list[slot];
+        std::string saveText = BackupRing::SlotText(userId, slot);
+        // A damaged slot is hidden like an empty one; the row's Init has logged why.
+        const bool shown = !saveText.empty() && row->Init(slot, std::move(saveText));
+        row->gameObject()->SetActive(shown);
+    }
+}
+
+void RecorverySystem::Restore(const std::string& saveText) {
+    if (isRestoring()) return;
+    auto save = ParseSave(saveText);
+    if (!save) {
+        engine::Log::Error("restore: " + save.Error());
+        return;
+    }
+    restore_ = StartSequence(RestoreRoutine(std::move(save).Value()));
+}
+
+namespace {
+
+// The player's owner while it is in the scene; nullptr, and the waits below end, once it is gone.
+bool NoSaveInFlight() {
+    const PlayerData* player = PlayerData::Instance();
+    return player == nullptr || !player->isSaving();
+}
+
+}  // namespace
+
+engine::Sequence RecorverySystem::RestoreRoutine(UserSaveRecord save) {
+    // A save already in flight ends first, so the counts below are the restore's own.
+    if (!NoSaveInFlight()) co_await engine::Until(NoSaveInFlight);
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) co_return;
+    // The kept text comes from the device and can be edited there: the restored record goes out
+    // under the signed-in player's ids, never under ids it carries itself.
+    PlayerSaveData record = std::move(save.data);
+    record.UserID = player->UserID();
+    record.UserAESID = player->UserAESID();
+
+    const auto read = [](const std::function<int32_t()>& count) { return count ? count() : 0; };
+    const int32_t sentBefore = read(links.savesSent);
+    const int32_t confirmedBefore = read(links.savesConfirmed);
+    player->SetSaveData(std::move(record));
+    player->Save();
+    co_await engine::Until(NoSaveInFlight);
+    const int32_t sent = read(links.savesSent) - sentBefore;
+    const int32_t confirmed = read(links.savesConfirmed) - confirmedBefore;
+
+    if (sent == 0 || confirmed != sent) {
+        // Telling the player it worked would lose the restore at the next start.
+        engine::Log::Error("restore: the server did not confirm the restored record");
+        if (links.showSaveFailed) links.showSaveFailed();
+        co_return;
+    }
+    engine::Log::Info("restore: the server took the restored record");
+    if (!links.setNotice) co_return;
+    const Action quit = [quit = links.quit] {
+        if (quit) quit();
+    };
+    links.setNotice(Text(kDoneKey), Text(kQuitKey), quit, Text(kQuitKey), quit);
+}
+
+std::string RecorverySystem::Text(std::string_view key) const {
+    return links.text ? links.text(key) : std::string(key);
+}
+
+platform::Result<UserSaveRecord> RecorverySystem::ParseSave(std::string_view saveText) const {
+    if (!links.parseSave) return platform::Fail("no save reader linked");
+    return links.parseSave(saveText);
+}
+
+std::string RecorverySystem::PlayerUserID() const {
+    const PlayerData* player = PlayerData::Instance();
+    return player != nullptr ? player->UserID() : std::string();
+}
