@@ -79,3 +79,11 @@ void GrowthServices::ShowSprite(engine::Image* image, std::string_view sprite, b
     const SpriteLoader* loader = SpriteLoader::Instance();
     image->transform().SetSize(loader ? loader->SetNativeSize(image, fitLongest, box.x, box.y, k) : box);
 }
+
+void GrowthServices::ShowNativeSprite(engine::Image* image, std::string_view sprite) {
+    if (image == nullptr) return;
+    image->sprite = std::string(sprite);
+    const SpriteLoader* loader = SpriteLoader::Instance();
+    const engine::Vector2 native = loader ? loader->FindSprite(image->sprite).size : engine::Vector2{};
+    if (native.x > 0 && native.y > 0) image->transform().SetSize(native);
+}

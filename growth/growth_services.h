@@ -41,4 +41,6 @@ class GrowthServices {
     // longer side when fitLongest); without a registry the image takes the box.
     static void ShowSprite(engine::Image* image, std::string_view sprite, bool fitLongest,
                            engine::Vector2 box, float k);
+    // Shows the named picture at the registry's native size (the image keeps its size without one).
+    static void ShowNativeSprite(engine::Image* image, std::string_view sprite);
 };

@@ -273,7 +273,7 @@ void SelectItem::ShowButtons(const Equip& row, bool owned) {
     if (purchase != nullptr) {
         Text_PurchasePrice->text = std::to_string(purchase->price);
         const std::string_view icon = purchase->currency == PriceType::Dia ? kDiaIcon : kSoulIcon;
-        GrowthServices::ShowSprite(Spt_PurchaseTypeIcon, icon, false, kCurrencyBox, 1);
+        GrowthServices::ShowNativeSprite(Spt_PurchaseTypeIcon, icon);
     }
     if (!owned) {
         Text_GetableInfomation->text = HowToGetText::For(row);
