@@ -79,9 +79,10 @@ namespace GameUtil {
 
 std::string MakeServerUrl(std::string_view path) {
     const ServerGateway* gateway = ServerGateway::Current();
-    LinkSettings settings = NetConst::settings;
-    if (gateway != nullptr) settings.server_type = gateway->serverKind();
-    return settings.BaseUrl() + std::string(path);
+    const ServerType type = gateway != nullptr ? gateway->serverKind() : NetConst::settings.server_type;
+    const LinkSettings& settings = NetConst::settings;
+    return (type == ServerType::Live ? settings.server_url_live : settings.server_url_test) +
+           std::string(path);
 }
 
 platform::Form MakeRequestForm(std::string_view operation, std::optional<std::string_view> argument) {

@@ -1,7 +1,6 @@
 #include "server/server_time.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -48,12 +47,12 @@ std::string Padded(int64_t value) {
     return text;
 }
 
-// Nearest integer with halves to even; NaN and negatives give 0, values past the range the top.
+// Nearest integer with halves to even (the default rounding mode); NaN and negatives give 0, values
+// past the range the top.
 uint64_t RoundToU64(double value) {
     if (!(value > 0)) return 0;
     constexpr double kTop = 18446744073709551616.0;  // 2^64
     if (value >= kTop) return std::numeric_limits<uint64_t>::max();
-    std::fesetround(FE_TONEAREST);
     return static_cast<uint64_t>(std::nearbyint(value));
 }
 

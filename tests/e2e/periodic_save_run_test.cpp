@@ -93,7 +93,7 @@ TEST(PeriodicSaveRun, TenMinutesOfPlaySaveEveryMinuteAndTheServerKeepsTheLastRec
     player->DefaultUserDataLoad(false);
     player->SetUserIds("e2e-player", "e2e-aes-player");
     combat->InitPlayerCombat();
-    services->GetComponent<ServerLink>()->StartSequence(link->TimeCheck());
+    link->StartSequence(link->TimeCheck());
     player->SaveInterval = NetConst::DefaultSaveInterval;
 
     for (int frame = 0; frame < kRunSeconds * kFramesPerSecond; ++frame) scene.Frame(kStep);
@@ -105,8 +105,6 @@ TEST(PeriodicSaveRun, TenMinutesOfPlaySaveEveryMinuteAndTheServerKeepsTheLastRec
     EXPECT_TRUE(ServerTime::I()->isSet());
 
     // The server holds the record as it was last sent.
-    NetConst::settings = settings.Value();
-    NetConst::settings.BaseUrl() = link->BaseUrl();
     platform::Form load = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_LOAD);
     load.push_back({"UserID", player->UserID()});
     load.push_back({"AES_UserID", player->UserAESID()});
