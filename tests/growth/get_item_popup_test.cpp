@@ -67,6 +67,13 @@ TEST_F(GetItemPopupTest, APushWhileShowingKeepsTheHeadAndReplaysItsLight) {
     EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(GetItemPopupTest, TheIconIsFittedByItsLongerSideIntoTheBox) {
+    popup->PushQueue(GetItemPopup::Make_Gid("gift", "Img_dia_01", "", "", ""));  // 160 x 140
+    const engine::Vector2 size = popup->Spt_ItemIcon->transform().size();
+    EXPECT_FLOAT_EQ(size.x, 200);
+    EXPECT_FLOAT_EQ(size.y, 175);
+}
+
 TEST_F(GetItemPopupTest, ASequenceWaitingForThePopupGoesOnOnlyAfterTheLastTap) {
     popup->PushQueue(GetItemPopup::Make_Gid("first", "", "", "", ""));
     popup->PushQueue(GetItemPopup::Make_Gid("second", "", "", "", ""));

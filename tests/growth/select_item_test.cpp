@@ -117,6 +117,25 @@ TEST_F(CodexTest, TheDetailPanelShowsTheLevelPriceAndLayoutOfTheRow) {
     }
 }
 
+TEST_F(CodexTest, ThePictureIsShrunkForItemsAndSetToTheBoxForCostumesAndPets) {
+    struct Case {
+        EquipTableType type;
+        engine::Vector2 size;
+    };
+    // A 160 x 140 picture against the 213.7 x 176.68 box with factor 0.7 (149.59 wide).
+    const Case cases[] = {{EquipTableType::normal, {149.59f, 130.89125f}},
+                          {EquipTableType::pet, {213.7f, 176.68f}},
+                          {EquipTableType::cloth, {213.7f, 176.68f}}};
+    for (const Case& c : cases) {
+        auto row = AddRow(0, c.type);
+        row->spt_Index = "Img_dia_01";
+        panel->Init(row);
+        const engine::Vector2 size = panel->Spt_Item_Image->transform().size();
+        EXPECT_NEAR(size.x, c.size.x, 1e-3f);
+        EXPECT_NEAR(size.y, c.size.y, 1e-3f);
+    }
+}
+
 TEST_F(CodexTest, CodexAbilityLinesFollowTheLevelLimitAndShowTheNextIncrement) {
     const std::string attack = Localization::GetText("UI_DEFAULT_038");
     const std::string gold = Localization::GetText("UI_DEFAULT_059");
