@@ -4,6 +4,8 @@
 #include "combat/combat_effects_values.h"
 #include "combat/combat_scene.h"
 #include "combat/combat_scene_values.h"
+#include "combat/pet_combat_scene.h"
+#include "combat/pet_combat_values.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -69,7 +71,14 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
         ReActUI::Create(canvas);
         return;
     }
-    combat_ = CombatScene::Build(canvas, values.Value()).combat;
+    const CombatScene::Components field = CombatScene::Build(canvas, values.Value());
+    combat_ = field.combat;
+    // Pets act after the heroine each frame, and are laid out by the first bonus recompute.
+    if (const auto pets = PetCombatSceneValues::Load()) {
+        PetCombatScene::Build(field.field, pets.Value(), player_);
+    } else {
+        engine::Log::Error("GameWorld: " + pets.Error());
+    }
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Build(canvas, effects.Value(), player_);
     PlayerCombat* combat = combat_;
