@@ -50,6 +50,12 @@ engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int f
     return label;
 }
 
+// The player's owner is gone or has no save in flight (its saves end with it).
+bool NoSaveInFlight() {
+    const PlayerData* player = PlayerData::Instance();
+    return player == nullptr || !player->isSaving();
+}
+
 RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int slot) {
     const Box box{{0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize};
     engine::GameObject* object = Place(parent, "RecorveryReceiver_" + std::to_string(slot), box);
@@ -131,16 +137,6 @@ void RecorverySystem::Restore(const std::string& saveText) {
     }
     restore_ = StartSequence(RestoreRoutine(std::move(save).Value()));
 }
-
-namespace {
-
-// The player's owner while it is in the scene; nullptr, and the waits below end, once it is gone.
-bool NoSaveInFlight() {
-    const PlayerData* player = PlayerData::Instance();
-    return player == nullptr || !player->isSaving();
-}
-
-}  // namespace
 
 engine::Sequence RecorverySystem::RestoreRoutine(UserSaveRecord save) {
     // A save already in flight ends first, so the counts below are the restore's own.
