@@ -7,6 +7,8 @@
 #include "combat/pet_combat_scene.h"
 #include "combat/pet_combat_values.h"
 #include "engine/log.h"
+#include "growth/enhance_system.h"
+#include "growth/growth_scene.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"
@@ -81,6 +83,7 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
     }
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Build(canvas, effects.Value(), player_);
+    GrowthScene::Build(canvas);
     PlayerCombat* combat = combat_;
     hud->links.isCombatPause = [combat] { return combat->isCombatPause; };
 }
@@ -102,6 +105,11 @@ engine::Vector2 GameWorld::NextTapPoint() {
     return retry->transform().worldRect().center();
 }
 
+bool GameWorld::BuyCheapestUpgrade() {
+    EnhanceSystem* upgrades = EnhanceSystem::Instance();
+    return upgrades != nullptr && upgrades->BuyCheapestAffordable();
+}
+
 void GameWorld::Report(platform::Json& out) const {
     const PlayerSaveData& data = player_->saveData();
     out["stage"] = data.stage;
@@ -110,6 +118,11 @@ void GameWorld::Report(platform::Json& out) const {
     out["gold"] = data.gold;
     out["GetGold"] = data.GetGold;
     out["saves_requested"] = player_->SaveRequestCount();
+    out["levels"] = {{"Level_dmg", data.Level_dmg},
+                     {"Level_rate", data.Level_rate},
+                     {"Level_cri", data.Level_cri},
+                     {"Level_crid", data.Level_crid},
+                     {"Level_totalD", data.Level_totalD}};
 }
 
 void GameWorld::Shutdown() {}

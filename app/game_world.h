@@ -27,6 +27,8 @@ class GameWorld {
     // for kRetryAfterSeconds (she farms the stage's normal waves a while before trying the boss again).
     engine::Vector2 NextTapPoint();
     static constexpr float kRetryAfterSeconds = 30;
+    // A simple player's spending: one level of the cheapest stat the gold covers; false when none.
+    bool BuyCheapestUpgrade();
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
     // Ends the run cleanly (the front ends call it before they quit).

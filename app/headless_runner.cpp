@@ -10,6 +10,7 @@ platform::Json HeadlessRunner::Run() {
     const float step = 1.0f / kFramesPerSecond;
     // Taps are spread evenly: the k-th tap falls in the frame whose end first reaches k / K seconds.
     int64_t tapsGiven = 0;
+    int64_t upgrades = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int64_t frame = 1; frame <= frames; ++frame) {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
@@ -19,6 +20,8 @@ platform::Json HeadlessRunner::Run() {
             tapsGiven = tapsDue;
         }
         world_.scene().Frame(step);
+        // --auto-upgrade: a simple player buys the cheapest affordable stat level once a second.
+        if (line_.autoUpgrade && frame % kFramesPerSecond == 0 && world_.BuyCheapestUpgrade()) ++upgrades;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
@@ -26,6 +29,7 @@ platform::Json HeadlessRunner::Run() {
     out["frames"] = frames;
     out["simulated_seconds"] = static_cast<double>(frames) / kFramesPerSecond;
     out["taps"] = tapsGiven;
+    if (line_.autoUpgrade) out["upgrades_bought"] = upgrades;
     world_.Report(out);
     out["wall_seconds"] = wall.count();
     return out;
