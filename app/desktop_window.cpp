@@ -24,7 +24,7 @@ void PressAt(SDL_Window* window, SDL_Renderer* renderer, SDL_Point windowPoint) 
     // High-density displays: window points and output pixels differ.
     const SDL_Point pixel{winW > 0 ? windowPoint.x * outW / winW : windowPoint.x,
                           winH > 0 ? windowPoint.y * outH / winH : windowPoint.y};
-    engine::Input::PressPointer(SceneRenderer::ToCanvas(pixel, outW, outH));
+    engine::Input::HoldPointer(SceneRenderer::ToCanvas(pixel, outW, outH));
 }
 
 }  // namespace
@@ -61,6 +61,10 @@ int DesktopWindow::Run() {
                             PressAt(window, renderer, {event.button.x, event.button.y});
                         }
                         break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (event.button.button == SDL_BUTTON_LEFT) engine::Input::ReleasePointer();
+                        break;
+                    case SDL_FINGERUP: engine::Input::ReleasePointer(); break;
                     case SDL_FINGERDOWN: {
                         int winW = 0, winH = 0;
                         SDL_GetWindowSize(window, &winW, &winH);

@@ -13,6 +13,13 @@ void Input::PressPointer(Vector2 position) {
     pending_.pointerPosition = position;
 }
 
+void Input::HoldPointer(Vector2 position) {
+    PressPointer(position);
+    pending_.pointerHeld = true;
+}
+
+void Input::ReleasePointer() { pending_.pointerHeld = false; }
+
 void Input::PressKey(std::string_view key) {
     pending_.keys.emplace_back(key);
 }
@@ -26,7 +33,9 @@ void Input::BeginFrame() {
     Vector2 lastPosition = current_.pointerPosition;
     current_ = std::move(pending_);
     if (!current_.pointerDown) current_.pointerPosition = lastPosition;
+    // A held pointer stays held from frame to frame until released.
     pending_ = {};
+    pending_.pointerHeld = current_.pointerHeld;
     pointerOverUI_ = false;
 }
 

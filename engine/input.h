@@ -15,13 +15,20 @@ class Input {
     static constexpr std::string_view kBackKey = "Escape";
     static constexpr std::string_view kReturnKey = "Return";
 
-    // The primary pointer goes down at this point (scene coordinates) in the next frame.
+    // A tap: the primary pointer goes down at this point (scene coordinates) in the next frame and is
+    // not held afterwards.
     static void PressPointer(Vector2 position);
+    // A front end with real buttons: the pointer goes down in the next frame and stays held until
+    // ReleasePointer (hold-to-repeat buttons read GetPointer()).
+    static void HoldPointer(Vector2 position);
+    static void ReleasePointer();
     // The named key goes down in the next frame.
     static void PressKey(std::string_view key);
 
     // The primary pointer went down this frame, anywhere: the raw tap, also when the UI took it.
     static bool GetPointerDown() { return current_.pointerDown; }
+    // The pointer is held down this frame (only front ends that report releases hold it).
+    static bool GetPointer() { return current_.pointerHeld; }
     static Vector2 pointerPosition() { return current_.pointerPosition; }
     // This frame's tap landed on an active raycast target (the UI consumed it).
     static bool pointerOverUI() { return pointerOverUI_; }
@@ -36,6 +43,7 @@ class Input {
   private:
     struct State {
         bool pointerDown = false;
+        bool pointerHeld = false;
         Vector2 pointerPosition{};
         std::vector<std::string> keys;
     };

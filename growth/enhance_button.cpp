@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input.h"
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 
@@ -10,7 +11,8 @@ void EnhanceButton::Bind(engine::Button* button, std::string type) {
     enhanceType = std::move(type);
     myButton->onClick.AddListener([this] {
         OnPointerDown();
-        releaseAfterUpgrade_ = true;
+        heldByPointer_ = engine::Input::GetPointer();
+        releaseAfterUpgrade_ = !heldByPointer_;
     });
 }
 
@@ -24,6 +26,7 @@ void EnhanceButton::OnPointerUp() {
     Interval = kStartInterval;
     isDown = false;
     releaseAfterUpgrade_ = false;
+    heldByPointer_ = false;
 }
 
 void EnhanceButton::Update() {
@@ -32,6 +35,7 @@ void EnhanceButton::Update() {
         time -= engine::Time::deltaTime();
         return;
     }
+    if (heldByPointer_ && !engine::Input::GetPointer()) OnPointerUp();
     // Not held: the timer stays run out, so the next press acts on the next frame.
     if (!isDown) return;
     if (EnhanceSystem* system = EnhanceSystem::Instance()) system->Btn_Enhance(enhanceType);

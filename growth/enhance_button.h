@@ -1,8 +1,8 @@
 #pragma once
 // Hold-to-repeat on a stat upgrade row's button: held, it upgrades on the next frame, then after
 // 0.175 s, 0.1225 s, ... and from then on every 0.05 s, until released or the button turns
-// non-interactable. The engine reports taps only, so a tap on the button counts as a press released
-// right after the upgrade it starts.
+// non-interactable. A tap (a pointer not held, as the headless runner gives) counts as a press
+// released right after the upgrade it starts.
 
 #include <string>
 
@@ -33,4 +33,5 @@ class EnhanceButton : public engine::Component {
 
   private:
     bool releaseAfterUpgrade_ = false;
+    bool heldByPointer_ = false;  // pressed by a held pointer: released when the pointer is
 };

@@ -169,5 +169,23 @@ TEST_F(UiInputTest, KeysLastOneFrame) {
     EXPECT_FALSE(Input::backKeyDown());
 }
 
+TEST_F(UiInputTest, ATapIsNeverHeldAHeldPointerStaysDownUntilReleased) {
+    Input::PressPointer({10, 10});
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_FALSE(Input::GetPointer());
+
+    Input::HoldPointer({10, 10});
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_TRUE(Input::GetPointer());
+    RunFrames(3);
+    EXPECT_FALSE(Input::GetPointerDown()) << "down only in its first frame";
+    EXPECT_TRUE(Input::GetPointer());
+    Input::ReleasePointer();
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetPointer());
+}
+
 }  // namespace
 }  // namespace engine

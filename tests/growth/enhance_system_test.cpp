@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/time.h"
 #include "state/stat_calc.h"
 #include "tests/growth/growth_scene_test.h"
@@ -257,6 +258,21 @@ TEST_F(EnhanceButtonTest, ATapUpgradesOnce) {
     attack()->myButton->Click();
     EXPECT_EQ(FramesToNextUpgrade(), 1);
     EXPECT_EQ(FramesToNextUpgrade(), -1);
+    EXPECT_FALSE(attack()->isDown);
+}
+
+TEST_F(EnhanceButtonTest, AHeldPointerRepeatsUntilItIsReleased) {
+    const engine::Vector2 onButton = attack()->myButton->transform().worldRect().center();
+    engine::Input::HoldPointer(onButton);
+    RunFrames(1);  // the press lands on the button
+    const int32_t pressed = record().Level_dmg;
+    RunFrames(40);
+    EXPECT_GE(record().Level_dmg, pressed + 5) << "held for a second, the button repeats";
+    engine::Input::ReleasePointer();
+    RunFrames(1);
+    const int32_t released = record().Level_dmg;
+    RunFrames(40);
+    EXPECT_EQ(record().Level_dmg, released);
     EXPECT_FALSE(attack()->isDown);
 }
 
