@@ -2,8 +2,10 @@
 // The game's connection to its server: the settings, the HTTP client polled once a frame, and, when no
 // server address is set, the local server started in-process on a free loopback port. It sends the
 // player's saves and counts how many went out and how many the server confirmed.
-//   ServerLink* link = ServerLink::Create(services, {settings});
-//   if (!link->Open()) ...;  // then PlayerData::Save() reaches the server
+//   ServerLink* link = ServerLink::Create(services, {.settings = LinkSettingsReader::Load(url).Value()});
+//   if (!link->Open()) ...;                  // from here PlayerData::Save() reaches the server
+//   link->StartSequence(link->TimeCheck());  // sets the server clock
+//   ... play ...; link->FinishSaves(scene);  // before quitting
 
 #include <chrono>
 #include <cstdint>

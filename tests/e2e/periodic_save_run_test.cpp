@@ -89,6 +89,7 @@ TEST(PeriodicSaveRun, TenMinutesOfPlaySaveEveryMinuteAndTheServerKeepsTheLastRec
         ServerLink::Create(services, {.settings = settings.Value(), .localDatabase = database});
     ASSERT_TRUE(link->Open().Ok());
     ASSERT_TRUE(link->isLocalServer());
+    EXPECT_EQ(link->BaseUrl().rfind("http://127.0.0.1:", 0), 0u) << link->BaseUrl();
 
     player->DefaultUserDataLoad(false);
     player->SetUserIds("e2e-player", "e2e-aes-player");
