@@ -191,6 +191,13 @@ RELICS = [
 
 EQUIP_ROWS = 40
 
+# The two starting items add flat attack, which a new player's shot of 1 damage lacks.
+START_ITEMS = (ROW_START_ITEM, ROW_SECOND_START_ITEM)
+START_ATTACK = 100
+START_ATTACK_PER_LEVEL = 50
+START_COUNT = 20
+START_COUNT_PER_LEVEL = 5
+
 
 def equip_row(index, obj, table_type, grade, max_level, sound, abilities, price_type, default_price,
               per_price, etc=None, getable=False, getable_stage=0, play_size=1.0, info=""):
@@ -221,7 +228,12 @@ def normal_items():
         grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
         attack = ability(ST_ATK, OP_RATE, 1 + tier // 2, 1, max_level, "attack %")
         kind = tier % 4
-        if index == ROW_SECOND_START_ITEM:
+        if index in START_ITEMS:
+            # A new player's own shot does 1 damage: the starting items carry the first stages.
+            attack = ability(ST_ATK, OP_PLUS, START_ATTACK, START_ATTACK_PER_LEVEL, max_level, "attack")
+        if index == ROW_START_ITEM:
+            second = ability(ST_RATE, OP_PLUS, START_COUNT, START_COUNT_PER_LEVEL, max_level, "attack count")
+        elif index == ROW_SECOND_START_ITEM:
             # The second starting item speeds up the first hour, while every level is cheap.
             second = ability(ST_GOLD, OP_RATE, 10, 2, 20, "gold %")
         elif kind == 0:
