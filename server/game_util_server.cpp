@@ -8,6 +8,7 @@
 #include "server/user_data_forms.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
+#include "state/backup_ring.h"
 #include "state/daily_reset.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
@@ -209,7 +210,13 @@ void DailyReset() {
     const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
     ::DailyReset::Apply(player->saveData(), dungeons != nullptr ? dungeons->table.size() : 0, now,
                         ServerTime::CountdownWords());
-    if (player->backupSaveLocally) player->backupSaveLocally();
+    BackupSaveLocally();
+}
+
+void BackupSaveLocally() {
+    if (PlayerData* player = PlayerData::Instance()) {
+        BackupRing::StoreSaveBackup(player->UserID(), UserDataForms::CurrentSaveJson());
+    }
 }
 
 }  // namespace GameUtil

@@ -43,5 +43,7 @@ const platform::CalendarClock& CalendarClock();
 // Restores every daily allowance of the player's record (at the server clock's time), then keeps the
 // record in the device backup ring.
 void DailyReset();
+// Keeps the current record's save text in the device's ring of recent saves.
+void BackupSaveLocally();
 
 }  // namespace GameUtil

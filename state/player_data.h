@@ -86,8 +86,6 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     std::function<engine::Sequence()> sendSave;
     // The app is in the background (the pause handler sets it).
     std::function<bool()> isPaused;
-    // Keeps the record in the device backup ring.
-    std::function<void()> backupSaveLocally;
 
   protected:
     void Awake() override;

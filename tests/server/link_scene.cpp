@@ -37,6 +37,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     Localization::Reset();
     scene.MakeCurrent();
     engine::PlayerPrefs::Open(TempPath("prefs"));
+    engine::PlayerPrefs::DeleteAll();
 
     engine::GameObject* services = scene.CreateObject("GameServices");
     player = services->AddComponent<PlayerData>();

@@ -7,7 +7,9 @@
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/save_reply.h"
+#include "server/user_data_forms.h"
 #include "shell/localization.h"
+#include "state/backup_ring.h"
 #include "tests/server/link_scene.h"
 
 namespace linktest {
@@ -180,8 +182,9 @@ TEST_F(ServerTimeTest, TheDailyResetRestoresTheAllowancesAndLeavesOneTimeOffersA
         record.WB_FREE_ENTER = 0;
         record.WB_DMG_STACK = "12345";
         engine::PlayerPrefs::SetInt(NetConst::PREF_OrvelAdsCount, 7);
-        int backups = 0;
-        s.player->backupSaveLocally = [&] { ++backups; };
+        const std::string& id = s.player->UserID();
+        const int filled = BackupRing::Count(id);
+        const int slot = filled < BackupRing::kSlots ? filled : BackupRing::Index(id);
 
         GameUtil::DailyReset();
         EXPECT_EQ(record.dr_freeEntrance_dungeon, std::vector<bool>(s.dungeons->table.size(), true));
@@ -197,7 +200,10 @@ TEST_F(ServerTimeTest, TheDailyResetRestoresTheAllowancesAndLeavesOneTimeOffersA
         EXPECT_FALSE(record.one_firstPurchase);
         EXPECT_FALSE(record.one_fastgrowth);
         EXPECT_EQ(record.dungeon_CheckList, (std::vector<int32_t>{2, 1}));
-        EXPECT_EQ(backups, 1);
+        // The ring keeps the record as the reset left it.
+        const auto kept = UserDataForms::ParseSaveJson(BackupRing::SlotText(id, slot));
+        ASSERT_TRUE(kept.Ok()) << kept.Error();
+        EXPECT_EQ(kept.Value().data.dr_dailyRebirthCount, packageOnSale ? 15 : 30);
     }
 }
 
