@@ -1,0 +1,61 @@
+#pragma once
+// The desktop's in-app store: every registered product is for sale; a started purchase waits for a
+// local confirm step (the player's yes or no, or a test) and completes with a receipt of its own.
+// Purchases the game answered as pending are reported again at the next initialisation.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/in_app_store.h"
+
+namespace platform {
+
+class LocalInAppStore : public InAppStore {
+  public:
+    // The reason a declined confirm step reports.
+    static constexpr std::string_view kUserCancelled = "UserCancelled";
+
+    void Initialize(const std::vector<std::string>& productIds, StoreListener* listener) override;
+    const StoreProduct* FindProduct(std::string_view id) const override;
+    void InitiatePurchase(std::string_view id) override;
+    bool RestoreTransactions() override;
+
+    // Called when a purchase starts and waits for its confirm step (the desktop shows a yes/no box).
+    std::function<void(const std::string& productId)> onConfirmAsked;
+    // The product whose purchase waits for its confirm step.
+    const std::optional<std::string>& AwaitingConfirm() const { return awaiting_; }
+    // The confirm step: yes completes the purchase with a new receipt, no fails it as cancelled.
+    void Confirm();
+    void Decline();
+    void SetAvailable(std::string_view id, bool available);
+
+    struct Answer {
+        std::string productId;
+        std::string receipt;
+        PurchaseAnswer answer;
+    };
+    // Every answer the listener gave, in order.
+    const std::vector<Answer>& Answers() const { return answers_; }
+    // Purchases answered as pending and not yet completed.
+    std::size_t Unfinished() const { return unfinished_.size(); }
+
+  private:
+    struct Purchase {
+        std::string productId;
+        std::string receipt;
+    };
+    void Report(const Purchase& purchase);
+    StoreProduct* Find(std::string_view id);
+
+    StoreListener* listener_ = nullptr;
+    std::vector<StoreProduct> products_;
+    std::optional<std::string> awaiting_;
+    std::vector<Purchase> unfinished_;
+    std::vector<Answer> answers_;
+    int64_t nextTransaction_ = 1;
+};
+
+}  // namespace platform
