@@ -8,10 +8,15 @@ Balance in short (stage s; the formulas live in the game code):
   * Monsters have 10 s^2 hit points (bosses and dungeon bosses 100 s^2), doubled every 1000 stages.
     A normal kill pays 1-3 pickups of 10 s gold, so income grows linearly while hit points grow with
     the square: equipment closes part of the gap, and gold bonuses, crits and levels the rest.
+  * A shot does Level_dmg^2 damage before bonuses, so a new player's shot does 1. The two starting
+    items (rows 0 and 20, owned at level 1) add 100 + 50 per level flat attack each, and the first adds
+    attack count: with 5 taps a second and no upgrades the bosses of stages 5 to 20 fall, the one of
+    stage 25 does not. From there gold upgrades of Level_dmg carry the player.
   * Twenty thrown items unlock on stage clears from stage 1 to 980, about every 1.2x stages. Every
     second stage boss drops one of the four items unlocked most recently before its stage and adds a
     level (bosses past the 200th row are drawn at random, so all items keep levelling late). Souls buy
-    further levels; later items start higher and reach higher levels.
+    further levels; later items start higher, gain more attack % per level (tier t: 2 + t, plus
+    1 + t // 5 a level) and reach higher levels, so items take over from Level_dmg as stages rise.
   * Legends (thrown, diamonds) and relics (passive, souls) drop in eight of the ten dungeons, which
     open from stage 30 to 2000; a dungeon boss has the hit points of a boss at its recommended stage,
     a little past the stage that opens it, so a dungeon is a challenge when it opens and a daily farm
@@ -23,10 +28,10 @@ Balance in short (stage s; the formulas live in the game code):
   * Bonuses are small integers per level (the codex truncates ability values) and every ability is
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
-  * A simulation of steady play (4 hours a day, 2 taps a second, the cheapest stat upgrade first,
-    diamonds into total damage, souls into the cheapest item level, free dungeons and 200 diamonds of
-    videos a day; no purchases, potions or rebirths) reaches stage 100 after about 1 hour of play,
-    1000 after 8, 3000 after 21, 5000 after 36 and 10000 after about 140 hours.
+  * Headless play, 5 taps a second, the cheapest gold upgrade bought each second (no souls, diamonds,
+    dungeons, potions or rebirths) reaches about stage 170 after 1 hour, 280 after 2, 550 after 4 and
+    1000 after 6; the doubling of hit points at stage 1000 then holds it near 1000 for about two
+    hours, and it reaches about 1170 after 10 hours and 2000 after 20. Without upgrades it stays at 25.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
     100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
   * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
@@ -226,7 +231,7 @@ def normal_items():
     for tier, (index, obj, sound, stage) in enumerate(NORMAL_ITEMS):
         max_level = 20 + 4 * tier
         grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
-        attack = ability(ST_ATK, OP_RATE, 1 + tier // 2, 1, max_level, "attack %")
+        attack = ability(ST_ATK, OP_RATE, 2 + tier, 1 + tier // 5, max_level, "attack %")
         kind = tier % 4
         if index in START_ITEMS:
             # A new player's own shot does 1 damage: the starting items carry the first stages.
