@@ -14,9 +14,10 @@ Balance in short (stage s; the formulas live in the game code):
     stage 25 does not. From there gold upgrades of Level_dmg carry the player.
   * Twenty thrown items unlock on stage clears from stage 1 to 980, about every 1.2x stages. Every
     second stage boss drops one of the four items unlocked most recently before its stage and adds a
-    level (bosses past the 200th row are drawn at random, so all items keep levelling late). Souls buy
-    further levels; later items start higher, gain more attack % per level (tier t: 2 + t, plus
-    1 + t // 5 a level) and reach higher levels, so items take over from Level_dmg as stages rise.
+    level (bosses past the 400th row, stage 2000, are drawn at random, so all items keep levelling
+    late). Souls buy further levels; later items start higher, gain more attack % per level (tier t:
+    2 + t, plus 1 + t // 5 a level) and reach higher levels, so items take over from Level_dmg as
+    stages rise.
   * Legends (thrown, diamonds) and relics (passive, souls) drop in eight of the ten dungeons, which
     open from stage 30 to 2000; a dungeon boss has the hit points of a boss at its recommended stage,
     a little past the stage that opens it, so a dungeon is a challenge when it opens and a daily farm
@@ -478,9 +479,10 @@ def normal_enemies():
     return rows
 
 
-# Boss rows run up to the stage that unlocks the last thrown item; past the last row the game picks a
-# row at random, so every item keeps receiving boss drops in the late game.
-BOSS_ROWS = 200
+# Boss rows run to stage 2000, so the last items keep levelling to their caps for a thousand stages
+# after they unlock; past the last row the game picks a row at random, so every item keeps receiving
+# boss drops in the late game.
+BOSS_ROWS = 400
 BOSS_DROP_CHOICES = 4  # a boss drops one of the four items unlocked most recently before its stage
 
 
