@@ -1,16 +1,45 @@
 #pragma once
 // The desktop front end: a resizable portrait window that shows the game and feeds it wall-clock
-// frames, mouse and touch taps, and the back key (Esc).
+// frames, mouse and touch taps (held until released), and the back key (Esc).
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
 
 #include "app/game_world.h"
 
+class SceneRenderer;
+class SdlAudioBackend;
+class TextPainter;
+
 class DesktopWindow {
 public:
-    explicit DesktopWindow(GameWorld& world) : world_(world) {}
+    explicit DesktopWindow(GameWorld& world);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Runs until the window is closed; gives the process exit code.
+    // Opens the window, its renderer and the sound; false (logged) when there is no display.
+    bool Open();
+    // One frame: the window's events, the game's frame (the wall time since the last step unless a
+    // step is given) and the drawing. False once the window was closed.
+    bool Step(std::optional<float> seconds = std::nullopt);
+    // Opens, steps at the target frame rate until closed, ends the game cleanly; the exit code.
     int Run();
 
+    SDL_Window* window() const { return window_; }
+
 private:
+    void HandleEvent(const SDL_Event& event);
+    void PressAt(SDL_Point windowPoint);
+
     GameWorld& world_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlAudioBackend> audio_;
+    std::unique_ptr<TextPainter> text_;
+    std::unique_ptr<SceneRenderer> painter_;
+    uint64_t lastCounter_ = 0;
+    bool open_ = false;
 };
