@@ -23,6 +23,9 @@ constexpr const char* kTablesResource = "tables.json";
 ServerLink* ServerLink::Create(engine::GameObject* object, Options options) {
     auto* link = object->AddComponent<ServerLink>();
     link->options_ = std::move(options);
+    link->state_->client = link->options_.client
+                               ? link->options_.client
+                               : std::make_shared<platform::CurlHttpClient>(link->timeout());
     return link;
 }
 

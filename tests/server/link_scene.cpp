@@ -69,7 +69,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
         .settings = TestSettings(),
         .localDatabase =
             TempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db"),
-        .localTables = std::string(IDLETHROW_SOURCE_DIR) + "/data/tables.json",
+        .localTables = std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json",
         .client = std::move(client)};
     if (options.client) options.settings.server_url_test = "http://fake.invalid/";
     for (const char* suffix : {"", "-wal", "-shm"}) {
