@@ -1,0 +1,166 @@
+#include "social/game_util_gift.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "engine/log.h"
+#include "growth/game_util_pet.h"
+#include "growth/get_item_popup.h"
+#include "growth/growth_services.h"
+#include "server/server_time.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "social/cs_package.h"
+#include "social/gift_action.h"
+#include "state/item_table.h"
+#include "state/player_save_data.h"
+#include "state/recorvery_system.h"
+
+namespace GameUtil {
+namespace {
+
+constexpr std::string_view kDiaIcon = "Img_Dia(High)";
+constexpr std::string_view kSoulIcon = "Img_Soul(High)";
+// The mail gift of this equipment row is the angel fairy pet, which also joins the pets in play.
+constexpr int32_t kAngelPetPosition = 13;
+constexpr std::string_view kAngelPetLog = "천사요정펫";
+
+struct Potion {
+    size_t entry;  // of remain_potion
+    std::string_view textKey;
+    std::string_view icon;
+};
+constexpr std::array<Potion, 3> kPotions = {{{0, "UI_ETC_075", "Img_power_Portion"},
+                                             {1, "UI_ETC_076", "Img_speed_Portion"},
+                                             {2, "UI_ETC_077", "Img_gold_Portion"}}};
+
+void Popup(std::string name, std::string_view icon, std::string line1) {
+    if (GetItemPopup* popup = GetItemPopup::I()) {
+        popup->PushQueue(GetItemPopup::Make_Gid(name, std::string(icon), name, std::move(line1), ""));
+    }
+}
+
+int32_t SaturatingAdd(int32_t count, int32_t n) {
+    const int64_t sum = static_cast<int64_t>(count) + n;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void GrantPotions(int32_t n, const std::string& message) {
+    PlayerSaveData* data = GrowthServices::Record();
+    if (data == nullptr) return;
+    if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
+    for (const Potion& potion : kPotions) {
+        int32_t& count = data->remain_potion[potion.entry];
+        count = SaturatingAdd(count, n);
+        Popup(ReplaceCount(n, Localization::GetText(potion.textKey)), potion.icon, message);
+    }
+    if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
+}
+
+void AddPetToPlay(int32_t position) {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) return;
+    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
+    if (row.Tabletype == EquipTableType::pet) TogglePet(row);
+}
+
+void RunPackageGrant(const CsPackage::Grant& grant) {
+    using Kind = CsPackage::GrantKind;
+    GetItemPopup* popup = GetItemPopup::I();
+    switch (grant.kind) {
+        case Kind::Dia:
+            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kDia, grant.amount);
+            break;
+        case Kind::Soul:
+            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kSoul, grant.amount);
+            break;
+        case Kind::Potion:
+            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kPotion, grant.amount);
+            break;
+        case Kind::Item:
+            GrantEquipLevel(grant.amount);
+            break;
+        case Kind::AddPet:
+            AddPetToPlay(grant.amount);
+            break;
+        case Kind::ShowServerTime:
+            if (ServerTime* clock = ServerTime::I(); clock != nullptr && clock->Group_TimeData != nullptr) {
+                clock->Group_TimeData->SetActive(true);
+            }
+            break;
+        case Kind::OpenRecovery:
+            if (RecorverySystem* recovery = RecorverySystem::I()) recovery->OpenRecorverySystem();
+            break;
+    }
+}
+
+void RunPackage(int32_t code) {
+    const CsPackage* package = CsPackage::Find(code);
+    if (package == nullptr) return;
+    if (package->flag != nullptr) {
+        if (PlayerSaveData* data = GrowthServices::Record()) data->*(package->flag) = false;
+    }
+    for (const CsPackage::Grant& grant : package->grants) RunPackageGrant(grant);
+}
+
+bool Refuse(const MAIL& mail, const std::string& why) {
+    engine::Log::Error("mail " + mail.mailIndex + ": gift refused, " + why);
+    return false;
+}
+
+}  // namespace
+
+const Equip* GrantEquipLevel(int32_t position) {
+    const ItemTable* items = ItemTable::Instance();
+    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
+        engine::Log::Error("gift: no equipment row at position " + std::to_string(position));
+        return nullptr;
+    }
+    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
+    int32_t* level = GrowthServices::OwnedLevelEntry(row);
+    if (level == nullptr) {
+        engine::Log::Error("gift: the record has no level for " + row.objectName);
+        return nullptr;
+    }
+    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_GetNewItem();
+    if (*level < std::max(row.MaxLevel, 1)) *level += 1;
+    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(row);
+    GrowthServices::RefreshEquipBonus();
+    return &row;
+}
+
+bool ApplyMailGift(const MAIL& mail) {
+    const auto parsed = GiftAction::Parse(mail.GiftAction);
+    if (!parsed) return Refuse(mail, parsed.Error());
+    const GiftAction& gift = parsed.Value();
+    // Goods only ever arrive: a negative amount would take them away.
+    const bool isAmount =
+        gift.kind == GiftAction::kDia || gift.kind == GiftAction::kSoul || gift.kind == GiftAction::kPotion;
+    if (isAmount && gift.n < 0) return Refuse(mail, "negative amount " + std::to_string(gift.n));
+
+    if (gift.kind == GiftAction::kDia) {
+        if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(gift.n);
+        Popup(DiaText(gift.n), kDiaIcon, mail.mailMassage);
+    } else if (gift.kind == GiftAction::kSoul) {
+        if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Soul(gift.n);
+        Popup(SoulText(gift.n), kSoulIcon, mail.mailMassage);
+    } else if (gift.kind == GiftAction::kPotion) {
+        GrantPotions(gift.n, mail.mailMassage);
+    } else if (gift.kind == GiftAction::kEquip) {
+        const Equip* row = GrantEquipLevel(gift.n);
+        if (row == nullptr) return Refuse(mail, "no equipment row " + std::to_string(gift.n));
+        if (gift.n == kAngelPetPosition) {
+            engine::Log::Info(std::string(kAngelPetLog));
+            AddPetToPlay(gift.n);
+        }
+    } else if (gift.kind == GiftAction::kCs) {
+        RunPackage(gift.n);
+    }
+    return true;
+}
+
+}  // namespace GameUtil
