@@ -71,7 +71,7 @@ void BossStatus::TimeOut() {
     const CombatType kind = combat->combatType;
     if (kind == CombatType::Normal || data == nullptr) return;
     if (kind == CombatType::Boss && pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(true);
-    if (kind == CombatType::Dungeon && combat->links.failDungeon) combat->links.failDungeon();
+    if (kind == CombatType::Dungeon) combat->Fail_Dungeon();
     // Shots still flying at the boss deal nothing once it has left the fight.
     boss_script->isWithdrawn = true;
     combat->INIT_STAGE(data->stage);

@@ -136,7 +136,7 @@ void EnemyReceiver::Dead() {
         return;
     }
     if (combatType == CombatType::Dungeon) {
-        if (combat->links.clearDungeon) combat->links.clearDungeon();
+        combat->Clear_Dungeon();
     } else {
         combat->report_EnemyDead(combatType, myData, render->bounds());
     }

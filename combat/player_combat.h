@@ -69,8 +69,6 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
         std::function<bool()> isItemPopupShowing;
         // The heroine's attack animation after a tap shot.
         std::function<void()> playAttackAnimation;
-        std::function<void()> clearDungeon;
-        std::function<void()> failDungeon;
         // Queues the reward popup of an equipment row the player was given.
         std::function<void(const Equip&)> pushEquipPopup;
         // Toggles a pet into play without evicting another one.
@@ -98,6 +96,17 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     // The give-up button: the next boss timer frame acts as a time-out.
     void ExitBossRoom();
 
+    // Starts a dungeon fight against the row's boss (the row outlives the fight: it is a table row).
+    // Combat pauses until the boss has come on.
+    void Init_Dungeon(const Dungeon& dungeon);
+    // The dungeon boss has died: drops and rewards, then back to the record's stage.
+    void Clear_Dungeon();
+    // The dungeon timer ran out: back to Normal combat at once, so the stage start the timer begins
+    // sets up the record's stage and not the dungeon boss again.
+    void Fail_Dungeon();
+    // From Init_Dungeon to the end of the clear or failure sequence.
+    bool isDungeonRunning() const { return dungeonRunning_; }
+
     bool isFirstLoginScreen() const { return links.isFirstLoginScreen && links.isFirstLoginScreen(); }
 
   protected:
@@ -105,6 +114,17 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
 
   private:
     engine::Sequence StageInitRoutine(int32_t s);
+    engine::Sequence DungeonEnterRoutine(const Dungeon& row);
+    engine::Sequence DungeonClearRoutine();
+    engine::Sequence DungeonFailRoutine();
+    // Shows the dissolve cover and plays it (reversed: the cover closes); gives its duration.
+    float PlayDissolve(bool reverse);
+    void DropDungeonItems(const Dungeon& row);
+    void DropDungeonCurrency(const Dungeon& row);
+    // The end of every dungeon: Normal combat, the stage boss kind back on the boss slot.
+    void ReturnToNormal();
+    // Combat resumes at the record's stage.
+    void ResumeRecordStage();
     engine::Sequence StageClearRoutine();
     // False when there is no boss row to fight.
     bool SetUpBossWave(int32_t s);
@@ -113,6 +133,8 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     void GrantStageUnlocks(PlayerSaveData& data);
     void GrantStagePet(PlayerSaveData& data, bool bossFight);
     void GrantEquip(PlayerSaveData& data, const Equip& row);
+    // The owned level of a row, or nullptr when the record has no entry for it.
+    static int32_t* OwnedLevel(PlayerSaveData& data, const Equip& row);
     void RecordStageClear(PlayerSaveData& data);
     // The counters of a kill; false when its row is missing or names no equipment row.
     bool CountKill(PlayerSaveData& data, const Enemy* row);
@@ -120,4 +142,6 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     void ShowSlots();
     void UseAutoPotions();
     bool retryShowing() const;
+
+    bool dungeonRunning_ = false;
 };

@@ -34,17 +34,16 @@ BGchanger* Background() {
     return BGchanger::Instance();
 }
 
-// The owned level of a row, or nullptr when the record has no entry for it.
-int32_t* OwnedLevel(PlayerSaveData& data, const Equip& row) {
-    if (row.IndexOfList < 0 || static_cast<size_t>(row.IndexOfList) >= data.EquipArray.size()) return nullptr;
-    return &data.EquipArray[static_cast<size_t>(row.IndexOfList)];
-}
-
 void RefreshEquipBonus() {
     if (PlayerData* player = CombatServices::Player()) player->RefreshEquipBonus();
 }
 
 }  // namespace
+
+int32_t* PlayerCombat::OwnedLevel(PlayerSaveData& data, const Equip& row) {
+    if (row.IndexOfList < 0 || static_cast<size_t>(row.IndexOfList) >= data.EquipArray.size()) return nullptr;
+    return &data.EquipArray[static_cast<size_t>(row.IndexOfList)];
+}
 
 bool PlayerCombat::retryShowing() const {
     return pivot_BOSS_RetryBtn && pivot_BOSS_RetryBtn->activeSelf();
@@ -62,13 +61,17 @@ void PlayerCombat::StartStageClear() {
 engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
     PlayerSaveData* data = CombatServices::Record();
     if (data == nullptr) co_return;
-    if (s == kReviewStage && engine::PlayerPrefs::GetString(kReviewKey).empty() && links.showReviewNotice) {
+    // A dungeon's stage number is only its boss's strength: the ladder's own events stay with the ladder.
+    const bool ladderStage = combatType != CombatType::Dungeon;
+    if (ladderStage && s == kReviewStage && engine::PlayerPrefs::GetString(kReviewKey).empty() &&
+        links.showReviewNotice) {
         links.showReviewNotice();
     }
     isStageInitialize = true;
     co_await engine::Seconds(waitTime_SceneIntro);
 
-    if (s % kNewBackgroundEvery == 0 && !retryShowing() && Background()) Background()->SetBackgroundIndex();
+    if (ladderStage && s % kNewBackgroundEvery == 0 && !retryShowing() && Background())
+        Background()->SetBackgroundIndex();
     if (combatType == CombatType::Dungeon) {
         if (pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(false);
     } else if (s % kBossEvery != 0 || retryShowing()) {

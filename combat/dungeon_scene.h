@@ -1,0 +1,28 @@
+#pragma once
+// Builds the dungeon panel under the canvas from its scene values: one card per dungeon row, the boss
+// information panel and the dissolve cover the dungeon sequences play; links them to the attack loop
+// and the HUD's stage label.
+
+#include "combat/dungeon_control.h"
+#include "combat/dungeon_receiver.h"
+#include "combat/dungeon_scene_values.h"
+#include "combat/player_combat.h"
+#include "engine/game_object.h"
+
+class ReActUI;
+
+class DungeonScene {
+  public:
+    // Build after the HUD and the other panels: the cover must draw over them. The panel starts
+    // hidden (DungeonControl::Open shows it).
+    static DungeonControl* Build(engine::GameObject* canvas, const DungeonValues& values,
+                                 PlayerCombat* combat, ReActUI* hud);
+
+  private:
+    static DungeonReceiver* BuildCard(engine::GameObject* cards, size_t index, const DungeonValues& values);
+    static void BuildBossInfo(engine::GameObject* panel, DungeonControl* control,
+                              const DungeonValues& values);
+    static BossInfo::GetableItem BuildGetableItem(engine::GameObject* parent, const char* name,
+                                                  const DungeonValues::Box& box, const DungeonValues& values);
+    static void BuildCover(engine::GameObject* canvas, PlayerCombat* combat, const DungeonValues& values);
+};
