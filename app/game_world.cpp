@@ -4,6 +4,7 @@
 #include "combat/combat_effects_values.h"
 #include "combat/combat_scene.h"
 #include "combat/combat_scene_values.h"
+#include "combat/dungeon_scene.h"
 #include "combat/pet_combat_scene.h"
 #include "combat/pet_combat_values.h"
 #include "engine/log.h"
@@ -84,6 +85,11 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Build(canvas, effects.Value(), player_);
     GrowthScene::Build(canvas);
+    if (const auto dungeons = DungeonSceneValues::Load()) {
+        DungeonScene::Build(canvas, dungeons.Value(), combat_, hud);
+    } else {
+        engine::Log::Error("GameWorld: " + dungeons.Error());
+    }
     PlayerCombat* combat = combat_;
     hud->links.isCombatPause = [combat] { return combat->isCombatPause; };
 }
