@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/boss_status.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_combat.h"
 #include "combat/skel_animation_script.h"
@@ -28,11 +29,11 @@ constexpr size_t kButtonsPerSide = 5;
 constexpr int kCounterCameraDepth = 1;
 
 // Battle HUD on the canvas (origin at its centre).
-constexpr UiBuilder::Box kNameTitle{{0, 580}, {600, 44}};
-constexpr UiBuilder::Box kHPTitle{{0, 535}, {600, 36}};
-constexpr UiBuilder::Box kHPBar{{0, 500}, {600, 24}};
-constexpr UiBuilder::Box kAttackTime{{0, -430}, {500, 40}};
-constexpr UiBuilder::Box kAttackBar{{0, -470}, {500, 20}};
+constexpr UiBuilder::Box kNameTitle{{0, 490}, {460, 44}};
+constexpr UiBuilder::Box kHPTitle{{0, 450}, {460, 36}};
+constexpr UiBuilder::Box kHPBar{{0, 420}, {460, 24}};
+constexpr UiBuilder::Box kAttackTime{{0, -240}, {500, 40}};
+constexpr UiBuilder::Box kAttackBar{{0, -275}, {500, 20}};
 constexpr UiBuilder::Box kLeaveButton{{310, 580}, {80, 60}};
 constexpr UiBuilder::Box kWarning{{0, 160}, {520, 120}};
 // Result panel.
@@ -351,5 +352,8 @@ std::vector<engine::GameObject*> WorldBossScene::NormalCombatViews() {
     for (const EnemyReceiver* slot : combat->normals) views.push_back(slot->gameObject()->parent());
     if (combat->boss) views.push_back(combat->boss->gameObject()->parent());
     if (combat->pivot_BOSS_RetryBtn) views.push_back(combat->pivot_BOSS_RetryBtn->parent());
+    // The boss bar is found while it is shown: a stage sequence still running behind the world boss
+    // looks it up while the overlay is hidden.
+    BossStatus::Instance();
     return views;
 }
