@@ -42,6 +42,8 @@ class SocialTestScene : public ::testing::Test {
     std::string Text(const char* key) const { return Localization::GetText(key); }
     size_t PopupCount() const { return popup->queue().size(); }
 
+    // Covers shown and not yet hidden.
+    int coversShown = 0;
     engine::Scene scene;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     PlayerData* player = scene.CreateObject("PlayerData")->AddComponent<PlayerData>();

@@ -1,0 +1,94 @@
+#include "social/mail_receiver.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "growth/growth_services.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "shell/localization.h"
+#include "shell/ui_builder.h"
+#include "social/game_util_gift.h"
+#include "social/mailbox.h"
+#include "social/network_cover.h"
+#include "social/procedure_post.h"
+#include "social/social_ui.h"
+
+namespace {
+
+constexpr std::string_view kGetKey = "UI_DEFAULT_114";
+constexpr std::string_view kOptionGift = "ACTION_CS_999";
+constexpr std::string_view kOptionSprite = "Btn_option";
+constexpr int kFontSize = 18;
+constexpr engine::Vector2 kRowSize{640, 110};
+constexpr engine::Vector2 kIconBox{80, 80};
+constexpr float kIconFactor = 1.0f;
+constexpr UiBuilder::Box kIcon{{-260, 0}, kIconBox};
+constexpr UiBuilder::Box kTitle{{-40, 25}, {320, 40}};
+constexpr UiBuilder::Box kInfo{{-40, -20}, {320, 50}};
+constexpr UiBuilder::Box kGet{{240, 0}, {130, 70}};
+
+}  // namespace
+
+MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+    engine::Image* face =
+        UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {position, kRowSize});
+    auto* row = face->gameObject()->AddComponent<MailReceiver>();
+    row->pivot_MailBoxData =
+        UiBuilder::Panel(face->gameObject(), "pivot_MailBoxData", {{0, 0}, kRowSize})->gameObject();
+    row->pivot_NullMailBoxData =
+        UiBuilder::Panel(face->gameObject(), "pivot_NullMailBoxData", {{0, 0}, kRowSize})->gameObject();
+    engine::GameObject* filled = row->pivot_MailBoxData;
+    row->Spt_MailBox_Icon = UiBuilder::Panel(filled, "Spt_MailBox_Icon", kIcon);
+    row->Text_MailBox_title = UiBuilder::Label(filled, "Text_MailBox_title", kTitle, kFontSize);
+    row->Text_MailBox_Info = UiBuilder::Label(filled, "Text_MailBox_Info", kInfo, kFontSize);
+    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Get", kGet, kFontSize);
+    row->Btn_Get = get.button;
+    row->Text_BtnGet = get.label;
+    row->Btn_Get->onClick.AddListener([row] { row->ReceiveTicket(); });
+    row->InitNull();
+    return row;
+}
+
+void MailReceiver::Init(const MAIL& mail) {
+    SocialUi::ShowOneOf(pivot_MailBoxData, pivot_NullMailBoxData);
+    data = mail;
+    Btn_Get->interactable = true;
+    if (!mail.GiftAction.empty()) {
+        engine::Log::Info(mail.GiftAction);
+        SocialUi::ShowGiftIcon(Spt_MailBox_Icon, mail.GiftAction, kIconBox, kIconFactor);
+    }
+    if (mail.GiftAction == kOptionGift) {
+        GrowthServices::ShowSprite(Spt_MailBox_Icon, kOptionSprite, false, kIconBox, kIconFactor);
+    }
+    Text_MailBox_title->text = mail.mailName;
+    Text_MailBox_Info->text = mail.mailMassage;
+    Text_BtnGet->text = Localization::GetText(kGetKey);
+}
+
+void MailReceiver::InitNull() {
+    data.reset();
+    SocialUi::ShowOneOf(pivot_NullMailBoxData, pivot_MailBoxData);
+    Btn_Get->interactable = false;
+}
+
+void MailReceiver::ReceiveTicket() {
+    if (!data) return;
+    StartSequence(ReceiveRoutine(*data));
+}
+
+engine::Sequence MailReceiver::ReceiveRoutine(MAIL mail) {
+    Btn_Get->interactable = false;
+    NetworkCover::Show();
+    platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
+    Mailbox::AddRemoveFields(form, {mail});
+    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    engine::Log::Info(reply.ok ? reply.body : reply.error);
+    if (reply.ok && reply.body == Mailbox::kRemoveComplete && !mail.GiftAction.empty()) {
+        GameUtil::ApplyMailGift(mail);
+    }
+    if (Mailbox* box = Mailbox::Instance()) box->SERVER_MailCheck();
+    GrowthServices::Save();
+    co_await engine::Seconds(kCoverAfterClaim);
+    NetworkCover::Hide();
+}

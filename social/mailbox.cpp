@@ -1,0 +1,226 @@
+#include "social/mailbox.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "growth/growth_services.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "server/server_time.h"
+#include "shell/localization.h"
+#include "shell/ui_builder.h"
+#include "social/game_util_gift.h"
+#include "social/network_cover.h"
+#include "social/procedure_post.h"
+#include "social/social_ui.h"
+
+namespace {
+
+constexpr std::string_view kEmptyReply = "empty";
+constexpr std::string_view kNullReply = "null";
+constexpr std::string_view kFirstPurchaseItem = "ACTION_EQUIP_13";
+constexpr std::string_view kCountField = "AddFieldCount";
+constexpr std::string_view kIndexField = "mailIndex_";
+constexpr std::string_view kSaveField = "savedata_";
+constexpr std::string_view kClaimAllKey = "UI_DEFAULT_113";
+constexpr std::string_view kNoMailKey = "UI_ETC_065";
+constexpr std::string_view kKoreanCode = "KR";
+constexpr std::string_view kGettingKorean = "받는중...";
+constexpr std::string_view kGetting = "Getting...";
+constexpr int kFontSize = 20;
+// Mails travel pretty-printed, as the other record forms do.
+constexpr int kJsonIndent = 4;
+constexpr UiBuilder::Box kPanel{{360, 640}, {700, 1240}};
+constexpr UiBuilder::Box kList{{0, 40}, {680, 1100}};
+constexpr UiBuilder::Box kAllGet{{0, -560}, {240, 80}};
+constexpr UiBuilder::Box kNewMark{{300, 580}, {40, 40}};
+constexpr float kRowTop = 480;
+constexpr float kRowStep = 112;
+
+}  // namespace
+
+Mailbox* Mailbox::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("Mailbox", parent);
+    auto* box = root->AddComponent<Mailbox>();
+    box->pivot = UiBuilder::Panel(root, "Group_MailBox", kPanel)->gameObject();
+    box->Spt_Deco_Panel = SocialUi::Scroll(box->pivot, "Spt_Deco_Panel", kList);
+    box->Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(kRows)});
+    for (size_t i = 0; i < kRows; ++i) {
+        const float y = kRowTop - kRowStep * static_cast<float>(i);
+        box->list.push_back(MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i), {0, y}));
+    }
+    const UiBuilder::LabelledButton all = UiBuilder::Button(box->pivot, "AllGetBtn", kAllGet, kFontSize);
+    box->AllGetBtn = all.button;
+    box->AllGetBtnText = all.label;
+    box->AllGetBtn->onClick.AddListener([box] { box->AllMail_Receive(); });
+    // The new-mail mark sits on the menu button, which stays visible while the panel is closed.
+    box->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
+    box->Spt_NewMark->SetActive(false);
+    box->pivot->SetActive(false);
+    return box;
+}
+
+void Mailbox::AddRemoveFields(platform::Form& form, const std::vector<MAIL>& mails, CountField count) {
+    const auto addCount = [&] { form.push_back({std::string(kCountField), std::to_string(mails.size())}); };
+    if (count == CountField::First) addCount();
+    for (size_t i = 0; i < mails.size(); ++i) {
+        form.push_back({std::string(kIndexField) + std::to_string(i), mails[i].mailIndex});
+        form.push_back({std::string(kSaveField) + std::to_string(i), mails[i].SaveInfo});
+    }
+    if (count == CountField::Last) addCount();
+}
+
+void Mailbox::Start() {
+    if (ServerTime* clock = ServerTime::I()) {
+        clock->showMailMark = [this](bool show) { Spt_NewMark->SetActive(show); };
+    }
+}
+
+void Mailbox::Update() {
+    if (isCanAllMailRecieve > 0) {
+        AllGetBtn->interactable = false;
+        isCanAllMailRecieve -= engine::Time::deltaTime();
+        if (isCanAllMailRecieve > kClaimAllWait) {
+            AllGetBtnText->text =
+                std::string(Localization::language() == kKoreanCode ? kGettingKorean : kGetting);
+        } else {
+            AllGetBtnText->text = std::to_string(static_cast<int>(std::max(isCanAllMailRecieve, 0.0f)));
+        }
+        return;
+    }
+    AllGetBtn->interactable = !Mail.empty();
+    AllGetBtnText->text = Localization::GetText(Mail.empty() ? kNoMailKey : kClaimAllKey);
+}
+
+void Mailbox::SERVER_MailCheck() {
+    if (isMailCheck) {
+        engine::Log::Info("isMailCheck true");
+        return;
+    }
+    isMailCheck = true;
+    StartSequence(MailCheckRoutine());
+}
+
+void Mailbox::Connect_Mail(const MAIL& mail) {
+    StartSequence(PushRoutine(mail));
+}
+
+void Mailbox::AllMail_Receive() {
+    StartSequence(AllReceiveRoutine());
+}
+
+void Mailbox::FirstPurchaseItemMailCheck() {
+    StartSequence(FirstPurchaseCheckRoutine());
+}
+
+void Mailbox::RefreshMailBox() {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i < Mail.size()) {
+            list[i]->Init(Mail[i]);
+        } else {
+            list[i]->InitNull();
+        }
+    }
+}
+
+bool Mailbox::ReadMailList(const platform::HttpReply& reply, bool emptyClears) {
+    if (!reply.ok) {
+        engine::Log::Warning("mail list: " + reply.error);
+        return false;
+    }
+    std::vector<MAIL> mails;
+    if (reply.body == kEmptyReply && emptyClears) {
+        // The server answers "empty" once the last mail is claimed: the rows must not keep showing it.
+    } else if (reply.body == kEmptyReply || reply.body == kNullReply) {
+        return false;
+    } else {
+        const auto json = platform::ParseJson(reply.body);
+        const platform::Json* array = json && json.Value().is_object() && json.Value().contains("mailbox")
+                                          ? &json.Value()["mailbox"]
+                                          : nullptr;
+        if (array == nullptr || !array->is_array()) {
+            engine::Log::Error("mail list: the reply holds no mailbox list");
+            return false;
+        }
+        for (const platform::Json& element : *array) {
+            auto mail = MAIL::FromJson(element);
+            if (!mail) {
+                engine::Log::Error("mail list: " + mail.Error());
+                return false;
+            }
+            mails.push_back(std::move(mail).Value());
+        }
+    }
+    Mail = std::move(mails);
+    Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(Mail.size())});
+    RefreshMailBox();
+    return true;
+}
+
+std::vector<MAIL> Mailbox::ShownMails() const {
+    std::vector<MAIL> mails;
+    for (const MailReceiver* row : list) {
+        if (row->data) mails.push_back(*row->data);
+    }
+    return mails;
+}
+
+engine::Sequence Mailbox::MailCheckRoutine() {
+    NetworkCover::Show();
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
+    ReadMailList(co_await engine::Reply(ProcedurePost::Send(form)), true);
+    NetworkCover::Hide();
+    PushAllMailReceive = false;
+    co_await engine::NextFrame();
+    isMailCheck = false;
+}
+
+engine::Sequence Mailbox::PushRoutine(MAIL mail) {
+    NetworkCover::Show();
+    const std::string text = platform::DumpJson(mail.ToJson(), kJsonIndent);
+    const platform::HttpReply reply = co_await engine::Reply(
+        ProcedurePost::Send(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailPush, text)));
+    if (!reply.ok) engine::Log::Error("mail push of " + mail.mailIndex + ": " + reply.error);
+    NetworkCover::Hide();
+}
+
+engine::Sequence Mailbox::AllReceiveRoutine() {
+    NetworkCover::Show();
+    PushAllMailReceive = true;
+    isCanAllMailRecieve = kClaimAllRunning;
+    // The mails as sent: their gifts are the ones the server's confirmation covers, even should a
+    // fetch redraw the rows meanwhile.
+    const std::vector<MAIL> mails = ShownMails();
+    platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
+    AddRemoveFields(form, mails, CountField::Last);
+    engine::Log::Info("[메일 삭제요청 갯수] " + std::to_string(mails.size()));
+    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    if (reply.ok && reply.body == kRemoveComplete) {
+        for (const MAIL& mail : mails) {
+            if (!mail.GiftAction.empty()) GameUtil::ApplyMailGift(mail);
+        }
+        SERVER_MailCheck();
+        co_await engine::Until([this] { return !PushAllMailReceive; });
+    } else {
+        engine::Log::Info("[메일 삭제 실패] " + (reply.ok ? reply.body : reply.error));
+    }
+    co_await engine::NextFrame();
+    NetworkCover::Hide();
+    GrowthServices::Save();
+    isCanAllMailRecieve = kClaimAllWait;
+}
+
+engine::Sequence Mailbox::FirstPurchaseCheckRoutine() {
+    NetworkCover::Show();
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
+    // An "empty" reply leaves the list as it was here: this check must not take a stale or lost
+    // answer for proof that the bonus mail is gone.
+    ReadMailList(co_await engine::Reply(ProcedurePost::Send(form)), false);
+    NetworkCover::Hide();
+    PushAllMailReceive = false;
+    const bool found = std::any_of(Mail.begin(), Mail.end(),
+                                   [](const MAIL& mail) { return mail.GiftAction == kFirstPurchaseItem; });
+    if (!found && links.pushFirstMail) links.pushFirstMail();
+}
