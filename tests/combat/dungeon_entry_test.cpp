@@ -38,7 +38,7 @@ TEST_F(DungeonEntryTest, TheFightButtonOffersTheFreeEntryThenThePaidOneThenRefus
         ASSERT_TRUE(notice->Group_Notice->activeSelf());
         EXPECT_EQ(notice->CANCLE->gameObject()->activeSelf(), c.twoButtons);
         if (!c.twoButtons) {
-            EXPECT_EQ(notice->Btn_Notice_Text->text.find(T("UI_DEFAULT_084")) != std::string::npos, true);
+            EXPECT_NE(notice->Btn_Notice_Text->text.find(T("UI_DEFAULT_084")), std::string::npos);
         }
         notice->YES->Click();
         EXPECT_EQ(combat->isDungeonRunning(), c.enters);
