@@ -5,14 +5,18 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "platform/bignum.h"
+#include "shell/game_exit_box.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shell/sound.h"
 #include "shell/ui_builder.h"
+#include "state/dungeon_table.h"
 #include "state/player_data.h"
 #include "state/stat_calc.h"
 #include "state/unit_math.h"
@@ -41,14 +45,17 @@ constexpr std::array<PotionKind, 3> kPotions = {{{"RED", "UI_ETC_075", 0, "Img_p
 constexpr int kCurrencyFontSize = 26;
 constexpr int kStageFontSize = 34;
 constexpr int kPotionFontSize = 22;
+constexpr int kToggleFontSize = 22;
+constexpr UiBuilder::Box kTopStrip{{0, 605}, {720, 70}};
+constexpr engine::Color kTopStripColour{0, 0, 0, 0.45f};
 constexpr engine::Vector2 kCurrencyLabelSize{170, 40};
 constexpr engine::Vector2 kCurrencyIconSize{40, 40};
-constexpr float kCurrencyRowY = 610;
-constexpr std::array<float, 3> kCurrencyX = {-250, -20, 210};  // gold, Dia, soul
+constexpr float kCurrencyRowY = 605;
+constexpr std::array<float, 3> kCurrencyX = {-220, 15, 250};  // gold, Dia, soul
 constexpr std::array<std::string_view, 3> kCurrencyIcons = {"Img_Gold(High)", "Img_Dia(High)",
                                                             "Img_Soul(High)"};
-constexpr float kCurrencyIconOffset = -105;
-constexpr UiBuilder::Box kStageLabel{{0, 550}, {300, 50}};
+constexpr float kCurrencyIconOffset = -110;
+constexpr UiBuilder::Box kStageLabel{{0, 540}, {300, 50}};
 constexpr engine::Vector2 kPotionSize{96, 96};
 constexpr std::array<float, 3> kPotionX = {-300, -190, -80};
 constexpr float kPotionY = -420;
@@ -56,6 +63,11 @@ constexpr float kWorldBossPotionY = -520;
 constexpr engine::Vector2 kPotionCountOffset{0, -40};
 constexpr engine::Vector2 kPotionCountSize{90, 30};
 constexpr UiBuilder::Box kMarkIndex{{-250, -590}, {28, 28}};
+constexpr UiBuilder::Box kMarkDungeon{{0, -590}, {28, 28}};
+constexpr UiBuilder::Box kAutoPotionToggle{{-190, -330}, {316, 52}};
+constexpr std::string_view kAutoPotionText = "AUTO";
+constexpr UiBuilder::Box kFirstPurchaseBadge{{300, 318}, {110, 56}};
+constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
 
 PlayerSaveData* Record() {
     PlayerData* player = PlayerData::Instance();
@@ -155,6 +167,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
     root->transform().SetSize(UiBuilder::kCanvasSize);
     auto* hud = root->AddComponent<ReActUI>();
+    engine::Image* strip = UiBuilder::Panel(root, "Panel_TopStrip", kTopStrip);
+    strip->color = kTopStripColour;
+    strip->raycastTarget = false;
     std::array<std::vector<engine::Text*>*, 3> currencyLabels = {&hud->txt_PlayerGold, &hud->txt_PlayerDia,
                                                                  &hud->txt_PlayerSoul};
     const std::array<std::string, 3> names = {"txt_PlayerGold", "txt_PlayerDia", "txt_PlayerSoul"};
@@ -162,9 +177,11 @@ ReActUI* ReActUI::Create(engine::GameObject* parent) {
         UiBuilder::Panel(root, names[i] + "_Icon",
                          {{kCurrencyX[i] + kCurrencyIconOffset, kCurrencyRowY}, kCurrencyIconSize},
                          std::string(kCurrencyIcons[i]));
-        currencyLabels[i]->push_back(UiBuilder::Label(root, names[i],
-                                                      {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
-                                                      kCurrencyFontSize, engine::TextAlignment::MiddleLeft));
+        engine::Text* label =
+            UiBuilder::Label(root, names[i], {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
+                             kCurrencyFontSize, engine::TextAlignment::MiddleLeft);
+        label->color = engine::Color::white();
+        currencyLabels[i]->push_back(label);
     }
     hud->txt_StageValue = UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize);
     hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, kPotionY);
@@ -178,6 +195,21 @@ ReActUI* ReActUI::Create(engine::GameObject* parent) {
     worldBoss->SetActive(false);
     hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex)->gameObject();
     hud->Mark_Index->SetActive(false);
+    hud->Mark_Dungeon = UiBuilder::Panel(root, "Mark_Dungeon", kMarkDungeon)->gameObject();
+    hud->Mark_Dungeon->SetActive(false);
+
+    const UiBuilder::LabelledButton toggle =
+        UiBuilder::Button(root, std::string(kAutoPotionButton), kAutoPotionToggle, kToggleFontSize,
+                          std::string(kAutoOffSprite));
+    toggle.label->text = std::string(kAutoPotionText);
+    hud->Btn_Auto_02 = toggle.button;
+    engine::GameObject* toggleObject = toggle.button->gameObject();
+    toggle.button->onClick.AddListener([hud, toggleObject] { hud->ReAct_Active(toggleObject); });
+    hud->popup_one_firstPurchase = UiBuilder::Panel(root, "popup_one_firstPurchase", kFirstPurchaseBadge,
+                                                    std::string(kFirstPurchaseSprite))
+                                       ->gameObject();
+    hud->popup_one_firstPurchase->SetActive(false);
+    hud->Sort_GameExit = GameExitBox::Create(parent, hud)->gameObject();
     return hud;
 }
 
@@ -319,4 +351,119 @@ void ReActUI::WritePotionLabels() {
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i]) labels[i]->text = std::to_string(PotionCount(*data, entries[i]));
     }
+}
+
+// ----- Menu windows, the back key, the exit confirmation and the HUD's toggles -----
+
+void ReActUI::ReAct_Open(engine::GameObject* window) {
+    PlayGameSound(SoundTarget::MenuTouch);
+    isOpenUI = true;
+    if (window == nullptr) return;
+    const std::string& name = window->name();
+    if (name == "Group_Index") {
+        if (Mark_Index) Mark_Index->SetActive(false);
+        if (links.refreshCodexSlots) links.refreshCodexSlots();
+    } else if (name == "Group_Dungeon") {
+        window->SetActive(true);
+        const PlayerSaveData* data = Record();
+        if (links.layoutDungeonCards && data) links.layoutDungeonCards(data->dungeon_stage);
+    } else if (name == "Group_MailBox") {
+        if (links.checkMail) links.checkMail();
+    } else if (name == "Group_Achievement") {
+        window->SetActive(true);
+        if (links.initAchievements) links.initAchievements();
+    }
+}
+
+void ReActUI::ReAct_Close(engine::GameObject*) {
+    isOpenUI = false;
+}
+
+void ReActUI::OnTouch_GameExit_OK() {
+    if (quitting_) return;
+    quitting_ = true;
+    if (PlayerData* player = PlayerData::Instance()) player->Save();
+    StartSequence(QuitAfterSave());
+}
+
+void ReActUI::OnTouch_GameExit_NO() {
+    if (Sort_GameExit) Sort_GameExit->SetActive(false);
+}
+
+// The process ends with the frame loop, so the exit save is given the frames its reply needs.
+engine::Sequence ReActUI::QuitAfterSave() {
+    const float giveUpAt = engine::Time::unscaledTime() + kQuitSaveWaitSeconds;
+    co_await engine::Until([giveUpAt] {
+        const PlayerData* player = PlayerData::Instance();
+        return player == nullptr || !player->isSaving() || engine::Time::unscaledTime() >= giveUpAt;
+    });
+    quitRequested_ = true;
+}
+
+void ReActUI::ReAct_Active(engine::GameObject* button) {
+    if (button == nullptr) return;
+    const std::function<bool*()>* flagOf = nullptr;
+    if (button->name() == kFullAutoButton) {
+        engine::Log::Info("Full Auto Cheat Mode");
+        flagOf = &links.fullAutoCheatMode;
+    } else if (button->name() == kAutoPotionButton) {
+        flagOf = &links.autoPotionUse;
+    } else {
+        return;
+    }
+    bool* flag = *flagOf ? (*flagOf)() : nullptr;
+    if (flag == nullptr) return;
+    *flag = !*flag;
+    ShowAutoSprite(button->GetComponent<engine::Button>(), *flag);
+}
+
+void ReActUI::ShowAutoSprite(engine::Button* button, bool on) {
+    engine::Image* image = button ? button->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (image) image->sprite = std::string(on ? kAutoOnSprite : kAutoOffSprite);
+}
+
+void ReActUI::ReAct_GetNewDungeon() {
+    PlayerSaveData* data = Record();
+    const DungeonTable* dungeons = DungeonTable::Instance();
+    if (data == nullptr || dungeons == nullptr) return;
+    // The list is grown to the table when the record loads; a shorter one announces what it covers.
+    const size_t count = std::min(dungeons->table.size(), data->dungeon_CheckList.size());
+    for (size_t i = 0; i < count; ++i) {
+        int32_t& state = data->dungeon_CheckList[i];
+        if (state != 0 || dungeons->table[i].RequireStage >= data->stage) continue;
+        if (Mark_Dungeon) Mark_Dungeon->SetActive(true);
+        state = 1;
+    }
+}
+
+void ReActUI::Start() {
+    if (Btn_Auto_02 == nullptr || !links.autoPotionUse) return;
+    if (const bool* flag = links.autoPotionUse()) ShowAutoSprite(Btn_Auto_02, *flag);
+}
+
+void ReActUI::Update() {
+    if (engine::Input::backKeyDown() || engine::Input::GetKeyDown(engine::Input::kReturnKey)) {
+        if (Ask(links.isCombatWorldBoss)) return;
+        OnBackKey();
+    }
+    if (!Ask(links.isCombatPause) && popup_one_firstPurchase) {
+        const PlayerSaveData* data = Record();
+        if (data) popup_one_firstPurchase->SetActive(data->one_firstPurchase);
+    }
+}
+
+void ReActUI::OnBackKey() {
+    bool anyOpen = false;
+    for (engine::GameObject* window : popupList) {
+        if (window->activeInHierarchy()) {
+            ReAct_Close(window);
+            anyOpen = true;
+        }
+        window->SetActive(false);
+    }
+    if (anyOpen || Sort_GameExit == nullptr) return;
+    const bool show = !Sort_GameExit->activeSelf();
+    Sort_GameExit->SetActive(show);
+    // Made with the HUD, the box would draw beneath every window built after it.
+    if (show) Sort_GameExit->SetAsLastSibling();
 }

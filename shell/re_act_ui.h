@@ -3,6 +3,8 @@
 // three currencies change: every grant or spend goes through ReAct_Gold, ReAct_Dia or ReAct_Soul,
 // which move the balance, the lifetime sums and the labels together. Nothing here saves or checks a
 // balance; a spending caller checks first and asks PlayerData for a save afterwards.
+// It also opens and closes the menu windows, answers the back key with the exit confirmation, and
+// carries the automation toggle, the new-dungeon mark and the first-purchase badge.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,9 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/sequence.h"
 #include "engine/singleton.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shell/gold_change_sign.h"
 
@@ -40,6 +44,31 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     // Offers `count` potions of a colour for 1 Dia each: "RED_5", "GREEN_10", "YELLOW_1".
     void Purchase_potion(std::string_view code);
 
+    // Plays the menu sound and marks a window as open; by the window's object name the codex redraws
+    // its slots and hides its mark, the dungeon window shows and lays out its cards, the mailbox
+    // fetches its mails and the achievement window shows and redraws its rows.
+    void ReAct_Open(engine::GameObject* window);
+    void ReAct_Close(engine::GameObject* window);
+    // The exit confirmation's buttons. OK asks for a save and requests the quit once that save is no
+    // longer in flight (or kQuitSaveWaitSeconds have passed); NO hides the confirmation.
+    void OnTouch_GameExit_OK();
+    void OnTouch_GameExit_NO();
+    // The automation toggles, by the button object's name: "Btn_Auto_01" the developer's full auto
+    // mode, "Btn_Auto_02" automatic potion use; the button then shows the flag's on or off sprite.
+    void ReAct_Active(engine::GameObject* button);
+    // Shows the new-dungeon mark for every dungeon whose required stage the player has passed and that
+    // was not announced before, and records it as announced.
+    void ReAct_GetNewDungeon();
+    // The player confirmed the exit and its save is done: the front end ends the process.
+    bool isQuitRequested() const { return quitRequested_; }
+
+    static constexpr std::string_view kFullAutoButton = "Btn_Auto_01";
+    static constexpr std::string_view kAutoPotionButton = "Btn_Auto_02";
+    static constexpr std::string_view kAutoOnSprite = "Btn_Auto_on";
+    static constexpr std::string_view kAutoOffSprite = "Btn_Auto_off";
+    // The longest real time the quit waits for the exit save (the save's own request gives up sooner).
+    static constexpr float kQuitSaveWaitSeconds = 20;
+
     std::vector<engine::Text*> txt_PlayerGold;
     std::vector<engine::Text*> txt_PlayerDia;
     std::vector<engine::Text*> txt_PlayerSoul;
@@ -50,6 +79,14 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     engine::Text* txt_posion_01_WB_Quantity = nullptr;
     engine::Text* txt_posion_02_WB_Quantity = nullptr;
     engine::GameObject* Mark_Index = nullptr;
+
+    // Windows the back key closes, in order (the screen layout fills it).
+    std::vector<engine::GameObject*> popupList;
+    engine::GameObject* Sort_GameExit = nullptr;
+    engine::GameObject* popup_one_firstPurchase = nullptr;
+    engine::GameObject* Mark_Dungeon = nullptr;
+    engine::Button* Btn_Auto_02 = nullptr;
+    bool isOpenUI = false;
 
     // What the HUD asks of, and tells, components of the folders above the shell. Their owners fill
     // these in when they wake; an empty one stands for a component that is not in the scene.
@@ -66,12 +103,36 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
         std::function<void(int32_t)> refreshAchievementRow;
         // Queues a reward popup: name, icon sprite, amount text, first and second line.
         std::function<void(std::string, std::string, std::string, std::string, std::string)> pushRewardPopup;
+        // The back key does nothing during the world boss battle.
+        std::function<bool()> isCombatWorldBoss;
+        // The combat flags the automation toggles flip (null when there is no such flag).
+        std::function<bool*()> fullAutoCheatMode;
+        std::function<bool*()> autoPotionUse;
+        // What opening a window asks of its owner: every codex slot redrawn, the dungeon cards laid
+        // out from a first row, the mail list fetched, the achievement rows drawn.
+        std::function<void()> refreshCodexSlots;
+        std::function<void(int32_t firstRow)> layoutDungeonCards;
+        std::function<void()> checkMail;
+        std::function<void()> initAchievements;
     } links;
 
+  protected:
+    // The toggle shows the flag it starts with.
+    void Start() override;
+    // The back key (or Return) and the first-purchase badge.
+    void Update() override;
+
   private:
+    void OnBackKey();
+    void ShowAutoSprite(engine::Button* button, bool on);
+    engine::Sequence QuitAfterSave();
+
     void WriteGoldLabels(const std::string& text);
     void WriteDiaLabels();
     void WriteSoulLabels();
     void WritePotionLabels();
     bool Ask(const std::function<bool()>& question) const { return question && question(); }
+
+    bool quitting_ = false;
+    bool quitRequested_ = false;
 };

@@ -1,0 +1,124 @@
+#include "shell/menu_bar.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/scene.h"
+#include "shell/draw_view_data.h"
+#include "shell/re_act_ui.h"
+
+namespace {
+
+struct MenuEntry {
+    std::string_view window;
+    std::string_view label;
+};
+
+// Bar order, left to right; a window not in the registry gets no button.
+constexpr std::array<MenuEntry, 10> kEntries = {{
+    {"Group_Enhance", "Upgrade"},
+    {"Group_Index", "Codex"},
+    {"Group_Rebirth", "Rebirth"},
+    {"Group_Dungeon", "Dungeon"},
+    {"Group_Achievement", "Goals"},
+    {"Group_Attend", "Daily"},
+    {"Group_MailBox", "Mail"},
+    {"Group_Shop", "Shop"},
+    {"Group_Rank", "Ranking"},
+    {"Group_Setting", "Settings"},
+}};
+
+constexpr engine::Color kBarColour{0.08f, 0.06f, 0.14f, 0.85f};
+constexpr float kWidestButton = 168;
+constexpr float kButtonGap = 8;
+constexpr float kButtonHeight = 80;
+constexpr int kLabelFontSize = 24;
+constexpr std::string_view kButtonSprite = "Btn_Menu";
+// A mark sits inside its button's top right corner.
+constexpr float kMarkInset = 16;
+
+}  // namespace
+
+MenuBar* MenuBar::Create(engine::GameObject* parent) {
+    engine::Image* bar = UiBuilder::Panel(parent, "MenuBar", kBar);
+    bar->color = kBarColour;
+    return bar->gameObject()->AddComponent<MenuBar>();
+}
+
+void MenuBar::Start() {
+    views_ = DrawView_Data::I();
+    Layout();
+}
+
+void MenuBar::Update() {
+    if (views_ && views_->revision() != laidOutRevision_) Layout();
+}
+
+void MenuBar::Layout() {
+    if (views_ == nullptr) return;
+    laidOutRevision_ = views_->revision();
+    for (const MenuEntry& entry : kEntries) {
+        engine::GameObject* window = views_->Find(entry.window);
+        if (window == nullptr || ButtonOf(entry.window)) continue;
+        const UiBuilder::LabelledButton made =
+            UiBuilder::Button(gameObject(), "Btn_" + std::string(entry.window), {{0, 0}, {0, kButtonHeight}},
+                              kLabelFontSize, std::string(kButtonSprite));
+        made.label->text = std::string(entry.label);
+        made.button->onClick.AddListener([this, window] { Toggle(window); });
+        engine::GameObject* mark = MarkOf(entry.window, window);
+        if (mark) mark->SetParent(made.button->gameObject(), false);
+        slots_.push_back({window, made.button, made.label, mark});
+    }
+    // Buttons keep the bar order whatever order their windows joined the registry in.
+    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
+        const auto rank = [](const Slot& s) {
+            return std::find_if(kEntries.begin(), kEntries.end(),
+                                [&s](const MenuEntry& e) { return e.window == s.window->name(); });
+        };
+        return rank(a) < rank(b);
+    });
+    const float step =
+        std::min(kWidestButton, kBar.size.x / static_cast<float>(std::max<size_t>(slots_.size(), 1)));
+    const float left = -step * static_cast<float>(slots_.size()) / 2;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        const engine::Vector2 size{step - kButtonGap, kButtonHeight};
+        slot.button->transform().SetAnchoredPosition({left + step * (static_cast<float>(i) + 0.5f), 0});
+        slot.button->transform().SetSize(size);
+        slot.label->transform().SetSize(size);
+        if (slot.mark)
+            slot.mark->transform().SetAnchoredPosition({size.x / 2 - kMarkInset, size.y / 2 - kMarkInset});
+    }
+}
+
+engine::GameObject* MenuBar::MarkOf(std::string_view windowName, engine::GameObject* window) const {
+    ReActUI* hud = ReActUI::Instance();
+    if (hud && windowName == "Group_Index") return hud->Mark_Index;
+    if (hud && windowName == "Group_Dungeon") return hud->Mark_Dungeon;
+    const DrawView_Data::Window* registered = views_->WindowOf(window);
+    return registered ? registered->mark : nullptr;
+}
+
+void MenuBar::Toggle(engine::GameObject* window) {
+    if (window->activeInHierarchy()) {
+        Close(window);
+        return;
+    }
+    for (const Slot& slot : slots_) {
+        if (slot.window != window && slot.window->activeInHierarchy()) Close(slot.window);
+    }
+    if (views_) views_->Show(window);
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Open(window);
+}
+
+engine::Button* MenuBar::ButtonOf(std::string_view windowName) const {
+    const auto found = std::find_if(slots_.begin(), slots_.end(),
+                                    [windowName](const Slot& s) { return s.window->name() == windowName; });
+    return found == slots_.end() ? nullptr : found->button;
+}
+
+void MenuBar::Close(engine::GameObject* window) const {
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(window);
+    window->SetActive(false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The main screen's bar of menu buttons along the bottom of the canvas: one button for each menu
+// window in the registry; a button opens its window (closing the one open before) or closes it.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "shell/ui_builder.h"
+
+class DrawView_Data;
+
+class MenuBar : public engine::Component {
+  public:
+    static constexpr UiBuilder::Box kBar{{0, -592}, {720, 96}};
+    // The bar's top edge on the canvas: windows placed above it leave its buttons free.
+    static constexpr float kTop = kBar.position.y + kBar.size.y / 2;
+
+    // Makes the bar under `parent` (the canvas); its buttons follow the registry from the first frame.
+    static MenuBar* Create(engine::GameObject* parent);
+
+    // A button's action: closes the window when it shows; else closes the other bar windows that show,
+    // then shows it as its registration says and tells the HUD (ReActUI::ReAct_Open).
+    void Toggle(engine::GameObject* window);
+    // The bar's button for the window of that name, or null.
+    engine::Button* ButtonOf(std::string_view windowName) const;
+
+  protected:
+    void Start() override;
+    // Windows registered since the last layout get their buttons.
+    void Update() override;
+
+  private:
+    struct Slot {
+        engine::GameObject* window;
+        engine::Button* button;
+        engine::Text* label;
+        engine::GameObject* mark;  // null for none
+    };
+
+    void Layout();
+    void Close(engine::GameObject* window) const;
+    engine::GameObject* MarkOf(std::string_view windowName, engine::GameObject* window) const;
+
+    DrawView_Data* views_ = nullptr;
+    std::vector<Slot> slots_;
+    int laidOutRevision_ = -1;
+};
