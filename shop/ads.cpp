@@ -1,0 +1,249 @@
+#include "shop/ads.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/time.h"
+#include "growth/game_util_pet.h"
+#include "growth/get_item_popup.h"
+#include "server/net_const.h"
+#include "server/server_time.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "startup/db_connect_black.h"
+#include "startup/game_initialize.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kNoViewsKey = "UI_DEFAULT_107";
+constexpr std::string_view kNoViewsLeftKey = "UI_ETC_126";
+constexpr std::string_view kNoVideoKey = "UI_NOTICE_004";
+constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
+constexpr std::string_view kWatchedKey = "UI_ETC_060";
+constexpr std::string_view kDiaSprite = "Img_Dia(High)";
+constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+constexpr int kSecondsPerMinute = 60;
+constexpr int kLabelFont = 22;
+constexpr UiBuilder::Box kButtonBox{{300, -500}, {110, 110}};
+constexpr UiBuilder::Box kPanelBox{{0, 0}, {520, 360}};
+constexpr UiBuilder::Box kWatchBox{{0, -100}, {260, 80}};
+
+PlayerSaveData* Record() {
+    PlayerData* player = PlayerData::Instance();
+    return player != nullptr ? &player->saveData() : nullptr;
+}
+
+bool Ready(const PlayerSaveData& record) {
+    return record.dr_dailyVideoLastWatchTime == NetConst::TimeTextReady;
+}
+
+void OneButton(std::string_view key) {
+    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Localization::GetText(key));
+}
+
+int DevicePaidViews() {
+    return engine::PlayerPrefs::GetInt(NetConst::PREF_OrvelAdsCount, 0);
+}
+
+void CountDeviceView() {
+    engine::PlayerPrefs::SetInt(NetConst::PREF_OrvelAdsCount, DevicePaidViews() + 1);
+}
+
+}  // namespace
+
+Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedVideo> service,
+                 Settings settings) {
+    const UiBuilder::LabelledButton button =
+        UiBuilder::Button(parent, "Btn_RewardAds", kButtonBox, kLabelFont);
+    auto* ads = button.button->gameObject()->AddComponent<Ads>();
+    ads->service_ = std::move(service);
+    ads->gameId = std::move(settings.gameId);
+    ads->testMode = settings.testMode;
+    ads->Btn_Ads = button.button;
+    ads->remainCountUI = button.label;
+    ads->spt_RewardAds_Video = button.button->gameObject()->GetComponent<engine::Image>();
+    ads->Group_AdsNotice = UiBuilder::Panel(parent, "Group_AdsNotice", kPanelBox)->gameObject();
+    const UiBuilder::LabelledButton watch =
+        UiBuilder::Button(ads->Group_AdsNotice, "Btn_Watch", kWatchBox, kLabelFont);
+    ads->Btn_Watch = watch.button;
+    ads->Group_AdsNotice->SetActive(false);
+    button.button->onClick.AddListener([ads] { ads->OpenGroup_AdsNotice(); });
+    watch.button->onClick.AddListener([ads] {
+        ads->Group_AdsNotice->SetActive(false);
+        ads->ShowRewardedVideo();
+    });
+    return ads;
+}
+
+void Ads::Init() {
+    service_->AddListener(this);
+    service_->Initialize(gameId, testMode);
+    remainCountUI->text = std::to_string(kDailyVideos) + "/" + std::to_string(kDailyVideos);
+    engine::Log::Info("Ads 플러그인 초기화");
+}
+
+void Ads::ListenerRemove() {
+    service_->RemoveListener(this);
+}
+
+void Ads::OnDestroy() {
+    ListenerRemove();
+}
+
+void Ads::Update() {
+    service_->Poll(engine::Time::unscaledDeltaTime());
+    GameInitialize* init = GameInitialize::Instance();
+    PlayerCombat* combat = PlayerCombat::Instance();
+    if ((init != nullptr && init->isFirstLoginScreen()) || (combat != nullptr && combat->isCombatPause))
+        return;
+    if (time > 0) {
+        time -= engine::Time::deltaTime();
+        return;
+    }
+    if (service_->IsReady(myPlacementId)) {
+        RefreshAdsRemainCount();
+    } else {
+        remainCountUI->text = kLoading;
+        service_->Initialize(gameId, testMode);
+    }
+    time = kPollSeconds;
+}
+
+std::string Ads::CooldownText(int64_t seconds) {
+    const int64_t rest = seconds % kSecondsPerMinute;
+    return std::to_string(seconds / kSecondsPerMinute) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+void Ads::ShowCount(bool white) {
+    const PlayerSaveData* record = Record();
+    remainCountUI->text = std::to_string(record->dr_dailyVideoCount) + "/" + std::to_string(kDailyVideos);
+    spt_RewardAds_Video->color = white ? engine::Color::white() : kGray;
+}
+
+void Ads::RefreshAdsRemainCount() {
+    PlayerSaveData* record = Record();
+    if (record == nullptr) return;
+    if (Ready(*record)) {
+        if (record->dr_dailyVideoCount > 0) {
+            ShowCount(true);
+        } else {
+            remainCountUI->text = Localization::GetText(kNoViewsKey);
+            spt_RewardAds_Video->color = kGray;
+        }
+        return;
+    }
+    const auto last = platform::DateTime::ParseInvariantText(record->dr_dailyVideoLastWatchTime);
+    ServerTime* clock = ServerTime::I();
+    if (!last || clock == nullptr) {
+        // A time that cannot be read ends the cooldown rather than holding the button for ever.
+        if (!last)
+            engine::Log::Warning("video cooldown time \"" + record->dr_dailyVideoLastWatchTime +
+                                 "\" unreadable");
+        record->dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+        ShowCount(true);
+        return;
+    }
+    const int64_t left = last.Value().AddSeconds(kCooldownSeconds).SecondsSince(clock->ServerTime_Offest);
+    if (left < 1) {
+        record->dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+        ShowCount(true);
+        return;
+    }
+    remainCountUI->text = CooldownText(left);
+    spt_RewardAds_Video->color = kGray;
+}
+
+void Ads::ShowRewardedVideo() {
+    const PlayerSaveData* record = Record();
+    if (record == nullptr) return;
+    if (record->dr_dailyVideoCount < 1) {
+        OneButton(kNoViewsLeftKey);
+        return;
+    }
+    if (service_->IsShowing()) return;
+    if (!service_->IsReady(myPlacementId)) {
+        OneButton(kNoVideoKey);
+        return;
+    }
+    if (!Ready(*record)) return;
+    awaitingFinish_ = true;
+    service_->Show(myPlacementId);
+}
+
+void Ads::OpenGroup_AdsNotice() {
+    const PlayerSaveData* record = Record();
+    if (record == nullptr) return;
+    if (!Ready(*record)) {
+        Group_AdsNotice->SetActive(false);
+    } else if (service_->IsReady(myPlacementId)) {
+        Group_AdsNotice->SetActive(true);
+    }
+}
+
+void Ads::Connect_Mail() {
+    if (DevicePaidViews() <= kDevicePaidViews) {
+        DBConnectBlack* cover = DBConnectBlack::I();
+        if (cover != nullptr) cover->Black_Show(true);
+        if (PlayerData* player = PlayerData::Instance()) player->Save();
+        if (cover != nullptr) cover->Black_Show(false);
+    }
+    CountDeviceView();
+}
+
+void Ads::OnAdReady(std::string_view) {}
+void Ads::OnAdError(std::string_view) {}
+void Ads::OnAdStarted(std::string_view) {}
+
+void Ads::OnAdFinished(std::string_view, platform::ShowResult result) {
+    // A report of a video this button did not show (or a second report of one) pays nothing.
+    if (!std::exchange(awaitingFinish_, false)) return;
+    if (result == platform::ShowResult::Failed) {
+        engine::Log::Warning("The ad did not finish due to an error.");
+        return;
+    }
+    if (result == platform::ShowResult::Skipped) return;
+    if (DevicePaidViews() <= kDevicePaidViews) PayReward();
+    if (PlayerData* player = PlayerData::Instance()) player->Save();
+}
+
+void Ads::PayReward() {
+    PlayerSaveData* record = Record();
+    ReActUI* hud = ReActUI::Instance();
+    if (record == nullptr || hud == nullptr) return;
+    hud->ReAct_Dia(kRewardDia);
+    if (GetItemPopup* popup = GetItemPopup::I()) {
+        popup->PushQueue(GetItemPopup::Make_Gid(
+            Localization::GetText(kDiaNameKey), std::string(kDiaSprite), GameUtil::DiaText(kRewardDia),
+            Localization::GetText(kWatchedKey), GameUtil::DiaText(kRewardDia)));
+    }
+    if (ServerTime* clock = ServerTime::I()) record->dr_dailyVideoLastWatchTime = clock->OffsetTimeText();
+    record->dr_dailyVideoCount = std::clamp(record->dr_dailyVideoCount - 1, 0, kDailyVideos);
+    if (record->AchRecord.size() > kAdViewCounter) {
+        ++record->AchRecord[kAdViewCounter];
+        if (hud->links.refreshAchievementRow)
+            hud->links.refreshAchievementRow(static_cast<int32_t>(kAdViewCounter));
+        if (record->AchRecord[kAdViewCounter] >= kPetViews) GrantPet();
+    }
+    CountDeviceView();
+}
+
+void Ads::GrantPet() {
+    PlayerSaveData* record = Record();
+    ItemTable* table = ItemTable::Instance();
+    if (table == nullptr || record->EquipArray.size() <= static_cast<size_t>(kPetRow) ||
+        table->equip_list.size() <= static_cast<size_t>(kPetRow) || record->EquipArray[kPetRow] != 0)
+        return;
+    const Equip& pet = *table->equip_list[kPetRow];
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
+    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(pet);
+    record->EquipArray[kPetRow] += 1;
+    GameUtil::TogglePet(pet);
+}

@@ -1,0 +1,234 @@
+#include "shop/iap.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "platform/json.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "server/server_link.h"
+#include "server/server_time.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "shop/purchase_reward.h"
+#include "shop/shop_products.h"
+#include "startup/analytics_event_bridge.h"
+#include "startup/db_connect_black.h"
+#include "startup/game_initialize.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kGuestRefusedKey = "UI_NOTICE_002";
+constexpr std::string_view kFirstPurchaseLog = "첫결제 로그";
+constexpr std::string_view kBonusTitleKey = "UI_ETC_029";
+constexpr std::string_view kBonusItemKey = "EQUIP_017";
+constexpr std::string_view kPetKey = "UI_DEFAULT_082";
+constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
+constexpr std::string_view kPotionNameKey = "UI_DEFAULT_098";
+constexpr int kPrettyIndent = 4;
+
+std::string Text(std::string_view key) {
+    return Localization::GetText(key);
+}
+
+void ShowCover(bool show) {
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(show);
+}
+
+// The mails of a "GetMailList" reply; "empty", "null" and a text that is no mailbox give none.
+std::vector<MAIL> ReadMailbox(std::string_view reply) {
+    std::vector<MAIL> mails;
+    auto json = platform::ParseJson(reply);
+    if (!json || !json.Value().is_object() || !json.Value().contains("mailbox") ||
+        !json.Value()["mailbox"].is_array())
+        return mails;
+    for (const platform::Json& entry : json.Value()["mailbox"]) {
+        if (auto mail = MAIL::FromJson(entry)) mails.push_back(std::move(mail).Value());
+    }
+    return mails;
+}
+
+}  // namespace
+
+IAP* IAP::Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStore> store) {
+    auto* iap = parent->scene()->CreateObject("IAP", parent)->AddComponent<IAP>();
+    iap->store_ = std::move(store);
+    iap->SetUpStore();
+    return iap;
+}
+
+bool IAP::IsProduct(const ShopCard& card, std::string_view productId) {
+    const std::string_view name = ShopProducts::Name(card.productID);
+    return !name.empty() && name == productId;
+}
+
+void IAP::SetUpStore() {
+    if (IsInitialized() || store_ == nullptr) return;
+    std::vector<std::string> ids;
+    for (int32_t i = 0; i < ShopProducts::kProductCount; ++i)
+        ids.emplace_back(ShopProducts::Name(static_cast<ShopProductId>(i)));
+    store_->Initialize(ids, this);
+}
+
+void IAP::OnInitialized() {
+    engine::Log::Info("OnInitialized: PASS");
+    storeReady_ = true;
+    engine::Log::Info(std::string("extensions result is ") +
+                      (store_->RestoreTransactions() ? "True" : "False"));
+}
+
+void IAP::OnInitializeFailed(std::string_view reason) {
+    engine::Log::Warning("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
+}
+
+void IAP::OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) {
+    engine::Log::Warning("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
+                         "', PurchaseFailureReason: " + std::string(reason));
+}
+
+void IAP::BuyProduct(std::string_view productId) {
+    GameInitialize* init = GameInitialize::Instance();
+    if (init != nullptr && init->loginType == kGuest) {
+        if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Text(kGuestRefusedKey));
+        return;
+    }
+    SuceecServerConnectnextBuyProduct(productId);
+}
+
+void IAP::SuceecServerConnectnextBuyProduct(std::string_view productId) {
+    if (!IsInitialized()) return;
+    if (!ShopProducts::FromName(productId)) {
+        FailStart("\"" + std::string(productId) + "\" is not a product of the shop");
+        return;
+    }
+    const platform::StoreProduct* product = store_->FindProduct(productId);
+    if (product == nullptr || !product->availableToPurchase) {
+        engine::Log::Warning(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
+        return;
+    }
+    engine::Log::Info("Purchasing product asychronously: '" + product->id + "'");
+    store_->InitiatePurchase(product->id);
+}
+
+void IAP::FailStart(const std::string& description) {
+    engine::Log::Warning("BuyProductID: FAIL. Exception during purchase. " + description);
+    if (Notice* notice = Notice::Instance())
+        notice->Set(NoticeType::OneButton, "결재 실패 오류 \n" + description);
+}
+
+platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::string_view receipt) {
+    if (isPendingTest) return platform::PurchaseAnswer::Pending;
+    PlayerData* player = PlayerData::Instance();
+    ItemTable* table = ItemTable::Instance();
+    if (player == nullptr || table == nullptr) return platform::PurchaseAnswer::Pending;
+    const ShopCard* card = nullptr;
+    for (const ShopCard& row : table->shopcards) {
+        if (IsProduct(row, productId)) {
+            card = &row;
+            break;
+        }
+    }
+    // Answered pending, the store reports the purchase again later: nothing paid for is lost.
+    if (card == nullptr) {
+        engine::Log::Error("ProcessPurchase: no shop card sells '" + std::string(productId) +
+                           "'; left pending");
+        return platform::PurchaseAnswer::Pending;
+    }
+    GameInitialize* init = GameInitialize::Instance();
+    if (init != nullptr && init->isFirstLoginScreen()) {
+        engine::Log::Info("ProcessPurchase: '" + std::string(productId) +
+                          "' waits until the game is entered");
+        return platform::PurchaseAnswer::Pending;
+    }
+    ServerTime* clock = ServerTime::I();
+    const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
+    player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
+    engine::Log::Info("ProcessPurchase: PASS. Product: '" + std::string(productId) + "'");
+    PurchaseReward::GiveCard(*card, receipt);
+    CheckFirstPurchase();
+    GameUtil::BackupSaveLocally();
+    SendAnalytics("ProcessPurchase: PASS. Product: [" + std::string(productId) + "]");
+    return platform::PurchaseAnswer::Complete;
+}
+
+void IAP::CheckFirstPurchase() {
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) return;
+    const PlayerSaveData& record = player->saveData();
+    if (record.one_firstPurchase) {
+        PushFirstMail();
+        return;
+    }
+    const bool itemOwned = record.EquipArray.size() > static_cast<size_t>(kFirstPurchaseItemRow) &&
+                           record.EquipArray[kFirstPurchaseItemRow] != 0;
+    if (!itemOwned) StartSequence(FirstPurchaseItemMailCheck());
+}
+
+void IAP::PushFirstMail() {
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) return;
+    engine::Log::Info(kFirstPurchaseLog);
+    ServerTime* clock = ServerTime::I();
+    const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
+    const std::string dia = std::to_string(kFirstPurchaseDia);
+    const std::string potion = std::to_string(kFirstPurchasePotion);
+    Connect_Mail(MAIL::Make(Text(kBonusItemKey) + Text(kPetKey), MailType::Item,
+                            Text(kBonusTitleKey) + " " + Text(kBonusItemKey), now,
+                            std::string(kFirstPurchaseItemAction)));
+    Connect_Mail(MAIL::Make(dia + " " + Text(kDiaNameKey), MailType::Item,
+                            Text(kBonusTitleKey) + " " + dia + " " + Text(kDiaNameKey), now,
+                            "ACTION_DIA_" + dia));
+    Connect_Mail(MAIL::Make(potion + " " + Text(kPotionNameKey), MailType::Item,
+                            Text(kBonusTitleKey) + " " + potion + " " + Text(kPotionNameKey), now,
+                            "ACTION_POTION_" + potion));
+    player->saveData().one_firstPurchase = false;
+    SendAnalytics(kFirstPurchaseLog);
+}
+
+void IAP::Connect_Mail(const MAIL& mail) {
+    StartSequence(MailPushRoutine(mail));
+}
+
+engine::Sequence IAP::MailPushRoutine(MAIL mail) {
+    ServerLink* link = ServerLink::Instance();
+    if (link == nullptr) co_return;
+    ShowCover(true);
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailPush,
+                                                          platform::DumpJson(mail.ToJson(), kPrettyIndent));
+    const platform::HttpReply reply =
+        co_await engine::Reply(link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    ShowCover(false);
+    if (!reply.ok) {
+        engine::Log::Warning("mail " + mail.mailIndex + " not sent: " + reply.error);
+    } else {
+        engine::Log::Debug("mail " + mail.mailIndex + ": " + reply.body);
+    }
+}
+
+// The bonus item mail may have left the mailbox unclaimed (expired or removed by the server): the
+// bonus goes out again only when it is no longer there.
+engine::Sequence IAP::FirstPurchaseItemMailCheck() {
+    ServerLink* link = ServerLink::Instance();
+    if (link == nullptr) co_return;
+    ShowCover(true);
+    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
+    const platform::HttpReply reply =
+        co_await engine::Reply(link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    ShowCover(false);
+    if (!reply.ok || GameUtil::CheckServerState(NetConst::STATETOKEN_PROCEDURE, reply.body)) co_return;
+    for (const MAIL& mail : ReadMailbox(reply.body)) {
+        if (mail.GiftAction == kFirstPurchaseItemAction) co_return;
+    }
+    PushFirstMail();
+}
+
+void IAP::SendAnalytics(std::string_view text) {
+    GameInitialize* init = GameInitialize::Instance();
+    if (init != nullptr && init->_AnalyticsBridge != nullptr)
+        init->_AnalyticsBridge->Log_EventWithAStringParameter(text);
+}

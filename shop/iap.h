@@ -1,0 +1,65 @@
+#pragma once
+// The shop's side of the in-app store: registers the fourteen products, starts purchases from the
+// shop cards, delivers each completed purchase and sends the first-purchase bonus. Mails go to the
+// player's own server mailbox.
+//   IAP::I()->BuyProduct("c_008_120dia");
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/sequence.h"
+#include "engine/singleton.h"
+#include "platform/in_app_store.h"
+#include "social/mail.h"
+#include "state/shop_card.h"
+
+class IAP : public engine::Component, public engine::Singleton<IAP>, public platform::StoreListener {
+  public:
+    static constexpr std::string_view kGuest = "Guest";
+    // The equipment row the first-purchase bonus gives, and its gifts of diamonds and potions.
+    static constexpr int32_t kFirstPurchaseItemRow = 13;
+    static constexpr int32_t kFirstPurchaseDia = 100;
+    static constexpr int32_t kFirstPurchasePotion = 50;
+    static constexpr std::string_view kFirstPurchaseItemAction = "ACTION_EQUIP_13";
+
+    // Adds the component to a new object under `parent` and registers the products with the store.
+    static IAP* Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStore> store);
+    static IAP* I() { return Instance(); }
+
+    // While true, completed purchases are answered as pending and not delivered (a test switch).
+    bool isPendingTest = false;
+
+    bool IsInitialized() const { return storeReady_; }
+    // Starts a store purchase of the product; guests are refused.
+    void BuyProduct(std::string_view productId);
+    // The store part of a purchase start.
+    void SuceecServerConnectnextBuyProduct(std::string_view productId);
+    // The first-purchase bonus when it is still due, or the re-check of its item mail.
+    void CheckFirstPurchase();
+    void PushFirstMail();
+    // Sends one mail to the player's own server mailbox; the reply is only logged.
+    void Connect_Mail(const MAIL& mail);
+    // Whether the card sells the product of that store id.
+    static bool IsProduct(const ShopCard& card, std::string_view productId);
+
+    platform::InAppStore& store() const { return *store_; }
+
+    // ---- The store's reports ----
+    void OnInitialized() override;
+    void OnInitializeFailed(std::string_view reason) override;
+    void OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) override;
+    platform::PurchaseAnswer ProcessPurchase(std::string_view productId, std::string_view receipt) override;
+
+  private:
+    void SetUpStore();
+    void FailStart(const std::string& description);
+    void SendAnalytics(std::string_view text);
+    engine::Sequence MailPushRoutine(MAIL mail);
+    engine::Sequence FirstPurchaseItemMailCheck();
+
+    std::shared_ptr<platform::InAppStore> store_;
+    bool storeReady_ = false;
+};

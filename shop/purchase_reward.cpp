@@ -1,0 +1,87 @@
+#include "shop/purchase_reward.h"
+
+#include "growth/get_item_popup.h"
+#include "server/server_time.h"
+#include "server/toast_manger.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shop/iap.h"
+#include "shop/shop_card_receiver.h"
+#include "shop/shop_products.h"
+#include "startup/game_initialize.h"
+#include "state/player_data.h"
+
+namespace {
+
+constexpr std::string_view kThanksKey = "UI_ETC_120";
+constexpr std::string_view kMailedKey = "UI_ETC_121";
+constexpr std::string_view kSoulsPaidKey = "UI_ETC_122";
+constexpr std::string_view kRewardKey = "UI_ETC_124";
+constexpr std::string_view kPurchaseLogType = "Purchase Product";
+
+std::string ServerTimeText() {
+    ServerTime* clock = ServerTime::I();
+    return clock != nullptr ? clock->OffsetTimeText() : std::string();
+}
+
+bool OnFirstLoginScreen() {
+    GameInitialize* init = GameInitialize::Instance();
+    return init != nullptr && init->isFirstLoginScreen();
+}
+
+}  // namespace
+
+MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, int32_t n,
+                              std::string_view amountText) {
+    return MAIL::Make(GameUtil::PrefixText(cardName), MailType::Item,
+                      Localization::GetText(kRewardKey) + " " + std::string(amountText), ServerTimeText(),
+                      "ACTION_" + std::string(kind) + "_" + std::to_string(n));
+}
+
+bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_view> receipt) {
+    if (OnFirstLoginScreen()) return false;
+    PlayerData* player = PlayerData::Instance();
+    IAP* iap = IAP::I();
+    if (player == nullptr || iap == nullptr) return false;
+    const bool diaCard = card.type_purchase == PurchaseLimit::BuyableWithDia;
+    const std::string name = Localization::GetText(card.LocalizationTextKey);
+
+    if (GetItemPopup* popup = GetItemPopup::I()) {
+        popup->PushQueue(GetItemPopup::Make_Gid(
+            name, card.spt_Index, name, Localization::GetText(kThanksKey),
+            diaCard ? name + " " + Localization::GetText(kSoulsPaidKey) : Localization::GetText(kMailedKey)));
+    }
+
+    if (card.Gift_Dia >= 1)
+        iap->Connect_Mail(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
+    if (card.Gift_Soul >= 1) {
+        if (diaCard) {
+            if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Soul(card.Gift_Soul);
+        } else {
+            iap->Connect_Mail(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
+        }
+    }
+    if (card.Gift_Potion >= 1)
+        iap->Connect_Mail(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
+    for (const auto& row : card.GiftsList) {
+        // The table loader leaves an entry empty when no equipment row has its TableID.
+        if (row == nullptr) continue;
+        iap->Connect_Mail(
+            GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
+    }
+
+    ShopProducts::ClearSaleFlag(player->saveData(), card.productID);
+    ShopCardReceiver::InitAll();
+    if (Sound* sound = Sound::i()) sound->PlaySound(SoundTarget::ShopBuy);
+    player->Save();
+
+    if (!diaCard && receipt) {
+        if (ToastManger* toast = ToastManger::I()) {
+            toast->SendCountSalesLogData(card, *receipt);
+            toast->SendToastLog(kPurchaseLogType, *receipt);
+        }
+    }
+    return true;
+}

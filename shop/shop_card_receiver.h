@@ -1,0 +1,67 @@
+#pragma once
+// One shop card on screen: the package's name, contents, picture, localised price, limit label, sale
+// badge and sold-out cover, and the buy button (a store purchase, or diamonds after a confirm box).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/ui_builder.h"
+#include "state/player_save_data.h"
+#include "state/shop_card.h"
+
+class ShopCardReceiver : public engine::Component {
+  public:
+    static constexpr engine::Vector2 kCardSize{330, 420};
+    // The box the card's picture is fitted into, and the factor it is fitted with.
+    static constexpr engine::Vector2 kPictureBox{180, 160};
+    static constexpr float kPictureFit = 0.8f;
+
+    // Makes a card view for `card` under `parent` at `position` and draws it.
+    static ShopCardReceiver* Create(engine::GameObject* parent, const ShopCard& card,
+                                    engine::Vector2 position);
+    // Redraws every card view in the scene (after a purchase or a change of language).
+    static void InitAll();
+
+    // Redraws the view from `data`.
+    void Init();
+    // Covered, unbuyable and sorted to the end of the shop; or for sale.
+    void SetSoldOut(bool soldOut);
+    // The buy button.
+    void Buy();
+    // The YES action of the diamond purchase's confirm box.
+    void BuyWithDia();
+
+    // Whether the card cannot be bought now: a limited product whose flag the record has cleared.
+    static bool IsSoldOut(const ShopCard& card, PlayerSaveData& record);
+    // The contents text: diamonds or souls with the bonus line, or the three lines of the table's keys.
+    static std::string InfoText(const ShopCard& card);
+
+    ShopCard data;
+    engine::Text* Text_PI_Name = nullptr;
+    engine::Text* Text_PI_Info = nullptr;
+    engine::Image* Thumnails = nullptr;
+    std::array<engine::GameObject*, 3> Spt_LinePoint{};
+    engine::Text* Price_PI = nullptr;
+    engine::GameObject* Spt_Dia_Icon = nullptr;
+    engine::Text* Text_PI_PurchaseType = nullptr;
+    engine::GameObject* Spt_isSale = nullptr;
+    engine::Text* Text_Value = nullptr;
+    engine::GameObject* Spt_AlreadyPurchaseToday = nullptr;
+    engine::Button* Btn_PI_01_Buy = nullptr;
+    engine::Text* Btn_SoldoutText = nullptr;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void DrawPicture();
+    void DrawPrice();
+    static std::vector<ShopCardReceiver*>& Live();
+};

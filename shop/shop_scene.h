@@ -1,0 +1,45 @@
+#pragma once
+// Builds the shop and ads under the canvas: the store link, the shop panel with one card per shown
+// shop card row, the rewarded video button, the offerwall glue and the log relay. Services not given
+// are the desktop stand-ins.
+
+#include <memory>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "platform/in_app_store.h"
+#include "platform/offerwall.h"
+#include "platform/rewarded_video.h"
+#include "server/toast_manger.h"
+#include "shop/ads.h"
+#include "shop/iap.h"
+#include "shop/offerwall_manager.h"
+#include "shop/shop_card_receiver.h"
+
+class ShopScene {
+  public:
+    static constexpr int kCardsPerRow = 2;
+
+    struct Services {
+        std::shared_ptr<platform::InAppStore> store;
+        std::shared_ptr<platform::RewardedVideo> video;
+        std::shared_ptr<platform::Attribution> attribution;
+        std::shared_ptr<platform::Offerwall> offerwall;
+        Ads::Settings ads;
+    };
+    struct Components {
+        IAP* iap;
+        engine::GameObject* Group_Shop;  // hidden; its menu shows it
+        std::vector<ShopCardReceiver*> cards;
+        Ads* ads;
+        OfferwallManager* offerwall;
+        ToastManger* toast;
+    };
+
+    // Build after the tables are loaded (the cards come from ItemTable's shop card rows), after the
+    // HUD, the message box and the start-up controller, and before the reward popup so it draws on top.
+    static Components Build(engine::GameObject* canvas, Services services = {});
+
+  private:
+    static void FillStandIns(Services& services);
+};

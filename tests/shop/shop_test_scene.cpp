@@ -1,0 +1,151 @@
+#include "tests/shop/shop_test_scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/player_prefs.h"
+#include "platform/file_io.h"
+#include "platform/json.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "shell/localization.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
+#include "shop/shop_products.h"
+#include "state/table_loader.h"
+
+namespace shoptest {
+
+namespace {
+
+std::filesystem::path TempFolder() {
+    const char* root = std::getenv("IDLETHROW_TEST_TMP");
+    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
+    dir /= "shop";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+LinkSettings Settings() {
+    LinkSettings settings;
+    settings.allowedkey = "SHOPTESTKEY";
+    settings.procedure_script = "shopTestProcedure01";
+    settings.aes_key = "shoptest2026abcd";
+    settings.server_type = ServerType::Test;
+    settings.server_url_test = "http://fake.invalid/";
+    settings.server_url_live = "http://fake-live.invalid/";
+    return settings;
+}
+
+}  // namespace
+
+ShopCard MakeCard(ShopProductId product, ShopCardType type, PurchaseLimit limit) {
+    ShopCard card;
+    card.productID = product;
+    card.type = type;
+    card.type_purchase = limit;
+    card.objectName = "card_" + std::to_string(static_cast<int>(product));
+    card.LocalizationTextKey = "UI_DEFAULT_084";
+    card.spt_Index = "Card_" + std::to_string(static_cast<int>(product));
+    card.isDisplay = true;
+    card.etcValue = "UI_ETC_058,UI_ETC_058,null";
+    return card;
+}
+
+ShopTest::ShopTest() : calendar(platform::DateTime::FromCivil(2026, 12, 30, 9, 0, 0).Value(), 0) {
+    GameUtil::SetCalendarClock(&calendar);
+    NetConst::settings = Settings();
+    Localization::Reset();
+    Localization::SetLanguage("EN");
+    scene.MakeCurrent();
+    engine::PlayerPrefs::Open(TempFolder());
+    engine::PlayerPrefs::DeleteAll();
+
+    engine::GameObject* services = scene.CreateObject("GameServices");
+    player = services->AddComponent<PlayerData>();
+    items = services->AddComponent<ItemTable>();
+    etc = services->AddComponent<ETCTable>();
+    dungeons = services->AddComponent<DungeonTable>();
+    const auto dump =
+        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
+    EXPECT_TRUE(dump.Ok()) << dump.Error();
+    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, attendance});
+    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+    combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
+    combat->SetEnabled(false);
+
+    canvas = scene.CreateObject("Canvas");
+    clock = ServerTime::Create(canvas);
+    EXPECT_TRUE(clock->SetServerTime("261230090000").Ok());
+    init = GameInitialize::Create(canvas);
+    init->FirstLoginScreen->SetActive(false);
+    init->loginType = "Google";
+    init->projectVersion = "0.1.44";
+    DBConnectBlack::Create(canvas);
+    hud = ReActUI::Create(canvas);
+    SpriteLoader::Create(canvas);
+    Sound::Create(canvas);
+    player->DefaultUserDataLoad(false);
+    player->SetUserIds("player-1", "aes-player-1");
+
+    link = ServerLink::Create(services, {.settings = Settings(), .client = http});
+    const auto opened = link->Open();
+    EXPECT_TRUE(opened.Ok()) << opened.Error();
+    http->On({.field = "FTYPE", .value = "GetMailList"}).Reply("empty");
+}
+
+ShopTest::~ShopTest() {
+    GameUtil::SetCalendarClock(nullptr);
+    Localization::Reset();
+    engine::PlayerPrefs::DeleteAll();
+}
+
+void ShopTest::Build(std::vector<ShopCard> cards) {
+    items->shopcards = std::move(cards);
+    shop = ::ShopScene::Build(canvas, {.store = store,
+                                       .video = video,
+                                       .attribution = attribution,
+                                       .offerwall = offerwall,
+                                       .ads = {.gameId = "game-1", .testMode = true}});
+    // Made last so it takes the taps above the shop, as in the game.
+    notice = Notice::Create(canvas);
+    popup = GetItemPopup::Create(canvas);
+}
+
+void ShopTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) scene.Frame(kFrame);
+}
+
+void ShopTest::BuyFromStore(std::string_view productId) {
+    shop.iap->BuyProduct(productId);
+    store->Confirm();
+    RunFrames(3);
+}
+
+std::string ShopTest::Text(const char* key) const {
+    return Localization::GetText(key);
+}
+
+std::vector<const platform::FakeRequest*> ShopTest::RequestsTo(std::string_view path) const {
+    std::vector<const platform::FakeRequest*> found;
+    for (const platform::FakeRequest& request : http->Requests()) {
+        if (request.url.ends_with(path)) found.push_back(&request);
+    }
+    return found;
+}
+
+std::vector<MAIL> ShopTest::PushedMails() const {
+    std::vector<MAIL> mails;
+    for (const platform::FakeRequest& request : http->Requests()) {
+        const std::string* type = request.Field("FTYPE");
+        if (type == nullptr || *type != "MailPush") continue;
+        const auto json = platform::ParseJson(*request.Field("mail"));
+        EXPECT_TRUE(json.Ok());
+        const auto mail = MAIL::FromJson(json.Value());
+        EXPECT_TRUE(mail.Ok());
+        mails.push_back(mail.Value());
+    }
+    return mails;
+}
+
+}  // namespace shoptest
