@@ -8,14 +8,6 @@
 
 namespace {
 
-// Moves a window (centred on the canvas) that reaches below the menu bar's top up until it clears it.
-void KeepAboveMenuBar(engine::GameObject* window) {
-    engine::RectTransform& place = window->transform();
-    const engine::Vector2 at = place.anchoredPosition();
-    const float bottom = at.y - place.size().y / 2;
-    if (bottom < MenuBar::kTop) place.SetAnchoredPosition({at.x, at.y + MenuBar::kTop - bottom});
-}
-
 // Adds a HUD call to a button the panel made, found by its path under the panel.
 template <class Action>
 void AlsoOnClick(engine::GameObject* panel, const char* path, Action action) {
@@ -60,8 +52,8 @@ void GrowthScene::RegisterWindows(const Components& made) {
 
     DrawView_Data* views = DrawView_Data::I();
     if (views == nullptr) return;
-    KeepAboveMenuBar(enhance);
-    KeepAboveMenuBar(codex);
+    MenuBar::KeepAbove(enhance);
+    MenuBar::KeepAbove(codex);
     views->Register(enhance, {.show = {}, .mark = made.enhance->Spt_NewMark});
     views->Register(codex);
     RebirthSystem* rebirthSystem = made.rebirth;

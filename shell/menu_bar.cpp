@@ -46,6 +46,13 @@ MenuBar* MenuBar::Create(engine::GameObject* parent) {
     return bar->gameObject()->AddComponent<MenuBar>();
 }
 
+void MenuBar::KeepAbove(engine::GameObject* window) {
+    engine::RectTransform& place = window->transform();
+    const engine::Vector2 at = place.anchoredPosition();
+    const float bottom = at.y - place.size().y / 2;
+    if (bottom < kTop) place.SetAnchoredPosition({at.x, at.y + kTop - bottom});
+}
+
 void MenuBar::Start() {
     views_ = DrawView_Data::I();
     Layout();

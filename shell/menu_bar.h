@@ -21,6 +21,8 @@ class MenuBar : public engine::Component {
 
     // Makes the bar under `parent` (the canvas); its buttons follow the registry from the first frame.
     static MenuBar* Create(engine::GameObject* parent);
+    // Moves a window centred on the canvas that reaches below the bar's top up until it clears it.
+    static void KeepAbove(engine::GameObject* window);
 
     // A button's action: closes the window when it shows; else closes the other bar windows that show,
     // then shows it as its registration says and tells the HUD (ReActUI::ReAct_Open).

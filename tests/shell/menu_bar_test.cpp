@@ -108,4 +108,17 @@ TEST_F(MenuBarTest, TheBackKeyClosesAWindowTheBarOpened) {
     EXPECT_FALSE(ExitShowing());
 }
 
+TEST_F(MenuBarTest, WindowsReachingIntoTheBarAreMovedUpToItsTopOnly) {
+    struct Case {
+        float y, height, movedTo;
+    };
+    const Case cases[] = {{-330, 620, MenuBar::kTop + 310}, {0, 1000, 0}, {-44, 1000, -44}};
+    for (const Case& c : cases) {
+        engine::GameObject* window =
+            UiBuilder::Panel(canvas, "window", {{25, c.y}, {300, c.height}})->gameObject();
+        MenuBar::KeepAbove(window);
+        EXPECT_EQ(window->transform().anchoredPosition(), (engine::Vector2{25, c.movedTo})) << c.y;
+    }
+}
+
 }  // namespace
