@@ -1,0 +1,179 @@
+// Store purchases and their delivery: one mail per gift, the first-purchase bonus once (and again
+// only when its item mail left the mailbox unclaimed), each product's sale flag, and the purchases
+// that must not be delivered yet.
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "shell/game_util_text.h"
+#include "shop/shop_products.h"
+#include "state/backup_ring.h"
+#include "tests/shop/shop_test_scene.h"
+
+namespace shoptest {
+namespace {
+
+class PurchaseTest : public ShopTest {
+  protected:
+    std::vector<std::string> Actions() const {
+        std::vector<std::string> actions;
+        for (const MAIL& mail : PushedMails()) actions.push_back(mail.GiftAction);
+        return actions;
+    }
+};
+
+TEST_F(PurchaseTest, FirstPurchaseSendsItsMailThenTheBonusOnceAndStoresABackup) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    http->On({.field = "FTYPE", .value = "GetMailList"})
+        .Reply(R"({"mailbox":[{"mailIndex":"1_Purchase_2","mailName":"n","type":1,"mailMassage":"m",)"
+               R"("dateTime":"d","GiftAction":"ACTION_EQUIP_13","SaveInfo":"s"}]})");
+
+    BuyFromStore("c_008_120dia");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_120", "ACTION_EQUIP_13", "ACTION_DIA_100",
+                                                   "ACTION_POTION_50"}));
+    EXPECT_FALSE(record().one_firstPurchase);
+    const MAIL first = PushedMails()[0];
+    EXPECT_EQ(first.mailName, GameUtil::PrefixText(Text("UI_DEFAULT_084")));
+    EXPECT_EQ(first.mailMassage, Text("UI_ETC_124") + " " + GameUtil::DiaText(120));
+    EXPECT_EQ(first.type, MailType::Item);
+    EXPECT_EQ(first.dateTime, clock->OffsetTimeText());
+    EXPECT_EQ(PushedMails()[1].mailMassage, Text("UI_ETC_029") + " " + Text("EQUIP_017"));
+    EXPECT_EQ(BackupRing::Count(player->UserID()), 1);
+    EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
+    ASSERT_FALSE(record().Log.empty());
+    EXPECT_EQ(record().Log.back(),
+              "[" + clock->OffsetTimeText() + "]ProcessPurchase: PASS. Product:c_008_120dia");
+
+    // The bonus item mail still waits in the mailbox: the second purchase sends only its own mail.
+    BuyFromStore("c_008_120dia");
+    EXPECT_EQ(Actions().size(), 5u);
+    EXPECT_EQ(Actions().back(), "ACTION_DIA_120");
+}
+
+TEST_F(PurchaseTest, BonusGoesOutAgainOnlyWhenItsItemMailLeftTheMailboxUnowned) {
+    ShopCard card = MakeCard(ShopProductId::c_009_650dia, ShopCardType::Dia);
+    card.Gift_Dia = 650;
+    Build({card});
+    record().one_firstPurchase = false;  // the bonus went out before; its mail has gone
+    BuyFromStore("c_009_650dia");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_650", "ACTION_EQUIP_13", "ACTION_DIA_100",
+                                                   "ACTION_POTION_50"}));
+
+    record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;  // claimed and owned: no more checks
+    const size_t mailListsAsked = RequestsTo("PHP/" + NetConst::settings.procedure_script + ".php").size();
+    BuyFromStore("c_009_650dia");
+    EXPECT_EQ(Actions().size(), 5u);
+    EXPECT_EQ(RequestsTo("PHP/" + NetConst::settings.procedure_script + ".php").size(), mailListsAsked + 2)
+        << "the mail and the save, no mailbox fetch";
+}
+
+TEST_F(PurchaseTest, EveryGiftBecomesOneMailInOrderAndUnmatchedRowsAreSkipped) {
+    ShopCard card = MakeCard(ShopProductId::c_001_gooddealpackage);
+    card.Gift_Dia = 100;
+    card.Gift_Soul = 200;
+    card.Gift_Potion = 5;
+    card.GiftsList = {items->equip_list[3], nullptr, items->equip_list[17]};
+    Build({card});
+    record().one_firstPurchase = false;
+    record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;
+    BuyFromStore("c_001_gooddealpackage");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_100", "ACTION_SOUL_200", "ACTION_POTION_5",
+                                                   "ACTION_EQUIP_3", "ACTION_EQUIP_17"}));
+    EXPECT_EQ(PushedMails()[3].mailMassage,
+              Text("UI_ETC_124") + " " + Text(items->equip_list[3]->LocalizationTextKey.c_str()));
+    EXPECT_EQ(record().soul, 0) << "store souls come by mail";
+    EXPECT_FALSE(record().one_gooddealpackage);
+    EXPECT_EQ(popup->queue().front().Line_02, Text("UI_ETC_121"));
+}
+
+TEST_F(PurchaseTest, DeliveryClearsTheProductsFlag) {
+    std::vector<ShopCard> cards;
+    for (int32_t i = 0; i < ShopProducts::kProductCount; ++i)
+        cards.push_back(MakeCard(static_cast<ShopProductId>(i)));
+    Build(cards);
+    for (int32_t i = 0; i < ShopProducts::kProductCount; ++i) {
+        const auto product = static_cast<ShopProductId>(i);
+        player->DefaultUserDataLoad(false);
+        record().dr_dailyRebirthCount = 15;
+        BuyFromStore(ShopProducts::Name(product));
+        bool* flag = ShopProducts::SaleFlag(record(), product);
+        if (flag != nullptr) {
+            EXPECT_FALSE(*flag) << ShopProducts::Name(product);
+            *flag = true;
+        }
+        EXPECT_EQ(record().dr_dailyRebirthCount, product == ShopProductId::c_014_commandpackage ? 30 : 15)
+            << ShopProducts::Name(product);
+        // No other product's flag moved.
+        for (int32_t j = 0; j < ShopProducts::kProductCount; ++j) {
+            const auto other = static_cast<ShopProductId>(j);
+            if (bool* otherFlag = ShopProducts::SaleFlag(record(), other)) {
+                EXPECT_TRUE(*otherFlag)
+                    << ShopProducts::Name(product) << " moved " << ShopProducts::Name(other);
+            }
+        }
+    }
+}
+
+TEST_F(PurchaseTest, PurchasesThatCannotBeDeliveredNowStayPendingAndChangeNothing) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    enum class Why { PendingSwitch, NoCard, LoginScreen };
+    struct Case {
+        Why why;
+        const char* product;
+    };
+    const Case cases[] = {{Why::PendingSwitch, "c_008_120dia"},
+                          {Why::NoCard, "c_010_1440dia"},
+                          {Why::LoginScreen, "c_008_120dia"}};
+    for (const Case& c : cases) {
+        shop.iap->isPendingTest = c.why == Why::PendingSwitch;
+        init->FirstLoginScreen->SetActive(c.why == Why::LoginScreen);
+        BuyFromStore(c.product);
+        const int why = static_cast<int>(c.why);
+        EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Pending) << why;
+        EXPECT_TRUE(PushedMails().empty()) << why;
+        EXPECT_TRUE(record().one_firstPurchase) << why;
+        EXPECT_TRUE(record().Log.empty()) << why;
+    }
+    EXPECT_EQ(store->Unfinished(), 3u);
+}
+
+TEST_F(PurchaseTest, PurchaseLeftPendingOnTheLoginScreenIsDeliveredOnceTheGameIsEntered) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    init->FirstLoginScreen->SetActive(true);
+    BuyFromStore("c_008_120dia");
+    EXPECT_TRUE(PushedMails().empty());
+    init->FirstLoginScreen->SetActive(false);
+    store->Initialize({}, shop.iap);  // the store reports it again at its next start
+    RunFrames(3);
+    EXPECT_EQ(Actions().front(), "ACTION_DIA_120");
+    EXPECT_EQ(store->Unfinished(), 0u);
+}
+
+TEST_F(PurchaseTest, GuestsNeverReachTheStoreAndUnknownIdsFailWithAMessage) {
+    Build({MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia)});
+    init->loginType = "Guest";
+    shop.iap->BuyProduct("c_008_120dia");
+    EXPECT_FALSE(store->AwaitingConfirm());
+    EXPECT_EQ(notice->Btn_Notice_Text->text, Text("UI_NOTICE_002"));
+
+    init->loginType = "Google";
+    engine::LogCapture log;
+    shop.iap->BuyProduct("c_099_nothing");
+    EXPECT_FALSE(store->AwaitingConfirm());
+    EXPECT_TRUE(notice->Btn_Notice_Text->text.starts_with("결재 실패 오류 \n"));
+    EXPECT_TRUE(log.Contains("BuyProductID: FAIL. Exception during purchase."));
+
+    store->SetAvailable("c_008_120dia", false);
+    shop.iap->BuyProduct("c_008_120dia");
+    EXPECT_FALSE(store->AwaitingConfirm());
+    EXPECT_TRUE(log.Contains("either is not found or is not available"));
+}
+
+}  // namespace
+}  // namespace shoptest
