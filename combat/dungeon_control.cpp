@@ -8,6 +8,7 @@
 #include "combat/dungeon_receiver.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "shell/re_act_ui.h"
 #include "state/dungeon_table.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
@@ -39,13 +40,8 @@ std::string Printed(const char* format, float value) {
 
 }  // namespace
 
-void DungeonControl::Open() {
-    const PlayerSaveData* record = CombatServices::Record();
-    if (pivot) pivot->SetActive(true);
-    if (record) Refresh_RecommandStage(record->dungeon_stage);
-}
-
 void DungeonControl::Close() {
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(pivot);
     if (bossInfo.pivot_BossInfo) bossInfo.pivot_BossInfo->SetActive(false);
     if (pivot) pivot->SetActive(false);
 }
@@ -63,6 +59,7 @@ void DungeonControl::Refresh_RecommandStage(int32_t start) {
         DungeonCard[i]->Refresh(tables->table[row], record->dungeon_CheckList[row],
                                 record->dr_freeEntrance_dungeon[row]);
     }
+    if (ReActUI* hud = ReActUI::Instance(); hud && hud->Mark_Dungeon) hud->Mark_Dungeon->SetActive(false);
 }
 
 void DungeonControl::BossInfoRefresh(const Dungeon& dungeon) {

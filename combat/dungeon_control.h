@@ -20,11 +20,11 @@ class DungeonControl : public engine::Component, public engine::Singleton<Dungeo
     std::vector<DungeonReceiver*> DungeonCard;
     BossInfo bossInfo;
 
-    // Shows the panel with its cards from the record's dungeon_stage.
-    void Open();
+    // Hides the boss information and the panel, and tells the HUD the window is closed.
     void Close();
     // Card i shows row start + i; the walk ends at the first row missing from the table or from either
-    // of the record's dungeon lists, and the cards after it keep their state.
+    // of the record's dungeon lists, and the cards after it keep their state. The HUD's new-dungeon
+    // mark is hidden: the player has seen the cards.
     void Refresh_RecommandStage(int32_t start);
     void BossInfoRefresh(const Dungeon& dungeon);
 

@@ -5,6 +5,8 @@
 #include "combat/dissolve_cover.h"
 #include "engine/scene.h"
 #include "engine/ui/dissolve_effect.h"
+#include "shell/draw_view_data.h"
+#include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/dungeon_table.h"
@@ -54,13 +56,24 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
     for (size_t i = 0; i < rows; ++i) control->DungeonCard.push_back(BuildCard(panel->gameObject(), i, v));
     BuildBossInfo(panel->gameObject(), control, v);
     control->Close();
+    LinkToHud(control, combat, hud);
+    BuildCover(canvas, combat, v);
+    return control;
+}
 
+void DungeonScene::LinkToHud(DungeonControl* control, PlayerCombat* combat, ReActUI* hud) {
     hud->links.dungeonName = [combat]() -> std::optional<std::string> {
         if (combat->combatType != CombatType::Dungeon || combat->dungeon_data == nullptr) return std::nullopt;
         return combat->dungeon_data->objectName;
     };
-    BuildCover(canvas, combat, v);
-    return control;
+    // The HUD's open operation shows the window and asks for its cards.
+    hud->links.layoutDungeonCards = [control](int32_t firstRow) {
+        control->Refresh_RecommandStage(firstRow);
+    };
+    DrawView_Data* views = DrawView_Data::I();
+    if (views == nullptr) return;
+    MenuBar::KeepAbove(control->pivot);
+    views->Register(control->pivot, {.show = {}, .mark = hud->Mark_Dungeon});
 }
 
 DungeonReceiver* DungeonScene::BuildCard(engine::GameObject* cards, size_t index, const DungeonValues& v) {

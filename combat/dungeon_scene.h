@@ -14,7 +14,7 @@ class ReActUI;
 class DungeonScene {
   public:
     // Build after the HUD and the other panels: the cover must draw over them. The panel starts
-    // hidden (DungeonControl::Open shows it).
+    // hidden; the menu bar opens it through the window registry.
     static DungeonControl* Build(engine::GameObject* canvas, const DungeonValues& values,
                                  PlayerCombat* combat, ReActUI* hud);
 
@@ -24,5 +24,7 @@ class DungeonScene {
                               const DungeonValues& values);
     static BossInfo::GetableItem BuildGetableItem(engine::GameObject* parent, const char* name,
                                                   const DungeonValues::Box& box, const DungeonValues& values);
+    // The stage label's dungeon name, the window's card layout, its place in the window registry.
+    static void LinkToHud(DungeonControl* control, PlayerCombat* combat, ReActUI* hud);
     static void BuildCover(engine::GameObject* canvas, PlayerCombat* combat, const DungeonValues& values);
 };

@@ -130,6 +130,17 @@ TEST_F(DungeonEntryTest, TheCardWalkEndsAtTheFirstRowMissingFromTheTableOrEither
     }
 }
 
+TEST_F(DungeonEntryTest, OpeningTheWindowLaysTheCardsOutFromTheRecordsFirstRowAndClearsTheMark) {
+    panel->Close();
+    hud->Mark_Dungeon->SetActive(true);
+    record().dungeon_stage = 1;
+    hud->ReAct_Open(panel->pivot);
+    EXPECT_TRUE(panel->pivot->activeSelf());
+    EXPECT_EQ(Card(0)->data, &dungeons->table[1]);
+    EXPECT_FALSE(Card(2)->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->Mark_Dungeon->activeSelf());
+}
+
 TEST_F(DungeonEntryTest, CardsAfterTheEndOfTheWalkKeepTheirState) {
     panel->Refresh_RecommandStage(0);
     record().dungeon_CheckList.assign(1, 1);

@@ -36,7 +36,7 @@ class DungeonSceneTest : public CombatSceneTest {
             popupShowing = true;
         };
         combat->links.isItemPopupShowing = [this] { return popupShowing; };
-        panel->Open();
+        hud->ReAct_Open(panel->pivot);
     }
 
     bool AddRows() {
