@@ -1,0 +1,121 @@
+#include "social/ach_receiver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "growth/growth_services.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "social/achievement_button.h"
+#include "social/achievement_ui.h"
+#include "social/social_ui.h"
+#include "state/player_save_data.h"
+
+namespace {
+
+constexpr std::string_view kSectionWordKey = "UI_ETC_008";
+constexpr int kFontSize = 18;
+constexpr engine::Vector2 kRowSize{640, 115};
+constexpr engine::Vector2 kIconBox{80, 80};
+constexpr float kIconFactor = 1.0f;
+constexpr UiBuilder::Box kIcon{{-260, 0}, kIconBox};
+constexpr UiBuilder::Box kName{{-40, 35}, {320, 30}};
+constexpr UiBuilder::Box kInfo{{-40, 5}, {320, 30}};
+constexpr UiBuilder::Box kBar{{-40, -30}, {320, 20}};
+constexpr UiBuilder::Box kProgress{{-40, -30}, {320, 20}};
+constexpr UiBuilder::Box kGet{{240, 0}, {130, 70}};
+
+int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
+    ok = at >= 0 && static_cast<size_t>(at) < list.size();
+    return ok ? list[static_cast<size_t>(at)] : 0;
+}
+
+}  // namespace
+
+AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+    engine::Image* face =
+        UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {position, kRowSize});
+    auto* row = face->gameObject()->AddComponent<AchReceiver>();
+    row->pivot_AchievementData =
+        UiBuilder::Panel(face->gameObject(), "pivot_AchievementData", {{0, 0}, kRowSize})->gameObject();
+    row->pivot_NullAchievementData =
+        UiBuilder::Panel(face->gameObject(), "pivot_NullAchievementData", {{0, 0}, kRowSize})->gameObject();
+    engine::GameObject* filled = row->pivot_AchievementData;
+    row->Spt_Ach_Icon = UiBuilder::Panel(filled, "Spt_Ach_Icon", kIcon);
+    row->Text_Ach_Name = UiBuilder::Label(filled, "Text_Ach_Name", kName, kFontSize);
+    row->Text_Ach_Info = UiBuilder::Label(filled, "Text_Ach_Info", kInfo, kFontSize);
+    row->Spt_Ach_Pregoress_value = UiBuilder::Panel(filled, "Spt_Ach_Pregoress_value", kBar);
+    row->Text_Progress_value = UiBuilder::Label(filled, "Text_Progress_value", kProgress, kFontSize);
+    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Ach_GetDia", kGet, kFontSize);
+    row->Btn_Ach_GetDia = get.button;
+    row->Text_Ach_GetDia = get.label;
+    get.button->gameObject()->AddComponent<AchievementButton>()->Bind(get.button, row);
+    row->InitNull();
+    return row;
+}
+
+bool AchReceiver::ReadProgress(int32_t& section, int32_t& counter) const {
+    const PlayerSaveData* record = GrowthServices::Record();
+    if (record == nullptr || data == nullptr || data->sheet.empty()) return false;
+    bool hasSection = false;
+    bool hasCounter = false;
+    section = IndexIn(record->AchArray, data->IndexOfList, hasSection);
+    counter = IndexIn(record->AchRecord, data->IndexOfList, hasCounter);
+    return hasSection && hasCounter;
+}
+
+int32_t AchReceiver::Init() {
+    int32_t s = 0;
+    int32_t c = 0;
+    if (!ReadProgress(s, c)) {
+        InitNull();
+        return 0;
+    }
+    SocialUi::ShowOneOf(pivot_AchievementData, pivot_NullAchievementData);
+    GrowthServices::ShowNativeSprite(Spt_Ach_Icon, data->spt_Index);
+    // Past the last section the ladder is complete: the last section stays in view, claimed.
+    const bool complete = static_cast<size_t>(s) >= data->sheet.size();
+    const int32_t shown = std::clamp<int32_t>(s, 0, static_cast<int32_t>(data->sheet.size()) - 1);
+    const AchSectionSheet& section = data->sheet[static_cast<size_t>(shown)];
+    Text_Ach_Name->text = Localization::GetText(data->LocalizationTextKey) + " " + std::to_string(shown + 1) +
+                          " " + Localization::GetText(kSectionWordKey);
+    Text_Ach_Info->text = GameUtil::ReplaceCountIn(section.Infomation, shown + 1);
+    const int64_t done = static_cast<int64_t>(c) - section.min;
+    Spt_Ach_Pregoress_value->fillAmount =
+        complete || data->sheet_Section_dist <= 0
+            ? (c >= section.max ? 1.0f : 0.0f)
+            : static_cast<float>(done) / static_cast<float>(data->sheet_Section_dist);
+    Text_Progress_value->text = std::to_string(c) + " / " + std::to_string(section.max);
+    Text_Ach_GetDia->text = std::to_string(section.Price);
+    const bool claimable = !complete && c >= section.max;
+    Btn_Ach_GetDia->interactable = claimable;
+    if (claimable) {
+        if (AchievementUI* panel = AchievementUI::Instance()) panel->Spt_NewMark->SetActive(true);
+    }
+    return claimable ? 1 : 0;
+}
+
+bool AchReceiver::Claimable() const {
+    int32_t s = 0;
+    int32_t c = 0;
+    return ReadProgress(s, c) && s >= 0 && static_cast<size_t>(s) < data->sheet.size() &&
+           c >= data->sheet[static_cast<size_t>(s)].max;
+}
+
+void AchReceiver::GetDia() {
+    // The button's state alone does not guard a claim: a hold may outlast the row's redraw.
+    if (!Claimable()) return;
+    PlayerSaveData* record = GrowthServices::Record();
+    int32_t& s = record->AchArray[static_cast<size_t>(data->IndexOfList)];
+    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
+    s += 1;
+    Init();
+    if (AchievementUI* panel = AchievementUI::Instance()) panel->SaveSoon();
+}
+
+void AchReceiver::InitNull() {
+    SocialUi::ShowOneOf(pivot_NullAchievementData, pivot_AchievementData);
+    Btn_Ach_GetDia->interactable = false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// One row of the achievement panel: the current section of one achievement's ladder, its progress
+// and its diamond reward, claimable once the counter reaches the section's end. A row whose last
+// section is claimed shows that section completed and claims nothing more.
+
+#include <cstdint>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "state/achievement.h"
+
+class AchReceiver : public engine::Component {
+  public:
+    // Makes a row's objects at `position` under `parent` (the list content), empty.
+    static AchReceiver* Create(engine::GameObject* parent, int index, engine::Vector2 position);
+
+    // Draws the row of `data`; 1 when its section can be claimed, else 0.
+    int32_t Init();
+    // Claims the current section: its price in diamonds, then the next section.
+    void GetDia();
+    // The empty-row look.
+    void InitNull();
+
+    engine::Image* Spt_Ach_Icon = nullptr;
+    engine::Text* Text_Ach_Name = nullptr;
+    engine::Text* Text_Ach_Info = nullptr;
+    engine::Image* Spt_Ach_Pregoress_value = nullptr;
+    engine::Text* Text_Progress_value = nullptr;
+    engine::Text* Text_Ach_GetDia = nullptr;
+    engine::GameObject* pivot_AchievementData = nullptr;
+    engine::GameObject* pivot_NullAchievementData = nullptr;
+    engine::Button* Btn_Ach_GetDia = nullptr;
+    const Achievement* data = nullptr;
+
+  private:
+    // The record's section index and counter of the row, or false when the record has none for it.
+    bool ReadProgress(int32_t& section, int32_t& counter) const;
+    bool Claimable() const;
+};

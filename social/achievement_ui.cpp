@@ -1,0 +1,96 @@
+#include "social/achievement_ui.h"
+
+#include <algorithm>
+
+#include "engine/time.h"
+#include "growth/growth_services.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
+#include "social/social_ui.h"
+#include "state/etc_table.h"
+
+namespace {
+
+constexpr UiBuilder::Box kPanel{{360, 640}, {700, 1240}};
+constexpr UiBuilder::Box kList{{0, 0}, {680, 1160}};
+constexpr UiBuilder::Box kNewMark{{220, 580}, {40, 40}};
+constexpr float kRowTop = 500;
+constexpr float kRowStep = 120;
+
+const std::vector<Achievement>* Rows() {
+    const ETCTable* table = ETCTable::Instance();
+    return table != nullptr ? &table->list : nullptr;
+}
+
+}  // namespace
+
+AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("AchievementUI", parent);
+    auto* panel = root->AddComponent<AchievementUI>();
+    panel->pivot = UiBuilder::Panel(root, "Group_Achievement", kPanel)->gameObject();
+    panel->Spt_Deco_Panel = SocialUi::Scroll(panel->pivot, "Spt_Deco_Panel", kList);
+    for (size_t i = 0; i < kRows; ++i) {
+        const float y = kRowTop - kRowStep * static_cast<float>(i);
+        panel->list.push_back(
+            AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i), {0, y}));
+    }
+    // The mark sits on the menu button, which stays visible while the panel is closed.
+    panel->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
+    panel->Spt_NewMark->SetActive(false);
+    panel->pivot->SetActive(false);
+    return panel;
+}
+
+void AchievementUI::Start() {
+    if (ReActUI* hud = ReActUI::Instance()) {
+        hud->links.refreshAchievementRow = [this](int32_t counter) { RefreshRow(counter); };
+    }
+    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i()) {
+        texts->links.achievementPanel = [this] { Init(); };
+    }
+}
+
+void AchievementUI::Init(int32_t /*unused*/) {
+    Spt_NewMark->SetActive(false);
+    const std::vector<Achievement>* rows = Rows();
+    const size_t count = rows != nullptr ? rows->size() : 0;
+    int32_t claimable = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->data = i < count ? &(*rows)[i] : nullptr;
+        claimable += list[i]->Init();
+    }
+    Spt_Deco_Panel->SetContentSize(
+        {kContentWidth, kRowHeight * static_cast<float>(std::min(count, list.size()))});
+    if (claimable > 0) Spt_NewMark->SetActive(true);
+}
+
+void AchievementUI::RefreshRow(int32_t counter) {
+    for (AchReceiver* row : list) {
+        if (row->data != nullptr && row->data->IndexOfList == counter) row->Init();
+    }
+}
+
+void AchievementUI::SaveSoon() {
+    issaveAchBuutonPush = true;
+    saveAchDelay = kSaveDelay;
+}
+
+void AchievementUI::Update() {
+    if (GrowthServices::PanelsPaused()) return;
+    const float dt = engine::Time::deltaTime();
+    if (t > 0) {
+        t -= dt;
+    } else {
+        t = kNewMarkCheckSeconds;
+        Spt_NewMark->SetActive(std::any_of(list.begin(), list.end(), [](const AchReceiver* row) {
+            return row->Btn_Ach_GetDia->interactable;
+        }));
+    }
+    if (saveAchDelay > 0) {
+        saveAchDelay -= dt;
+    } else if (issaveAchBuutonPush) {
+        GrowthServices::Save();
+        issaveAchBuutonPush = false;
+    }
+}
