@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,10 @@ class PetSceneTest : public ::testing::Test {
     PetSceneTest() {
         engine::Random::InitState(1);
         player->DefaultUserDataLoad(false);
+        // The pets' figures derive from the heroine's: keep her at the bare defaults, whatever the
+        // shipped starting items give.
+        std::fill(record().EquipArray.begin(), record().EquipArray.end(), 0);
+        player->RefreshEquipBonus();
         combat->SetEnabled(false);
         SetWave({kWaveHP, kWaveHP, kWaveHP});
     }
