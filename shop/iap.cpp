@@ -4,17 +4,15 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
-#include "server/server_link.h"
 #include "server/server_time.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shop/purchase_reward.h"
 #include "shop/shop_products.h"
+#include "social/mailbox.h"
 #include "startup/analytics_event_bridge.h"
-#include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
@@ -28,27 +26,9 @@ constexpr std::string_view kBonusItemKey = "EQUIP_017";
 constexpr std::string_view kPetKey = "UI_DEFAULT_082";
 constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
 constexpr std::string_view kPotionNameKey = "UI_DEFAULT_098";
-constexpr int kPrettyIndent = 4;
 
 std::string Text(std::string_view key) {
     return Localization::GetText(key);
-}
-
-void ShowCover(bool show) {
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(show);
-}
-
-// The mails of a "GetMailList" reply; "empty", "null" and a text that is no mailbox give none.
-std::vector<MAIL> ReadMailbox(std::string_view reply) {
-    std::vector<MAIL> mails;
-    auto json = platform::ParseJson(reply);
-    if (!json || !json.Value().is_object() || !json.Value().contains("mailbox") ||
-        !json.Value()["mailbox"].is_array())
-        return mails;
-    for (const platform::Json& entry : json.Value()["mailbox"]) {
-        if (auto mail = MAIL::FromJson(entry)) mails.push_back(std::move(mail).Value());
-    }
-    return mails;
 }
 
 }  // namespace
@@ -57,7 +37,21 @@ IAP* IAP::Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStor
     auto* iap = parent->scene()->CreateObject("IAP", parent)->AddComponent<IAP>();
     iap->store_ = std::move(store);
     iap->SetUpStore();
+    iap->LinkMailbox();
     return iap;
+}
+
+void IAP::Start() {
+    LinkMailbox();
+}
+
+void IAP::LinkMailbox() {
+    // The mailbox may be built after the shop; it reaches the bonus through the scene's IAP.
+    if (auto* mailbox = scene()->FindObjectOfType<Mailbox>()) {
+        mailbox->links.pushFirstMail = [] {
+            if (IAP* iap = IAP::I()) iap->PushFirstMail();
+        };
+    }
 }
 
 bool IAP::IsProduct(const ShopCard& card, std::string_view productId) {
@@ -166,7 +160,8 @@ void IAP::CheckFirstPurchase() {
     }
     const bool itemOwned = record.EquipArray.size() > static_cast<size_t>(kFirstPurchaseItemRow) &&
                            record.EquipArray[kFirstPurchaseItemRow] != 0;
-    if (!itemOwned) StartSequence(FirstPurchaseItemMailCheck());
+    if (itemOwned) return;
+    if (Mailbox* mailbox = Mailbox::Instance()) mailbox->FirstPurchaseItemMailCheck();
 }
 
 void IAP::PushFirstMail() {
@@ -177,54 +172,17 @@ void IAP::PushFirstMail() {
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
     const std::string dia = std::to_string(kFirstPurchaseDia);
     const std::string potion = std::to_string(kFirstPurchasePotion);
-    Connect_Mail(MAIL::Make(Text(kBonusItemKey) + Text(kPetKey), MailType::Item,
-                            Text(kBonusTitleKey) + " " + Text(kBonusItemKey), now,
-                            std::string(kFirstPurchaseItemAction)));
-    Connect_Mail(MAIL::Make(dia + " " + Text(kDiaNameKey), MailType::Item,
-                            Text(kBonusTitleKey) + " " + dia + " " + Text(kDiaNameKey), now,
-                            "ACTION_DIA_" + dia));
-    Connect_Mail(MAIL::Make(potion + " " + Text(kPotionNameKey), MailType::Item,
-                            Text(kBonusTitleKey) + " " + potion + " " + Text(kPotionNameKey), now,
-                            "ACTION_POTION_" + potion));
+    PurchaseReward::SendMail(MAIL::Make(Text(kBonusItemKey) + Text(kPetKey), MailType::Item,
+                                        Text(kBonusTitleKey) + " " + Text(kBonusItemKey), now,
+                                        std::string(kFirstPurchaseItemAction)));
+    PurchaseReward::SendMail(MAIL::Make(dia + " " + Text(kDiaNameKey), MailType::Item,
+                                        Text(kBonusTitleKey) + " " + dia + " " + Text(kDiaNameKey), now,
+                                        "ACTION_DIA_" + dia));
+    PurchaseReward::SendMail(MAIL::Make(potion + " " + Text(kPotionNameKey), MailType::Item,
+                                        Text(kBonusTitleKey) + " " + potion + " " + Text(kPotionNameKey), now,
+                                        "ACTION_POTION_" + potion));
     player->saveData().one_firstPurchase = false;
     SendAnalytics(kFirstPurchaseLog);
-}
-
-void IAP::Connect_Mail(const MAIL& mail) {
-    StartSequence(MailPushRoutine(mail));
-}
-
-engine::Sequence IAP::MailPushRoutine(MAIL mail) {
-    ServerLink* link = ServerLink::Instance();
-    if (link == nullptr) co_return;
-    ShowCover(true);
-    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailPush,
-                                                          platform::DumpJson(mail.ToJson(), kPrettyIndent));
-    const platform::HttpReply reply =
-        co_await engine::Reply(link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
-    ShowCover(false);
-    if (!reply.ok) {
-        engine::Log::Warning("mail " + mail.mailIndex + " not sent: " + reply.error);
-    } else {
-        engine::Log::Debug("mail " + mail.mailIndex + ": " + reply.body);
-    }
-}
-
-// The bonus item mail may have left the mailbox unclaimed (expired or removed by the server): the
-// bonus goes out again only when it is no longer there.
-engine::Sequence IAP::FirstPurchaseItemMailCheck() {
-    ServerLink* link = ServerLink::Instance();
-    if (link == nullptr) co_return;
-    ShowCover(true);
-    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
-    const platform::HttpReply reply =
-        co_await engine::Reply(link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
-    ShowCover(false);
-    if (!reply.ok || GameUtil::CheckServerState(NetConst::STATETOKEN_PROCEDURE, reply.body)) co_return;
-    for (const MAIL& mail : ReadMailbox(reply.body)) {
-        if (mail.GiftAction == kFirstPurchaseItemAction) co_return;
-    }
-    PushFirstMail();
 }
 
 void IAP::SendAnalytics(std::string_view text) {

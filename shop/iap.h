@@ -1,7 +1,7 @@
 #pragma once
 // The shop's side of the in-app store: registers the fourteen products, starts purchases from the
 // shop cards, delivers each completed purchase and sends the first-purchase bonus. Mails go to the
-// player's own server mailbox.
+// player's mailbox.
 //   IAP::I()->BuyProduct("c_008_120dia");
 
 #include <memory>
@@ -10,10 +10,8 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/sequence.h"
 #include "engine/singleton.h"
 #include "platform/in_app_store.h"
-#include "social/mail.h"
 #include "state/shop_card.h"
 
 class IAP : public engine::Component, public engine::Singleton<IAP>, public platform::StoreListener {
@@ -40,8 +38,6 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     // The first-purchase bonus when it is still due, or the re-check of its item mail.
     void CheckFirstPurchase();
     void PushFirstMail();
-    // Sends one mail to the player's own server mailbox; the reply is only logged.
-    void Connect_Mail(const MAIL& mail);
     // Whether the card sells the product of that store id.
     static bool IsProduct(const ShopCard& card, std::string_view productId);
 
@@ -53,12 +49,14 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) override;
     platform::PurchaseAnswer ProcessPurchase(std::string_view productId, std::string_view receipt) override;
 
+  protected:
+    void Start() override;
+
   private:
     void SetUpStore();
     void FailStart(const std::string& description);
     void SendAnalytics(std::string_view text);
-    engine::Sequence MailPushRoutine(MAIL mail);
-    engine::Sequence FirstPurchaseItemMailCheck();
+    void LinkMailbox();
 
     std::shared_ptr<platform::InAppStore> store_;
     bool storeReady_ = false;

@@ -7,9 +7,9 @@
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
-#include "shop/iap.h"
 #include "shop/shop_card_receiver.h"
 #include "shop/shop_products.h"
+#include "social/mailbox.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
 
@@ -33,6 +33,10 @@ bool OnFirstLoginScreen() {
 
 }  // namespace
 
+void PurchaseReward::SendMail(const MAIL& mail) {
+    if (Mailbox* mailbox = Mailbox::Instance()) mailbox->Connect_Mail(mail);
+}
+
 MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, int32_t n,
                               std::string_view amountText) {
     return MAIL::Make(GameUtil::PrefixText(cardName), MailType::Item,
@@ -43,8 +47,7 @@ MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, 
 bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_view> receipt) {
     if (OnFirstLoginScreen()) return false;
     PlayerData* player = PlayerData::Instance();
-    IAP* iap = IAP::I();
-    if (player == nullptr || iap == nullptr) return false;
+    if (player == nullptr) return false;
     const bool diaCard = card.type_purchase == PurchaseLimit::BuyableWithDia;
     const std::string name = Localization::GetText(card.LocalizationTextKey);
 
@@ -54,22 +57,20 @@ bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_vi
             diaCard ? name + " " + Localization::GetText(kSoulsPaidKey) : Localization::GetText(kMailedKey)));
     }
 
-    if (card.Gift_Dia >= 1)
-        iap->Connect_Mail(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
+    if (card.Gift_Dia >= 1) SendMail(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
     if (card.Gift_Soul >= 1) {
         if (diaCard) {
             if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Soul(card.Gift_Soul);
         } else {
-            iap->Connect_Mail(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
+            SendMail(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
         }
     }
     if (card.Gift_Potion >= 1)
-        iap->Connect_Mail(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
+        SendMail(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
     for (const auto& row : card.GiftsList) {
         // The table loader leaves an entry empty when no equipment row has its TableID.
         if (row == nullptr) continue;
-        iap->Connect_Mail(
-            GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
+        SendMail(GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
     }
 
     ShopProducts::ClearSaleFlag(player->saveData(), card.productID);

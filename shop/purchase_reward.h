@@ -17,6 +17,8 @@ class PurchaseReward {
     static bool GiveCard(const ShopCard& card, std::optional<std::string_view> receipt);
     // The mail of one gift: kind "DIA", "SOUL", "POTION" or "EQUIP", the amount or row, and the
     // message's amount text; titled with the card's name.
+    // Sends the mail to the player's own server mailbox; its answer is not awaited.
+    static void SendMail(const MAIL& mail);
     static MAIL GiftMail(std::string_view cardName, std::string_view kind, int32_t n,
                          std::string_view amountText);
 };

@@ -12,6 +12,7 @@
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
 #include "shop/shop_products.h"
+#include "social/mailbox.h"
 #include "state/table_loader.h"
 
 namespace shoptest {
@@ -102,6 +103,7 @@ ShopTest::~ShopTest() {
 
 void ShopTest::Build(std::vector<ShopCard> cards) {
     items->shopcards = std::move(cards);
+    Mailbox::Create(canvas);
     shop = ::ShopScene::Build(canvas, {.store = store,
                                        .video = video,
                                        .attribution = attribution,
