@@ -9,7 +9,7 @@ Balance in short (stage s; the formulas live in the game code):
     A normal kill pays 1-3 pickups of 10 s gold, so income grows linearly while hit points grow with
     the square: equipment closes part of the gap, and gold bonuses, crits and levels the rest.
   * A shot does Level_dmg^2 damage before bonuses, so a new player's shot does 1. The two starting
-    items (rows 0 and 20, owned at level 1) add 100 + 50 per level flat attack each, and the first adds
+    items (rows 0 and 20, owned at level 1) add 100 + 60 per level flat attack each, and the first adds
     attack count: with 5 taps a second and no upgrades the bosses of stages 5 to 20 fall, the one of
     stage 25 does not. From there gold upgrades of Level_dmg carry the player.
   * Twenty thrown items unlock on stage clears from stage 1 to 980, about every 1.2x stages. Every
@@ -30,9 +30,10 @@ Balance in short (stage s; the formulas live in the game code):
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
   * Headless play, 5 taps a second, the cheapest gold upgrade bought each second (no souls, diamonds,
-    dungeons, potions or rebirths) reaches about stage 170 after 1 hour, 280 after 2, 550 after 4 and
-    1000 after 6; the doubling of hit points at stage 1000 then holds it near 1000 for about two
-    hours, and it reaches about 1170 after 10 hours and 2000 after 20. Without upgrades it stays at 25.
+    dungeons, potions or rebirths), over three seeds: stage 170-185 after 1 hour, 270-280 after 2,
+    515-537 after 4 and 830-1000 after 6; the doubling of hit points at stage 1000 then slows it for
+    about two hours; 1095-1225 after 10 hours, 1430-1731 after 15 and 1695-2096 after 20. The next
+    doubling holds it near 3000 from about 40 hours on. Without upgrades it stays at stage 25.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
     100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
   * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
@@ -200,7 +201,7 @@ EQUIP_ROWS = 40
 # The two starting items add flat attack, which a new player's shot of 1 damage lacks.
 START_ITEMS = (ROW_START_ITEM, ROW_SECOND_START_ITEM)
 START_ATTACK = 100
-START_ATTACK_PER_LEVEL = 50
+START_ATTACK_PER_LEVEL = 60
 START_COUNT = 20
 START_COUNT_PER_LEVEL = 5
 
