@@ -1,5 +1,8 @@
 #include "app/game_world.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "combat/combat_effects_scene.h"
 #include "combat/combat_effects_values.h"
 #include "combat/combat_scene.h"
@@ -8,11 +11,15 @@
 #include "combat/pet_combat_scene.h"
 #include "combat/pet_combat_values.h"
 #include "engine/log.h"
-#include "growth/enhance_system.h"
-#include "growth/growth_scene.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "growth/enhance_system.h"
+#include "growth/growth_scene.h"
+#include "server/link_settings_reader.h"
+#include "server/net_const.h"
+#include "server/server_link.h"
+#include "server/server_time.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
@@ -21,7 +28,12 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/aes_text.h"
 #include "state/table_loader.h"
+#include "platform/device.h"
+#include "platform/device_id.h"
+#include "startup/db_connect_black.h"
+#include "startup/game_initialize.h"
 
 namespace {
 
@@ -50,10 +62,61 @@ GameWorld::GameWorld(const CommandLine& line) {
     canvas->transform().SetSize(kCanvasSize);
     BuildCombat(canvas);
     Notice::Create(canvas);
+    ConnectServer(line, services, canvas);
 
     // Until the start-up sequence exists, every run plays a new player's record.
     if (tablesLoaded) player_->DefaultUserDataLoad(false);
     if (combat_ && tablesLoaded) combat_->InitPlayerCombat();
+}
+
+void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas) {
+    ServerTime::Create(canvas);
+    GameInitialize* init = GameInitialize::Create(canvas);
+    // Until the start-up sequence exists, the game opens straight onto the main screen.
+    init->FirstLoginScreen->SetActive(false);
+    if (combat_) combat_->links.isFirstLoginScreen = [init] { return init->isFirstLoginScreen(); };
+    DBConnectBlack::Create(canvas);
+
+    const auto settings = LinkSettingsReader::Load(line.serverUrl);
+    if (!settings) {
+        engine::Log::Error("GameWorld: " + settings.Error());
+        return;
+    }
+    ServerLink::Options options{.settings = settings.Value()};
+    if (!line.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(line.dataDir, error);
+        if (error) engine::Log::Error("GameWorld: cannot make the data folder " + line.dataDir + ": " + error.message());
+        options.localDatabase = std::filesystem::path(line.dataDir) / ServerLink::kLocalDatabaseName;
+    }
+    link_ = ServerLink::Create(services, std::move(options));
+    if (const auto opened = link_->Open(); !opened) {
+        engine::Log::Error("GameWorld: " + opened.Error());
+        return;
+    }
+    link_->StartSequence(link_->TimeCheck());
+    SignInAsGuest(line, settings.Value());
+    player_->SaveInterval = NetConst::DefaultSaveInterval;
+}
+
+void GameWorld::SignInAsGuest(const CommandLine& line, const LinkSettings& settings) {
+    // Until the login screen exists: the device's id names the player, its cipher keys the records.
+    const auto folder = line.dataDir.empty() ? platform::Device::DataFolder()
+                                             : platform::Result<std::filesystem::path>(line.dataDir);
+    const auto device = folder ? platform::DeviceId::Open(folder.Value()) : platform::Fail(folder.Error());
+    if (!device) {
+        engine::Log::Error("GameWorld: no device id: " + device.Error());
+        return;
+    }
+    if (!device.Value().Warning().empty()) engine::Log::Warning("GameWorld: " + device.Value().Warning());
+    const auto key = AesText::Encrypt(device.Value().Value(), settings.aes_key);
+    if (!key) {
+        engine::Log::Error("GameWorld: " + key.Error());
+        return;
+    }
+    const std::string id = device.Value().Value();
+    player_->SetUserIds(id, key.Value());
+    player_->deviceId = [id] { return id; };
 }
 
 bool GameWorld::LoadTables() {
@@ -124,6 +187,8 @@ void GameWorld::Report(platform::Json& out) const {
     out["gold"] = data.gold;
     out["GetGold"] = data.GetGold;
     out["saves_requested"] = player_->SaveRequestCount();
+    out["saves_sent"] = link_ ? link_->savesSent() : 0;
+    out["saves_confirmed"] = link_ ? link_->savesConfirmed() : 0;
     out["levels"] = {{"Level_dmg", data.Level_dmg},
                      {"Level_rate", data.Level_rate},
                      {"Level_cri", data.Level_cri},
@@ -131,4 +196,7 @@ void GameWorld::Report(platform::Json& out) const {
                      {"Level_totalD", data.Level_totalD}};
 }
 
-void GameWorld::Shutdown() {}
+void GameWorld::Shutdown() {
+    // The last save must reach the server before the process ends.
+    if (link_) link_->FinishSaves(scene_);
+}

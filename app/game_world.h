@@ -8,10 +8,12 @@
 #include "app/command_line.h"
 #include "engine/scene.h"
 #include "platform/json.h"
+#include "server/link_settings.h"
 #include "state/attend_data.h"
 
 class PlayerCombat;
 class PlayerData;
+class ServerLink;
 
 class GameWorld {
   public:
@@ -38,10 +40,14 @@ class GameWorld {
     // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
     bool LoadTables();
     void BuildCombat(engine::GameObject* canvas);
+    // The server link (the in-process local server when no address is set) and the periodic save.
+    void ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas);
+    void SignInAsGuest(const CommandLine& line, const LinkSettings& settings);
 
     engine::Scene scene_;
     std::vector<AttendData> attendance_;
     PlayerData* player_ = nullptr;
     PlayerCombat* combat_ = nullptr;
+    ServerLink* link_ = nullptr;
     std::optional<float> retrySeenAt_;
 };

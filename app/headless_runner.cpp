@@ -24,6 +24,7 @@ platform::Json HeadlessRunner::Run() {
         if (line_.autoUpgrade && frame % kFramesPerSecond == 0 && world_.BuyCheapestUpgrade()) ++upgrades;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    world_.Shutdown();  // the report counts the last save's reply
 
     platform::Json out;
     out["frames"] = frames;

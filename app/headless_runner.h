@@ -11,7 +11,7 @@ public:
 
     HeadlessRunner(GameWorld& world, const CommandLine& line) : world_(world), line_(line) {}
 
-    // Runs the whole simulated span and gives the JSON line's object.
+    // Runs the whole simulated span, ends the game cleanly and gives the JSON line's object.
     platform::Json Run();
 
 private:

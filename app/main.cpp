@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::Screenshot: {
             GameWorld world(*line);
             HeadlessRunner(world, *line).Run();
-            const bool written = WriteScreenshot(world.scene(), line->screenshotFile);
-            world.Shutdown();
-            return written ? 0 : 1;
+            return WriteScreenshot(world.scene(), line->screenshotFile) ? 0 : 1;
         }
         case CommandLine::Mode::Window: {
             GameWorld world(*line);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/scene_renderer.h"
 #include "combat/berserker_rage.h"
@@ -50,7 +54,19 @@ protected:
         Push(event);
     }
 
-    CommandLine line;
+    static CommandLine TestLine() {
+        CommandLine line;
+        line.dataDir = (std::filesystem::temp_directory_path() /
+                        ("idlethrow-window-test-" + std::to_string(getpid())))
+                           .string();
+        return line;
+    }
+    ~DesktopWindowTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(line.dataDir, ignored);
+    }
+
+    CommandLine line = TestLine();
     GameWorld world{line};
     DesktopWindow window{world};
 };
