@@ -10,12 +10,16 @@
 #include "combat/dungeon_scene.h"
 #include "combat/pet_combat_scene.h"
 #include "combat/pet_combat_values.h"
+#include "combat/player_skel_contorl.h"
+#include "combat/wb_tab.h"
+#include "combat/world_boss_scene.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 #include "growth/growth_scene.h"
+#include "server/game_util_server.h"
 #include "server/link_settings_reader.h"
 #include "server/net_const.h"
 #include "server/server_link.h"
@@ -67,6 +71,22 @@ GameWorld::GameWorld(const CommandLine& line) {
     // Until the start-up sequence exists, every run plays a new player's record.
     if (tablesLoaded) player_->DefaultUserDataLoad(false);
     if (combat_ && tablesLoaded) combat_->InitPlayerCombat();
+}
+
+void GameWorld::LinkWorldBossTab(WB_TAB& tab) {
+    tab.links.isGuest = [] {
+        const GameInitialize* init = GameInitialize::Instance();
+        return init == nullptr || init->loginType == "Guest";
+    };
+    tab.links.platformUserName = [] {
+        const GameInitialize* init = GameInitialize::Instance();
+        return init ? init->platformUserName : std::string();
+    };
+    tab.links.postForm = [](std::string_view path,
+                            const platform::Form& form) -> std::shared_ptr<platform::HttpCall> {
+        ServerLink* link = ServerLink::Instance();
+        return link ? link->client().Post(GameUtil::MakeServerUrl(path), form) : nullptr;
+    };
 }
 
 void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas) {
@@ -147,7 +167,18 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
     }
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Build(canvas, effects.Value(), player_);
-    GrowthScene::Build(canvas);
+    // The world boss screen needs the rage gauge, background, HUD and pets; the growth panels draw over it.
+    WorldBossScene::Components worldBoss{};
+    if (const auto worldBossValues = WorldBossSceneValues::Load()) {
+        worldBoss = WorldBossScene::Build(canvas, field.field, worldBossValues.Value());
+        LinkWorldBossTab(*worldBoss.tab);
+    } else {
+        engine::Log::Error("GameWorld: " + worldBossValues.Error());
+    }
+    const GrowthScene::Components growth = GrowthScene::Build(canvas);
+    if (PlayerSkelContorl* heroine = worldBoss.heroine) {
+        growth.codex->links.wearCostume = [heroine](const std::string& skin) { heroine->ApplyNewAttachment(skin); };
+    }
     if (const auto dungeons = DungeonSceneValues::Load()) {
         DungeonScene::Build(canvas, dungeons.Value(), combat_, hud);
     } else {

@@ -14,6 +14,7 @@
 class PlayerCombat;
 class PlayerData;
 class ServerLink;
+class WB_TAB;
 
 class GameWorld {
   public:
@@ -40,6 +41,8 @@ class GameWorld {
     // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
     bool LoadTables();
     void BuildCombat(engine::GameObject* canvas);
+    // The world boss score goes to the server through the link, for players signed in to the platform.
+    static void LinkWorldBossTab(WB_TAB& tab);
     // The server link (the in-process local server when no address is set) and the periodic save.
     void ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas);
     void SignInAsGuest(const CommandLine& line, const LinkSettings& settings);
