@@ -437,6 +437,11 @@ void ReActUI::ReAct_GetNewDungeon() {
 }
 
 void ReActUI::Start() {
+    // Every label shows the record from the first frame; entering the game writes them again.
+    RefreshUnits();
+    WriteSoulLabels();
+    WritePotionLabels();
+    ReAct_StageValue();
     if (Btn_Auto_02 == nullptr || !links.autoPotionUse) return;
     if (const bool* flag = links.autoPotionUse()) ShowAutoSprite(Btn_Auto_02, *flag);
 }

@@ -117,7 +117,7 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     } links;
 
   protected:
-    // The toggle shows the flag it starts with.
+    // The labels show the record, and the toggle the flag it starts with.
     void Start() override;
     // The back key (or Return) and the first-purchase badge.
     void Update() override;

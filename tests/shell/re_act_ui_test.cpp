@@ -280,4 +280,19 @@ TEST_F(PotionPurchaseTest, CancelOrAShortBalanceAtConfirmBuysNothing) {
     EXPECT_TRUE(popups.empty());
 }
 
+TEST_F(ReActUITest, TheFirstFrameShowsTheRecordOnEveryLabel) {
+    record().gold = 1'500'000;
+    record().dia = 7;
+    record().soul = -3;
+    record().remain_potion = {1, 2, 3};
+    record().stage = 12;
+    RunFrames(1);
+    EXPECT_EQ(GoldLabel(), UnitMath::FromULong(record().gold).unitStr());
+    EXPECT_EQ(hud->txt_PlayerDia.front()->text, "7");
+    EXPECT_EQ(hud->txt_PlayerSoul.front()->text, "0");
+    EXPECT_EQ(hud->txt_posion_03_Quantity->text, "3");
+    EXPECT_EQ(hud->txt_posion_02_WB_Quantity->text, "2");
+    EXPECT_EQ(hud->txt_StageValue->text, "12");
+}
+
 }  // namespace
