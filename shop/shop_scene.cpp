@@ -3,6 +3,7 @@
 #include "platform/local_in_app_store.h"
 #include "platform/local_rewarded_video.h"
 #include "platform/logging_offerwall.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "startup/game_initialize.h"
@@ -76,6 +77,8 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
             ++placed;
         }
     }
+    if (auto* texts = canvas->scene()->FindObjectOfType<LocalizationUpdateComponentText>())
+        texts->links.shopCards = &ShopCardReceiver::InitAll;
     // Sold-out cards go to the end once every card is there.
     ShopCardReceiver::InitAll();
     made.Group_Shop->SetActive(false);

@@ -36,8 +36,10 @@ class ShopScene {
         ToastManger* toast;
     };
 
-    // Build after the tables are loaded (the cards come from ItemTable's shop card rows), after the
-    // HUD, the message box and the start-up controller, and before the reward popup so it draws on top.
+    // Build after the tables are loaded (the cards come from ItemTable's shop card rows) and after the
+    // text refresher, which then redraws the cards on a change of language; the reward popup and the
+    // message box should come later so they draw on top. Starts the video service (the ad button's
+    // Init); the entry into the game starts the offerwall glue (OfferwallManager::InitPlugin).
     static Components Build(engine::GameObject* canvas, Services services = {});
 
   private:
