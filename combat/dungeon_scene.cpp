@@ -17,6 +17,10 @@ constexpr engine::Color kPanelBack{0.1f, 0.1f, 0.15f, 0.95f};
 constexpr engine::Color kCardBack{0.2f, 0.2f, 0.28f, 1};
 constexpr engine::Color kCover = engine::Color::black();
 constexpr const char* kCloseLabel = "X";
+// Placeholder pictures of the card's own parts (the rows name the boss and item pictures).
+constexpr const char* kUnlockMarkSprite = "Spt_UnlockMark";
+constexpr const char* kClearMarkSprite = "Spt_ClearMark";
+constexpr const char* kFightSprite = "Btn_Fight";
 
 UiBuilder::Box ToBox(const DungeonValues::Box& box) {
     return {{box.x, box.y}, {box.width, box.height}};
@@ -26,10 +30,19 @@ UiBuilder::Box Part(const DungeonValues::Parts& parts, const char* name) {
     return ToBox(parts.at(name));
 }
 
-engine::Image* Picture(engine::GameObject* parent, const char* name, const UiBuilder::Box& box) {
-    engine::Image* image = UiBuilder::Panel(parent, name, box);
+// A picture that only decorates: taps go through it.
+engine::Image* Picture(engine::GameObject* parent, const char* name, const UiBuilder::Box& box,
+                       std::string sprite = {}) {
+    engine::Image* image = UiBuilder::Panel(parent, name, box, std::move(sprite));
     image->raycastTarget = false;
     return image;
+}
+
+// An invisible parent that shows and hides its children together.
+engine::GameObject* Group(engine::GameObject* parent, const char* name, const UiBuilder::Box& box) {
+    engine::Image* image = Picture(parent, name, box);
+    image->color = engine::Color::clear();
+    return image->gameObject();
 }
 
 engine::Text* Label(engine::GameObject* parent, const char* name, const UiBuilder::Box& box, int32_t size) {
@@ -100,15 +113,17 @@ DungeonReceiver* DungeonScene::BuildCard(engine::GameObject* cards, size_t index
         Label(card, "Reward_Item_01_Info_Text", Part(p, "Reward_Item_01_Info_Text"), v.FontSize);
     receiver->Reward_Item_02_Image = Picture(card, "Reward_Item_02_Image", Part(p, "Reward_Item_02_Image"));
     receiver->Reward_Item_03_Image = Picture(card, "Reward_Item_03_Image", Part(p, "Reward_Item_03_Image"));
-    receiver->Spt_UnlockMark = Picture(card, "Spt_UnlockMark", Part(p, "Spt_UnlockMark"))->gameObject();
-    receiver->Spt_ClearMark = Picture(card, "Spt_ClearMark", Part(p, "Spt_ClearMark"))->gameObject();
+    receiver->Spt_UnlockMark =
+        Picture(card, "Spt_UnlockMark", Part(p, "Spt_UnlockMark"), kUnlockMarkSprite)->gameObject();
+    receiver->Spt_ClearMark =
+        Picture(card, "Spt_ClearMark", Part(p, "Spt_ClearMark"), kClearMarkSprite)->gameObject();
 
-    UiBuilder::LabelledButton fight = UiBuilder::Button(card, "Btn_Fight", Part(p, "Btn_Fight"), v.FontSize);
+    UiBuilder::LabelledButton fight =
+        UiBuilder::Button(card, "Btn_Fight", Part(p, "Btn_Fight"), v.FontSize, kFightSprite);
     receiver->Text_Fight = fight.label;
     fight.button->onClick.AddListener([receiver] { receiver->Btn_TryToDungeon(); });
     receiver->pivot_Spt_Dun_Price =
-        Picture(fight.button->gameObject(), "pivot_Spt_Dun_Price", Part(p, "pivot_Spt_Dun_Price"))
-            ->gameObject();
+        Group(fight.button->gameObject(), "pivot_Spt_Dun_Price", Part(p, "pivot_Spt_Dun_Price"));
     receiver->Text_Dun_Price =
         Label(receiver->pivot_Spt_Dun_Price, "Text_Dun_Price", Part(p, "Text_Dun_Price"), v.FontSize);
     return receiver;
@@ -139,7 +154,7 @@ BossInfo::GetableItem DungeonScene::BuildGetableItem(engine::GameObject* parent,
                                                      const DungeonValues::Box& box, const DungeonValues& v) {
     const DungeonValues::Parts& p = v.GetableParts;
     BossInfo::GetableItem item;
-    item.group = Picture(parent, name, ToBox(box))->gameObject();
+    item.group = Group(parent, name, ToBox(box));
     item.title = Label(item.group, "Title", Part(p, "Title"), v.FontSize);
     item.Spt = Picture(item.group, "Spt", Part(p, "Spt"));
     item.Name = Label(item.group, "Name", Part(p, "Name"), v.FontSize);
