@@ -53,7 +53,8 @@ ShopCard MakeCard(ShopProductId product, ShopCardType type, PurchaseLimit limit)
     return card;
 }
 
-ShopTest::ShopTest() : calendar(platform::DateTime::FromCivil(2026, 12, 30, 9, 0, 0).Value(), 0) {
+ShopTest::ShopTest(bool localServer)
+    : calendar(platform::DateTime::FromCivil(2026, 12, 30, 9, 0, 0).Value(), 0) {
     GameUtil::SetCalendarClock(&calendar);
     NetConst::settings = Settings();
     Localization::Reset();
@@ -89,7 +90,17 @@ ShopTest::ShopTest() : calendar(platform::DateTime::FromCivil(2026, 12, 30, 9, 0
     player->DefaultUserDataLoad(false);
     player->SetUserIds("player-1", "aes-player-1");
 
-    link = ServerLink::Create(services, {.settings = Settings(), .client = http});
+    ServerLink::Options options{.settings = Settings(), .client = http};
+    if (localServer) {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        options.settings.server_url_test.clear();
+        options.client = nullptr;
+        options.localDatabase = TempFolder() / (name + ".db");
+        options.localTables = std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json";
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(options.localDatabase.string() + suffix);
+    }
+    link = ServerLink::Create(services, std::move(options));
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
     http->On({.field = "FTYPE", .value = "GetMailList"}).Reply("empty");

@@ -42,7 +42,8 @@ ShopCard MakeCard(ShopProductId product, ShopCardType type = ShopCardType::Packa
 
 class ShopTest : public ::testing::Test {
   protected:
-    ShopTest();
+    // Against the scripted client, or with `localServer` against the local server on a free port.
+    explicit ShopTest(bool localServer = false);
     ~ShopTest() override;
 
     // Builds the shop from the cards given (the table's rows are replaced).
