@@ -65,26 +65,23 @@ void MenuBar::Update() {
 void MenuBar::Layout() {
     if (views_ == nullptr) return;
     laidOutRevision_ = views_->revision();
-    for (const MenuEntry& entry : kEntries) {
-        engine::GameObject* window = views_->Find(entry.window);
-        if (window == nullptr || ButtonOf(entry.window)) continue;
+    for (size_t e = 0; e < kEntries.size(); ++e) {
+        const std::string_view role = kEntries[e].window;
+        engine::GameObject* window = views_->Find(role);
+        if (window == nullptr || ButtonOf(role)) continue;
         const UiBuilder::LabelledButton made =
-            UiBuilder::Button(gameObject(), "Btn_" + std::string(entry.window), {{0, 0}, {0, kButtonHeight}},
+            UiBuilder::Button(gameObject(), "Btn_" + std::string(role), {{0, 0}, {0, kButtonHeight}},
                               kLabelFontSize, std::string(kButtonSprite));
-        made.label->text = std::string(entry.label);
-        made.button->onClick.AddListener([this, window] { Toggle(window); });
-        engine::GameObject* mark = MarkOf(entry.window, window);
+        made.label->text = std::string(kEntries[e].label);
+        engine::GameObject* mark = MarkOf(role, window);
         if (mark) mark->SetParent(made.button->gameObject(), false);
-        slots_.push_back({window, made.button, made.label, mark});
+        slots_.push_back({e, made.button, made.label, mark});
+        made.button->onClick.AddListener([this, slot = slots_.back()] {
+            if (engine::GameObject* now = WindowOf(slot)) Toggle(now);
+        });
     }
     // Buttons keep the bar order whatever order their windows joined the registry in.
-    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
-        const auto rank = [](const Slot& s) {
-            return std::find_if(kEntries.begin(), kEntries.end(),
-                                [&s](const MenuEntry& e) { return e.window == s.window->name(); });
-        };
-        return rank(a) < rank(b);
-    });
+    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.entry < b.entry; });
     const float step =
         std::min(kWidestButton, kBar.size.x / static_cast<float>(std::max<size_t>(slots_.size(), 1)));
     const float left = -step * static_cast<float>(slots_.size()) / 2;
@@ -113,16 +110,22 @@ void MenuBar::Toggle(engine::GameObject* window) {
         return;
     }
     for (const Slot& slot : slots_) {
-        if (slot.window != window && slot.window->activeInHierarchy()) Close(slot.window);
+        engine::GameObject* other = WindowOf(slot);
+        if (other && other != window && other->activeInHierarchy()) Close(other);
     }
     if (views_) views_->Show(window);
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Open(window);
 }
 
 engine::Button* MenuBar::ButtonOf(std::string_view windowName) const {
-    const auto found = std::find_if(slots_.begin(), slots_.end(),
-                                    [windowName](const Slot& s) { return s.window->name() == windowName; });
+    const auto found = std::find_if(slots_.begin(), slots_.end(), [windowName](const Slot& s) {
+        return kEntries[s.entry].window == windowName;
+    });
     return found == slots_.end() ? nullptr : found->button;
+}
+
+engine::GameObject* MenuBar::WindowOf(const Slot& slot) const {
+    return views_ ? views_->Find(kEntries[slot.entry].window) : nullptr;
 }
 
 void MenuBar::Close(engine::GameObject* window) const {

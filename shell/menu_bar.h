@@ -37,7 +37,7 @@ class MenuBar : public engine::Component {
 
   private:
     struct Slot {
-        engine::GameObject* window;
+        size_t entry;  // place in the bar order
         engine::Button* button;
         engine::Text* label;
         engine::GameObject* mark;  // null for none
@@ -46,6 +46,8 @@ class MenuBar : public engine::Component {
     void Layout();
     void Close(engine::GameObject* window) const;
     engine::GameObject* MarkOf(std::string_view windowName, engine::GameObject* window) const;
+    // The window a slot's role names now (a role registered again names its new root).
+    engine::GameObject* WindowOf(const Slot& slot) const;
 
     DrawView_Data* views_ = nullptr;
     std::vector<Slot> slots_;

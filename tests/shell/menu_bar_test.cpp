@@ -70,6 +70,16 @@ TEST_F(MenuBarTest, EachButtonOpensItsWindowAndClosesTheOneOpenBefore) {
     EXPECT_FALSE(hud->isOpenUI);
 }
 
+TEST_F(MenuBarTest, AButtonOpensTheWindowItsRoleNamesNow) {
+    engine::GameObject* first = AddWindow("Group_Shop");
+    RunFrames(1);
+    engine::GameObject* second = AddWindow("Group_Shop");
+    RunFrames(1);
+    Tap("Group_Shop");
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(first->activeSelf());
+}
+
 TEST_F(MenuBarTest, AWindowThatRefusesToOpenStaysClosed) {
     int asked = 0;
     engine::GameObject* rebirth =
