@@ -1,0 +1,148 @@
+#include "social/attend_manager.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "server/server_time.h"
+#include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/notice.h"
+#include "shell/ui_builder.h"
+#include "social/attend_calendar.h"
+#include "social/network_cover.h"
+#include "social/procedure_post.h"
+#include "social/social_ui.h"
+
+namespace {
+
+constexpr std::string_view kDayWordKey = "UI_DEFAULT_030";
+constexpr std::string_view kClaimedKey = "UI_DEFAULT_033";
+constexpr std::string_view kHoursKey = "UI_DEFAULT_067";
+constexpr std::string_view kMinutesKey = "UI_DEFAULT_068";
+constexpr std::string_view kLeftKey = "UI_DEFAULT_069";
+constexpr std::string_view kLoadError = "출석체크 로드 오류";
+constexpr int64_t kSecondsPerHour = 3600;
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kHoursPerDay = 24;
+constexpr UiBuilder::Box kPanel{{360, 640}, {700, 600}};
+constexpr UiBuilder::Box kList{{0, 0}, {680, 300}};
+constexpr UiBuilder::Box kTab{{0, 250}, {300, 50}};
+constexpr float kCellStep = 160;
+
+std::string TwoDigits(int64_t n) {
+    std::string text = std::to_string(n);
+    return n >= 0 && n < 10 ? "0" + text : text;
+}
+
+}  // namespace
+
+AttendManager* AttendManager::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("AttendManager", parent);
+    auto* manager = root->AddComponent<AttendManager>();
+    manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", kPanel)->gameObject();
+    manager->scrollRect = SocialUi::Scroll(manager->Group_DailyGift, "scrollRect", kList);
+    const float width = kCellStep * static_cast<float>(NetConst::AttendDays);
+    manager->scrollRect->SetContentSize({width, kList.size.y});
+    for (int k = 0; k < NetConst::AttendDays; ++k) {
+        const float x = kCellStep * (static_cast<float>(k) + 0.5f) - width / 2;
+        manager->AttendReceiver_List.push_back(
+            AttendReceiver::Create(manager->scrollRect->content, k, {x, 0}));
+    }
+    for (int n = 0; n < kTabs; ++n) {
+        manager->TabList.push_back(
+            UiBuilder::Panel(manager->Group_DailyGift, "Tab_" + std::to_string(n), kTab)->gameObject());
+    }
+    manager->TabSwift(0);
+    manager->Group_DailyGift->SetActive(false);
+    return manager;
+}
+
+void AttendManager::Start() {
+    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i()) {
+        texts->links.attendance = [this] {
+            AttendInit(saveDayIndex, saveFirstAttendEnd ? 1 : 0, saveisAlreadyAttend);
+        };
+    }
+}
+
+void AttendManager::Init_AttendManger() {
+    StartSequence(CheckRoutine());
+}
+
+void AttendManager::TabSwift(int n) {
+    for (size_t i = 0; i < TabList.size(); ++i) TabList[i]->SetActive(static_cast<int>(i) == n);
+}
+
+void AttendManager::AttendInit(int32_t day, int32_t cycle, bool already) {
+    saveDayIndex = day;
+    saveFirstAttendEnd = cycle != 0;
+    saveisAlreadyAttend = already;
+    if (cycle < 0 || static_cast<size_t>(cycle) >= AttedDataList.size()) {
+        engine::Log::Error("attendance: no cycle " + std::to_string(cycle) + " in the table");
+        return;
+    }
+    const std::vector<AttendItem>& items = AttedDataList[static_cast<size_t>(cycle)].list;
+    for (size_t k = 0; k < AttendReceiver_List.size() && k < items.size(); ++k) {
+        AttendReceiver* cell = AttendReceiver_List[k];
+        const std::string label = std::to_string(k + 1) + " " + Localization::GetText(kDayWordKey);
+        const int32_t index = static_cast<int32_t>(k);
+        if (index == day) {
+            cell->Init(AttendReceiver::kToday, items[k], label);
+            cell->AttendInfo_GetPriceButton->interactable = !already;
+            if (already) cell->AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimedKey);
+        } else {
+            cell->Init(index > day ? AttendReceiver::kLater : AttendReceiver::kEarlier, items[k], label);
+        }
+    }
+    scrollRect->SetNormalizedPosition(
+        {static_cast<float>(day) / static_cast<float>(NetConst::AttendDays), 1.0f});
+}
+
+engine::Sequence AttendManager::CheckRoutine() {
+    NetworkCover::Show();
+    ServerTime* clock = ServerTime::I();
+    const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
+    const platform::HttpReply reply =
+        co_await engine::Reply(ProcedurePost::Send(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
+    if (!reply.ok) {
+        GameUtil::ShowNetworkError();
+    } else if (GameUtil::CheckServerState(NetConst::STATETOKEN_AttendReceiver, reply.body)) {
+    } else if (reply.body == kFirstDayReply) {
+        AttendInit(0, 0, false);
+    } else {
+        LayOut(reply.body, now);
+    }
+    NetworkCover::Hide();
+}
+
+void AttendManager::LayOut(const std::string& reply, const platform::DateTime& now) {
+    const auto record = AttendUserData::Parse(reply);
+    const auto saved = record ? platform::DateTime::ParseInvariantText(record.Value().SaveDateTime)
+                              : platform::Result<platform::DateTime>(platform::Fail(record.Error()));
+    if (!saved) {
+        engine::Log::Error("attendance check: " + saved.Error());
+        if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, kLoadError);
+        Group_DailyGift->SetActive(false);
+        return;
+    }
+    const platform::DateTime midnight = AttendCalendar::NextMidnight(saved.Value());
+    engine::Log::Info("Attend save : " + saved.Value().ToInvariantText());
+    engine::Log::Info("Attend SaveToMidnight : " + midnight.ToInvariantText());
+    engine::Log::Info("Attend ServerTime_Offest : " + now.ToInvariantText());
+    if (midnight < now) {
+        engine::Log::Info("출석체크가 가능합니다");
+    } else {
+        const int64_t left = midnight.SecondsSince(saved.Value());
+        engine::Log::Info("출석체크를 할 수 없습니다.");
+        engine::Log::Info(TwoDigits(left / kSecondsPerHour % kHoursPerDay) +
+                          Localization::GetText(kHoursKey) + " " +
+                          TwoDigits(left / kSecondsPerMinute % kSecondsPerMinute) +
+                          Localization::GetText(kMinutesKey) + " " + Localization::GetText(kLeftKey));
+    }
+    if (const auto today = AttendCalendar::Today(record.Value(), saved.Value(), now)) {
+        AttendInit(today->day, today->cycle, today->already);
+    }
+    Group_DailyGift->SetActive(true);
+}
