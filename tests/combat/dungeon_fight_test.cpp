@@ -101,14 +101,16 @@ TEST_F(DungeonFightTest, AClearPaysItsDropsAndRewardsAndReturnsToTheLadder) {
         EXPECT_FALSE(combat->isCombatPause);
         EXPECT_EQ(record().stage, kLadderStage);
         EXPECT_EQ(hud->txt_StageValue->text, std::to_string(kLadderStage));
+        RunSeconds(Cover()->duration);
+        EXPECT_EQ(combat->Load_DissolveScript->GetComponent<engine::Image>()->color.a, 0)
+            << "the cover has opened again";
     }
 }
 
 TEST_F(DungeonFightTest, AFailureReturnsToTheLaddersNormalWaveWithoutAPhantomBoss) {
     // A cover slower than the stage's intro wait: the stage start the time-out begins finishes while
     // the failure still plays.
-    combat->Load_DissolveScript->GetComponent<engine::DissolveEffect>()->duration =
-        2 * combat->waitTime_SceneIntro;
+    Cover()->duration = 2 * combat->waitTime_SceneIntro;
     SetFreeEntries(false);
     const PlayerSaveData before = record();
     EnterFromTheLadder(kPayingRow, false);

@@ -11,6 +11,7 @@
 #include "combat/dungeon_control.h"
 #include "combat/dungeon_receiver.h"
 #include "combat/dungeon_scene.h"
+#include "engine/ui/dissolve_effect.h"
 #include "shell/notice.h"
 #include "tests/combat/combat_scene_test.h"
 
@@ -69,6 +70,9 @@ class DungeonSceneTest : public CombatSceneTest {
     }
 
     DungeonReceiver* Card(size_t i) const { return panel->DungeonCard[i]; }
+    engine::DissolveEffect* Cover() const {
+        return combat->Load_DissolveScript->GetComponent<engine::DissolveEffect>();
+    }
     void SetFreeEntries(bool open) { record().dr_freeEntrance_dungeon.assign(kRows, open); }
 
     // Fights the ladder's stage (nobody dies at attack level 1), then enters dungeon `row`.
