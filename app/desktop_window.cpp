@@ -96,6 +96,7 @@ bool DesktopWindow::Step(std::optional<float> seconds) {
     if (!open_) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (world_.quitRequested()) open_ = false;
     if (!open_) return false;
 
     const uint64_t now = SDL_GetPerformanceCounter();

@@ -7,6 +7,7 @@
 #include "combat/combat_effects_values.h"
 #include "combat/combat_scene.h"
 #include "combat/combat_scene_values.h"
+#include "combat/dungeon_control.h"
 #include "combat/dungeon_scene.h"
 #include "combat/pet_combat_scene.h"
 #include "combat/pet_combat_values.h"
@@ -24,6 +25,8 @@
 #include "server/net_const.h"
 #include "server/server_link.h"
 #include "server/server_time.h"
+#include "shell/draw_view_data.h"
+#include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
@@ -59,13 +62,14 @@ GameWorld::GameWorld(const CommandLine& line) {
     services->AddComponent<DungeonTable>();
     Sound::Create(services);
     SpriteLoader::Create(services);
+    DrawView_Data::Create(services);
     const bool tablesLoaded = LoadTables();
 
     engine::GameObject* canvas = scene_.CreateObject("Canvas");
     canvas->transform().SetPosition(kCanvasCentre);
     canvas->transform().SetSize(kCanvasSize);
     BuildCombat(canvas);
-    Notice::Create(canvas);
+    DrawView_Data::I()->Register(Notice::Create(canvas)->Group_Notice);
     ConnectServer(line, services, canvas);
 
     // Until the start-up sequence exists, every run plays a new player's record.
@@ -180,12 +184,19 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
         growth.codex->links.wearCostume = [heroine](const std::string& skin) { heroine->ApplyNewAttachment(skin); };
     }
     if (const auto dungeons = DungeonSceneValues::Load()) {
-        DungeonScene::Build(canvas, dungeons.Value(), combat_, hud);
+        DungeonControl* dungeon = DungeonScene::Build(canvas, dungeons.Value(), combat_, hud);
+        DrawView_Data::I()->Register(dungeon->pivot);
+        MenuBar::KeepAbove(dungeon->pivot);
+        hud->links.layoutDungeonCards = [dungeon](int32_t first) { dungeon->Refresh_RecommandStage(first); };
     } else {
         engine::Log::Error("GameWorld: " + dungeons.Error());
     }
+    MenuBar::Create(canvas);  // one button per window registered above
     PlayerCombat* combat = combat_;
     hud->links.isCombatPause = [combat] { return combat->isCombatPause; };
+    hud->links.isCombatWorldBoss = [combat] { return combat->isCombatWorldBoss; };
+    hud->links.autoPotionUse = [combat] { return &combat->AutoPotionUse; };
+    combat->links.refreshNewDungeonMarks = [hud] { hud->ReAct_GetNewDungeon(); };
 }
 
 engine::Vector2 GameWorld::fieldTapPoint() const {
@@ -225,6 +236,11 @@ void GameWorld::Report(platform::Json& out) const {
                      {"Level_cri", data.Level_cri},
                      {"Level_crid", data.Level_crid},
                      {"Level_totalD", data.Level_totalD}};
+}
+
+bool GameWorld::quitRequested() const {
+    const ReActUI* hud = ReActUI::Instance();
+    return hud != nullptr && hud->isQuitRequested();
 }
 
 void GameWorld::Shutdown() {

@@ -34,6 +34,8 @@ class GameWorld {
     bool BuyCheapestUpgrade();
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
+    // The player confirmed the exit box: the front end ends the run.
+    bool quitRequested() const;
     // Ends the run cleanly (the front ends call it before they quit).
     void Shutdown();
 
