@@ -143,7 +143,7 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
     player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
     engine::Log::Info("ProcessPurchase: PASS. Product: '" + std::string(productId) + "'");
-    PurchaseReward::GiveCard(*card, receipt);
+    if (!PurchaseReward::GiveCard(*card, receipt)) return platform::PurchaseAnswer::Pending;
     CheckFirstPurchase();
     GameUtil::BackupSaveLocally();
     SendAnalytics("ProcessPurchase: PASS. Product: [" + std::string(productId) + "]");
