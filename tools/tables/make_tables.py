@@ -9,9 +9,9 @@ Balance in short (stage s; the formulas live in the game code):
     A normal kill pays 1-3 pickups of 10 s gold, so income grows linearly while hit points grow with
     the square: equipment closes part of the gap, and gold bonuses, crits and levels the rest.
   * A shot does Level_dmg^2 damage before bonuses, so a new player's shot does 1. The two starting
-    items (rows 0 and 20, owned at level 1) add 100 + 60 per level flat attack each, and the first adds
-    attack count: with 5 taps a second and no upgrades the bosses of stages 5 to 20 fall, the one of
-    stage 25 does not. From there gold upgrades of Level_dmg carry the player.
+    items (rows 0 and 20, owned at level 1) add 100 + 60 per level flat attack each: with 5 taps a
+    second and no upgrades the bosses of stages 5 to 25 fall, the one of stage 30 does not. From
+    there gold upgrades of Level_dmg carry the player.
   * Twenty thrown items unlock on stage clears from stage 1 to 980, about every 1.2x stages. Every
     second stage boss drops one of the four items unlocked most recently before its stage and adds a
     level (bosses past the 400th row, stage 2000, are drawn at random, so all items keep levelling
@@ -30,10 +30,10 @@ Balance in short (stage s; the formulas live in the game code):
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
   * Headless play, 5 taps a second, the cheapest gold upgrade bought each second (no souls, diamonds,
-    dungeons, potions or rebirths), over three seeds: stage 170-185 after 1 hour, 270-280 after 2,
-    515-537 after 4 and 830-1000 after 6; the doubling of hit points at stage 1000 then slows it for
-    about two hours; 1095-1225 after 10 hours, 1430-1731 after 15 and 1695-2096 after 20. The next
-    doubling holds it near 3000 from about 40 hours on. Without upgrades it stays at stage 25.
+    dungeons, potions or rebirths), over three seeds: stage 165-174 after 1 hour, 250-285 after 2,
+    520-545 after 4 and 900-1000 after 6; the doubling of hit points at stage 1000 then slows it for
+    about two hours; 1096-1145 after 10 hours, 1515-1636 after 15 and 1957-2090 after 20. The next
+    doubling holds it near 3000 from about 40 hours on. Without upgrades it stays at stage 30.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
     100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
   * Potions last 120 s. Achievements pay 10-20 diamonds for their first section and 2-5 more per
@@ -202,8 +202,6 @@ EQUIP_ROWS = 40
 START_ITEMS = (ROW_START_ITEM, ROW_SECOND_START_ITEM)
 START_ATTACK = 100
 START_ATTACK_PER_LEVEL = 60
-START_COUNT = 20
-START_COUNT_PER_LEVEL = 5
 
 
 def equip_row(index, obj, table_type, grade, max_level, sound, abilities, price_type, default_price,
@@ -233,14 +231,13 @@ def normal_items():
     for tier, (index, obj, sound, stage) in enumerate(NORMAL_ITEMS):
         max_level = 20 + 4 * tier
         grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
-        attack = ability(ST_ATK, OP_RATE, 2 + tier, 1 + tier // 5, max_level, "attack %")
-        kind = tier % 4
         if index in START_ITEMS:
             # A new player's own shot does 1 damage: the starting items carry the first stages.
             attack = ability(ST_ATK, OP_PLUS, START_ATTACK, START_ATTACK_PER_LEVEL, max_level, "attack")
-        if index == ROW_START_ITEM:
-            second = ability(ST_RATE, OP_PLUS, START_COUNT, START_COUNT_PER_LEVEL, max_level, "attack count")
-        elif index == ROW_SECOND_START_ITEM:
+        else:
+            attack = ability(ST_ATK, OP_RATE, 2 + tier, 1 + tier // 5, max_level, "attack %")
+        kind = tier % 4
+        if index == ROW_SECOND_START_ITEM:
             # The second starting item speeds up the first hour, while every level is cheap.
             second = ability(ST_GOLD, OP_RATE, 10, 2, 20, "gold %")
         elif kind == 0:
