@@ -55,9 +55,13 @@ class AttendManagerTest : public SocialServerScene {
     AttendReceiver* Today() {
         return manager->AttendReceiver_List[static_cast<size_t>(manager->saveDayIndex)];
     }
+    // Claims today's cell and waits for its label to say it is taken: the cover may lift first, ten
+    // seconds of fast-run frames after the record was read.
     void Claim() {
-        Today()->GetPriceButton();
-        ASSERT_TRUE(RunUntil([&] { return coversShown == 0; }));
+        AttendReceiver* cell = Today();
+        cell->GetPriceButton();
+        ASSERT_TRUE(
+            RunUntil([&] { return cell->AttendInfo_GetPriceButton_Text->text == Text("UI_DEFAULT_033"); }));
     }
     AttendCalendar::Layout Shown() const {
         return {manager->saveDayIndex, manager->saveFirstAttendEnd ? 1 : 0, manager->saveisAlreadyAttend};

@@ -1,0 +1,222 @@
+#include "social/rank.h"
+
+#include <array>
+#include <utility>
+
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/time.h"
+#include "growth/growth_services.h"
+#include "growth/text_format.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
+#include "shell/ui_builder.h"
+#include "social/procedure_post.h"
+#include "social/social_ui.h"
+#include "state/player_save_data.h"
+
+namespace {
+
+constexpr std::string_view kBanLog = "<color=red>Player Version is Ban</color>";
+constexpr std::string_view kGuestKey = "UI_NOTICE_002";
+constexpr std::string_view kBannedKey = "UI_NOTICE_010";
+constexpr std::string_view kCountdownKey = "UI_ETC_027";
+constexpr std::string_view kRefreshingKey = "UI_ETC_017";
+constexpr std::string_view kNoValue = "-";
+constexpr float kPercent = 100;
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCostumeIcons = {{
+    {"basic", "costume_info_img_1"},
+    {"skin_1_Pink dress", "costume_info_img_3"},
+    {"skin_2_Black_Uniform", "costume_info_img_2"},
+    {"skin_3_Knight", "costume_info_img_4"},
+}};
+constexpr int kFontSize = 20;
+constexpr UiBuilder::Box kPage{{360, 640}, {700, 1240}};
+constexpr UiBuilder::Box kList{{0, -80}, {680, 1000}};
+constexpr UiBuilder::Box kIcon{{-270, 540}, {100, 100}};
+constexpr UiBuilder::Box kRankValue{{-100, 560}, {160, 40}};
+constexpr UiBuilder::Box kScoreValue{{80, 560}, {160, 40}};
+constexpr UiBuilder::Box kPercentValue{{250, 560}, {140, 40}};
+constexpr UiBuilder::Box kResetTime{{0, 480}, {400, 36}};
+constexpr float kLineTop = 450;
+constexpr float kLineStep = 92;
+
+std::string LoginType() {
+    return engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType);
+}
+
+bool CombatPaused() {
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    return combat != nullptr && combat->isCombatPause;
+}
+
+bool IsBanned() {
+    const PlayerSaveData* record = GrowthServices::Record();
+    return record != nullptr && record->version == Rank::kBannedVersion;
+}
+
+void Message(std::string_view key) {
+    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Localization::GetText(key));
+}
+
+}  // namespace
+
+Rank* Rank::Create(engine::GameObject* parent) {
+    engine::GameObject* root = parent->scene()->CreateObject("Rank", parent);
+    auto* rank = root->AddComponent<Rank>();
+    rank->pivot = UiBuilder::Panel(root, "pivot", kPage)->gameObject();
+    rank->Spt_PlayerIcon = UiBuilder::Panel(rank->pivot, "Spt_PlayerIcon", kIcon);
+    rank->Text_RankValue = UiBuilder::Label(rank->pivot, "Text_RankValue", kRankValue, kFontSize);
+    rank->Text_ScoreValue = UiBuilder::Label(rank->pivot, "Text_ScoreValue", kScoreValue, kFontSize);
+    rank->Text_PercentValue = UiBuilder::Label(rank->pivot, "Text_PercentValue", kPercentValue, kFontSize);
+    rank->ResetTime = UiBuilder::Label(rank->pivot, "ResetTime", kResetTime, kFontSize);
+    rank->scrollRect = SocialUi::Scroll(rank->pivot, "scrollRect", kList);
+    for (size_t i = 0; i < kLines; ++i) {
+        const float y = kLineTop - kLineStep * static_cast<float>(i);
+        RankRecevier* line = RankRecevier::Create(rank->scrollRect->content, static_cast<int>(i), {0, y});
+        line->gameObject()->SetActive(false);
+        rank->rrList.push_back(line);
+    }
+    rank->pivot->SetActive(false);
+    return rank;
+}
+
+void Rank::OpenRankPage() {
+    if (LoginType() == kGuestLogin) {
+        Message(kGuestKey);
+    } else if (IsBanned()) {
+        engine::Log::Info(kBanLog);
+        Message(kBannedKey);
+    } else {
+        pivot->SetActive(true);
+        LoadRank100();
+    }
+}
+
+void Rank::LoadRank100() {
+    if (LoginType() == kGuestLogin) return;
+    const std::string top = engine::PlayerPrefs::GetString(kTop100Key);
+    if (top.empty()) {
+        Request(kTop100Key);
+    } else {
+        RefreshLoadRank100(top);
+    }
+    const std::string mine = engine::PlayerPrefs::GetString(kMyRankKey);
+    if (mine.empty()) {
+        MyPerCheck();
+    } else {
+        RefreshLoadMyRank(mine);
+    }
+}
+
+void Rank::MyPerCheck() {
+    Request(kMyRankKey);
+}
+
+void Rank::Request(std::string_view key) {
+    StartSequence(RequestRoutine(key));
+}
+
+engine::Sequence Rank::RequestRoutine(std::string_view key) {
+    if (IsBanned() || CombatPaused()) {
+        engine::Log::Info(kBanLog);
+        co_return;
+    }
+    const bool top = key == kTop100Key;
+    const platform::Form form =
+        GameUtil::MakeRequestForm(top ? NetConst::PHP_FTYPE_GetRank100 : NetConst::PHP_FTYPE_GetPercentMy);
+    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    if (!reply.ok) {
+        engine::Log::Warning("ranking: " + reply.error);
+        co_return;
+    }
+    if (reply.body == NetConst::TextKey_BanUserDONOT || reply.body == NetConst::TextKey_BanUsareadyBanUser) {
+        if (PlayerSaveData* record = GrowthServices::Record()) record->version = kBannedVersion;
+        co_return;
+    }
+    engine::PlayerPrefs::SetString(key, reply.body);
+    if (top) {
+        RefreshLoadRank100(reply.body);
+    } else {
+        RefreshLoadMyRank(reply.body);
+    }
+}
+
+void Rank::RefreshLoadRank100(const std::string& reply) {
+    engine::Log::Info(reply);
+    const auto json = platform::ParseJson(reply);
+    if (!json || !json.Value().is_array()) {
+        engine::Log::Error("ranking: the top-100 reply is not a list");
+        return;
+    }
+    std::vector<RankData> entries;
+    for (const platform::Json& element : json.Value()) {
+        auto entry = RankData::FromJson(element);
+        if (!entry) {
+            engine::Log::Error("ranking: " + entry.Error());
+            return;
+        }
+        entries.push_back(std::move(entry).Value());
+    }
+    Top100 = std::move(entries);
+    for (size_t i = 0; i < rrList.size(); ++i) {
+        const bool shown = i < Top100.size();
+        rrList[i]->gameObject()->SetActive(shown);
+        if (shown) rrList[i]->Init(Top100[i]);
+    }
+    scrollRect->SetContentSize({kContentWidth, kLineHeight * static_cast<float>(Top100.size())});
+    scrollRect->SetNormalizedPosition({0, 1});
+}
+
+void Rank::RefreshLoadMyRank(const std::string& reply) {
+    if (reply.empty()) {
+        Text_PercentValue->text = kNoValue;
+        Text_RankValue->text = kNoValue;
+        Text_ScoreValue->text = kNoValue;
+    } else {
+        const auto standing = perRank::Parse(reply);
+        if (!standing) {
+            engine::Log::Error("ranking: " + standing.Error());
+            return;
+        }
+        myData = standing.Value();
+        // Nobody ranked gives no share rather than a division by zero.
+        Text_PercentValue->text =
+            myData.totalCount > 0 ? TextFormat::OneDecimal(static_cast<float>(myData.myRank) /
+                                                           static_cast<float>(myData.totalCount) * kPercent) +
+                                        "%"
+                                  : std::string(kNoValue);
+        Text_RankValue->text = std::to_string(myData.myRank);
+        Text_ScoreValue->text = std::to_string(myData.myScore);
+    }
+    ShowCostumeIcon();
+}
+
+void Rank::ShowCostumeIcon() {
+    const PlayerSaveData* record = GrowthServices::Record();
+    if (record == nullptr) return;
+    for (const auto& [costume, icon] : kCostumeIcons) {
+        if (record->EquipCloth == costume) GrowthServices::ShowNativeSprite(Spt_PlayerIcon, icon);
+    }
+}
+
+void Rank::Update() {
+    if (LoginType().empty() || CombatPaused()) return;
+    ressetTime = engine::PlayerPrefs::GetFloat(kResetKey, 0);
+    if (ressetTime > 0) {
+        ressetTime -= engine::Time::deltaTime();
+        ResetTime->text = TextFormat::Fill(Localization::GetText(kCountdownKey),
+                                           {std::to_string(static_cast<int64_t>(ressetTime))});
+        engine::PlayerPrefs::SetFloat(kResetKey, ressetTime);
+    } else if (pivot->activeSelf()) {
+        ResetTime->text = Localization::GetText(kRefreshingKey);
+        engine::PlayerPrefs::DeleteKey(kTop100Key);
+        engine::PlayerPrefs::DeleteKey(kMyRankKey);
+        if (LoginType() != kGuestLogin) LoadRank100();
+        ressetTime = kRefreshSeconds;
+        engine::PlayerPrefs::SetFloat(kResetKey, ressetTime);
+    }
+}

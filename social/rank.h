@@ -1,0 +1,66 @@
+#pragma once
+// The ranking page: the server's top 100 and the player's own place, both kept in the device
+// preferences and reused until a 15-minute refresh timer (kept there too) runs out while the page is
+// open. Guests and players banned from the ranking cannot open it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/singleton.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "social/per_rank.h"
+#include "social/rank_data.h"
+#include "social/rank_recevier.h"
+
+class Rank : public engine::Component, public engine::Singleton<Rank> {
+  public:
+    static constexpr std::string_view kTop100Key = "LoadRank100";
+    static constexpr std::string_view kMyRankKey = "MyRankCheck";
+    static constexpr std::string_view kResetKey = "ressetTime";
+    static constexpr float kRefreshSeconds = 900;
+    // The record's version of a player banned from the ranking.
+    static constexpr int32_t kBannedVersion = 99;
+    static constexpr std::string_view kGuestLogin = "Guest";
+    static constexpr size_t kLines = 100;
+    static constexpr float kContentWidth = 1576.5f;
+    static constexpr float kLineHeight = 93.4f;
+
+    // Makes the page (hidden) with its lines under `parent` (the canvas).
+    static Rank* Create(engine::GameObject* parent);
+    static Rank* I() { return Instance(); }
+
+    // The ranking button.
+    void OpenRankPage();
+    // Shows the cached replies, requesting the ones not cached.
+    void LoadRank100();
+    void MyPerCheck();
+    // Fill the list and the own standing from reply texts; a text that does not read changes nothing.
+    void RefreshLoadRank100(const std::string& reply);
+    void RefreshLoadMyRank(const std::string& reply);
+
+    engine::Image* Spt_PlayerIcon = nullptr;
+    engine::Text* Text_RankValue = nullptr;
+    engine::Text* Text_ScoreValue = nullptr;
+    engine::Text* Text_PercentValue = nullptr;
+    engine::Text* ResetTime = nullptr;
+    engine::GameObject* pivot = nullptr;
+    engine::ScrollView* scrollRect = nullptr;
+    std::vector<RankData> Top100;
+    perRank myData;
+    std::vector<RankRecevier*> rrList;
+    float ressetTime = 0;
+
+  protected:
+    // The refresh timer.
+    void Update() override;
+
+  private:
+    engine::Sequence RequestRoutine(std::string_view key);
+    void Request(std::string_view key);
+    void ShowCostumeIcon();
+};
