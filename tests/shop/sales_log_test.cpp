@@ -97,6 +97,19 @@ TEST(SalesLogFormTest, FieldsInOrderForEachLoginKind) {
     }
 }
 
+TEST(ToastLogFormTest, FieldsInOrderWithTheBracketedBody) {
+    NetConst::settings.allowedkey = "SALESKEYABC";
+    ToastManger::Context context;
+    context.bundleCode = 101;
+    context.projectVersion = "0.1.44";
+    context.userAesId = "aes-1";
+    EXPECT_EQ(Of(ToastManger::ToastLogForm("Purchase Product", "text", context)),
+              (Fields{{"allowedkey", "SALESKEYABC"},
+                      {"projectVersion", "0.1.44"},
+                      {"body", "Purchase Product\n[[BundleVer : 101]\n[UserID : aes-1]]\n[text]"},
+                      {"logType", "Purchase Product"}}));
+}
+
 class SalesLogTest : public ShopTest {
   protected:
     SalesLogTest() {
