@@ -58,6 +58,8 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     record.AchRecord.assign(PlayerSaveData::kAchTypeCount, 0);
     record.AchUnitRecord.assign(PlayerSaveData::kAchTypeCount, UnitMath::Zero());
     record.dr_freeEntrance_dungeon.assign(tables.dungeons.table.size(), true);
+    // The remaining per-row lists (the dungeons' unlock marks among them) reach the table sizes too.
+    RecordListExtension::ExtendToTables(record, tables.items, tables.etc, tables.dungeons);
 
     record.dr_dailyGift = true;
     record.dr_dailyVideoCount = NetConst::DailyVideoCount;

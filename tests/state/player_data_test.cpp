@@ -66,6 +66,7 @@ TEST_F(PlayerDataTest, DefaultLoadMakesANewPlayersRecord) {
     ASSERT_EQ(r.AchUnitRecord.size(), 9u);
     EXPECT_EQ(r.AchUnitRecord[8].step, std::vector<int32_t>{0});
     EXPECT_EQ(r.dr_freeEntrance_dungeon, std::vector<bool>(3, true));
+    EXPECT_EQ(r.dungeon_CheckList, std::vector<int32_t>(3, 0)) << "every dungeon starts not yet announced";
     // Exactly one owned row: row 0 at level 1.
     std::vector<int32_t> owned(24, 0);
     owned[0] = 1;
