@@ -1,6 +1,7 @@
 #include "social/mailbox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log.h"
@@ -86,7 +87,7 @@ void Mailbox::Update() {
             AllGetBtnText->text =
                 std::string(Localization::language() == kKoreanCode ? kGettingKorean : kGetting);
         } else {
-            AllGetBtnText->text = std::to_string(static_cast<int>(std::max(isCanAllMailRecieve, 0.0f)));
+            AllGetBtnText->text = std::to_string(std::lround(std::max(isCanAllMailRecieve, 0.0f)));
         }
         return;
     }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "growth/growth_services.h"
+#include "social/achievement_button.h"
 #include "tests/social/social_test_scene.h"
 
 namespace socialtest {
@@ -117,6 +119,30 @@ TEST_F(AchievementUITest, TapClaimsOnceOnTheNextFrame) {
     EXPECT_EQ(record().dia, 5);
     RunFrames(40);
     EXPECT_EQ(record().dia, 5);
+}
+
+TEST_F(AchievementUITest, HoldRepeatsFasterAndStopsWhenNothingIsLeftToClaim) {
+    etc->list[0].sheet_Index_Max = 10;
+    etc->list[0].BuildSheet([](const std::string& text) { return text; });
+    panel->pivot->SetActive(true);
+    Progress(0, 60);  // six sections are due
+    RunFrames(2);     // the button's start delay
+    AchievementButton* hold = Row(0)->Btn_Ach_GetDia->gameObject()->GetComponent<AchievementButton>();
+    hold->OnPointerDown();
+    std::vector<int> claimFrames;
+    for (int frame = 1; frame <= 80; ++frame) {
+        const int32_t before = record().AchArray[0];
+        RunFrames(1);
+        if (record().AchArray[0] != before) claimFrames.push_back(frame);
+    }
+    ASSERT_EQ(claimFrames.size(), 6u);
+    EXPECT_EQ(claimFrames[0], 1);
+    const int firstGap = claimFrames[1] - claimFrames[0];
+    const int lastGap = claimFrames[5] - claimFrames[4];
+    EXPECT_GE(firstGap, 7);  // 0.175 s
+    EXPECT_LE(firstGap, 8);
+    EXPECT_LE(lastGap, 3);  // down to 0.05 s
+    EXPECT_EQ(record().dia, 5 + 10 + 15 + 20 + 25 + 30);
 }
 
 TEST_F(AchievementUITest, RaisedCounterRedrawsItsRowAndLightsTheMark) {

@@ -97,6 +97,8 @@ TEST_F(MailboxTest, ClaimAllTakesTheShownRowsOnly) {
 TEST_F(MailboxTest, ClaimAllButtonWaitsThenFollowsTheMailCount) {
     RunFrames(1);
     EXPECT_FALSE(mailbox->AllGetBtn->interactable);
+    EXPECT_EQ(mailbox->AllGetBtnText->text, "5");  // 4.975 s left, shown rounded
+    RunFrames(40);
     EXPECT_EQ(mailbox->AllGetBtnText->text, "4");
     RunFrames(200);
     EXPECT_FALSE(mailbox->AllGetBtn->interactable);
