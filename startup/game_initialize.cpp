@@ -3,9 +3,18 @@
 #include "combat/player_combat.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "platform/device.h"
+#include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "shell/localization.h"
+#include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "startup/db_connect_black.h"
+#include "state/aes_text.h"
+#include "state/player_data.h"
+
+// Sections: creation of the title screen, the title notice, the title pages and timed start, login.
+// The server sequences of the start-up are in game_initialize_routines.cpp.
 
 namespace {
 
@@ -21,7 +30,39 @@ constexpr UiBuilder::Box kUpdateHint{{0, -520}, {400, 60}};
 constexpr int kTextFontSize = 26;
 constexpr int kButtonFontSize = 26;
 
+// The title pages, login buttons and progress line.
+constexpr UiBuilder::Box kPage{{0, 0}, UiBuilder::kCanvasSize};
+constexpr UiBuilder::Box kIcon{{0, 300}, {300, 300}};
+constexpr UiBuilder::Box kPlatformButton{{0, -200}, {360, 90}};
+constexpr UiBuilder::Box kGuestButton{{0, -310}, {360, 90}};
+constexpr UiBuilder::Box kStartButton{{0, -250}, {360, 90}};
+constexpr UiBuilder::Box kGuestNoticeBox{{0, 0}, {560, 360}};
+constexpr UiBuilder::Box kGuestConfirm{{120, -110}, {200, 80}};
+constexpr UiBuilder::Box kGuestCancel{{-120, -110}, {200, 80}};
+constexpr UiBuilder::Box kLoadImage{{0, -420}, {120, 120}};
+constexpr UiBuilder::Box kProgressText{{0, -500}, {600, 50}};
+constexpr UiBuilder::Box kIdText{{0, -600}, {600, 40}};
+constexpr int kSmallFontSize = 20;
+constexpr const char* kStartLabel = "Start";
+constexpr const char* kCancelLabel = "Cancel";
+
+constexpr const char* kLoginRefusedKey = "UI_NOTICE_010";
+constexpr const char* kSignInRetryKey = "UI_ETC_012";
+constexpr const char* kRetryKey = "UI_ETC_015";
+constexpr const char* kQuitKey = "UI_ETC_016";
+constexpr const char* kPluginKey = "UI_DEFAULT_009";
+
+engine::GameObject* Widget(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
+    return UiBuilder::Panel(parent, name, box)->gameObject();
+}
+
+void PauseCombatNow() {
+    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = true;
+}
+
 }  // namespace
+
+// ---- Creation ---------------------------------------------------------------------------------------
 
 GameInitialize* GameInitialize::Create(engine::GameObject* parent) {
     engine::Scene* scene = parent->scene();
@@ -29,6 +70,7 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent) {
     auto* init = root->AddComponent<GameInitialize>();
     init->FirstLoginScreen =
         UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize})->gameObject();
+    init->BuildTitle(init->FirstLoginScreen);
     init->STATE_PASS_UdateReqire =
         UiBuilder::Label(root, "STATE_PASS_UdateReqire", kUpdateHint, kTextFontSize)->gameObject();
     init->STATE_PASS_UdateReqire->SetActive(false);
@@ -48,14 +90,74 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent) {
     return init;
 }
 
+void GameInitialize::BuildTitle(engine::GameObject* screen) {
+    engine::Scene* scene = screen->scene();
+    Spt_Icon_Fake = Widget(screen, "Spt_Icon_Fake", kIcon);
+    Spt_Icon_Real = Widget(screen, "Spt_Icon_Real", kIcon);
+
+    FirstLogin = UiBuilder::Panel(screen, "FirstLogin", kPage)->gameObject();
+    Spt_GoogleLogin_Fake = Widget(FirstLogin, "Spt_GoogleLogin_Fake", kPlatformButton);
+    const auto platformButton =
+        UiBuilder::Button(FirstLogin, "Spt_GoogleLogin_Real", kPlatformButton, kButtonFontSize);
+    Spt_GoogleLogin_Real = platformButton.button->gameObject();
+    platformButton.label->text = kLoginGoogle;
+    platformButton.button->onClick.AddListener([this] { _Start(kLoginGoogle); });
+    Spt_AppleLogin_Fake = Widget(FirstLogin, "Spt_AppleLogin_Fake", kGuestButton);
+    const auto guestButton =
+        UiBuilder::Button(FirstLogin, "Spt_AppleLogin_Real", kGuestButton, kButtonFontSize);
+    Spt_AppleLogin_Real = guestButton.button->gameObject();
+    guestButton.label->text = kLoginGuest;
+    guestButton.button->onClick.AddListener([this] { GuestNoticeCheck(); });
+
+    SecondLogin = UiBuilder::Panel(screen, "SecondLogin", kPage)->gameObject();
+    const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", kStartButton, kButtonFontSize);
+    startButton.label->text = kStartLabel;
+    startButton.button->onClick.AddListener([this] { StartLoginObscuredPrefsString(); });
+
+    GuestLoginNotice = UiBuilder::Panel(screen, "GuestLoginNotice", kGuestNoticeBox)->gameObject();
+    const auto guestYes =
+        UiBuilder::Button(GuestLoginNotice, "Btn_GuestConfirm", kGuestConfirm, kButtonFontSize);
+    guestYes.label->text = kLoginGuest;
+    guestYes.button->onClick.AddListener([this] {
+        GuestLoginNotice->SetActive(false);
+        _Start(kLoginGuest);
+    });
+    const auto guestNo =
+        UiBuilder::Button(GuestLoginNotice, "Btn_GuestCancel", kGuestCancel, kButtonFontSize);
+    guestNo.label->text = kCancelLabel;
+    guestNo.button->onClick.AddListener([this] { GuestLoginNotice->SetActive(false); });
+    GuestLoginNotice->SetActive(false);
+
+    Load_static = Widget(screen, "Load_static", kLoadImage);
+    Load_Animation = Widget(screen, "Load_Animation", kLoadImage);
+    Load_Animation->SetActive(false);
+    Load_progress = UiBuilder::Label(screen, "Load_progress", kProgressText, kSmallFontSize);
+    Text_GameIdvalue = UiBuilder::Label(screen, "Text_GameIdvalue", kIdText, kSmallFontSize);
+    Load_DissolveScript =
+        scene->CreateObject("Load_DissolveScript", screen)->AddComponent<engine::DissolveEffect>();
+    // Until the timed start and the version verdict, only the placeholders show.
+    ShowLoginWidgets(false);
+}
+
 void GameInitialize::Awake() {
     serverType = NetConst::settings.server_type;
     ServerGateway::SetCurrent(this);
 }
 
+void GameInitialize::Start() {
+    // The title's set-up waits for the scene's first frame, so a scene may still hide the title first.
+    if (!isFirstLoginScreen()) return;
+    PauseCombatNow();
+    SetFirstPageLoginType();
+    ChooseLanguage();
+    StartSequence(VersionCheckRoutine());
+}
+
 void GameInitialize::OnDestroy() {
     if (ServerGateway::Current() == this) ServerGateway::SetCurrent(nullptr);
 }
+
+// ---- Title notice -----------------------------------------------------------------------------------
 
 void GameInitialize::SetNotice(std::string text, std::string confirmText, Action confirm,
                                std::string exitText, Action exit) {
@@ -85,7 +187,11 @@ void GameInitialize::Action_LinkUpdateGooglePlay() {
 
 void GameInitialize::Action_SetActiveStartLoginType() {
     Action_NoticeClose();
-    if (startLogin) startLogin();
+    if (startLogin) {
+        startLogin();
+    } else {
+        _Start(loginType);
+    }
 }
 
 void GameInitialize::GameAppPage() {
@@ -106,5 +212,189 @@ void GameInitialize::PlaySwipeDissolve() {
 }
 
 void GameInitialize::PauseCombat() {
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = true;
+    PauseCombatNow();
+}
+
+// ---- Title pages and timed start ----------------------------------------------------------------------
+
+void GameInitialize::SetLoginType(std::string kind) {
+    engine::PlayerPrefs::SetString(NetConst::TextKey_LoginType, kind);
+    loginType = std::move(kind);
+}
+
+void GameInitialize::SetFirstPageLoginType() {
+    const std::string stored = engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType);
+    const bool firstRun = stored.empty();
+    if (firstRun) {
+        engine::Log::Info("최초 실행감지");
+    } else {
+        SetLoginType(stored);
+        engine::Log::Info("로컬 로그인 기록 발견 -> " + stored);
+    }
+    FirstLogin->SetActive(firstRun);
+    SecondLogin->SetActive(!firstRun);
+    Invoke([this, firstRun] { firstRun ? InvokeStart_First() : InvokeStart_AreadyLogin(); },
+           kTimedStartSeconds);
+}
+
+void GameInitialize::ChooseLanguage() {
+    const std::string stored = engine::PlayerPrefs::GetString(Localization::kLanguagePrefKey);
+    Localization::SetLanguage(stored.empty() ? Localization::LanguageForDevice(platform::Device::Language())
+                                             : stored);
+}
+
+void GameInitialize::ShowLoginWidgets(bool live) {
+    for (auto [fake, real] :
+         {std::pair{Spt_Icon_Fake, Spt_Icon_Real}, std::pair{Spt_GoogleLogin_Fake, Spt_GoogleLogin_Real},
+          std::pair{Spt_AppleLogin_Fake, Spt_AppleLogin_Real}}) {
+        fake->SetActive(!live);
+        real->SetActive(live);
+    }
+}
+
+void GameInitialize::HideLoginWidgets() {
+    for (engine::GameObject* widget : {Spt_Icon_Fake, Spt_Icon_Real, Spt_GoogleLogin_Fake,
+                                       Spt_GoogleLogin_Real, Spt_AppleLogin_Fake, Spt_AppleLogin_Real}) {
+        widget->SetActive(false);
+    }
+}
+
+void GameInitialize::InvokeStart_First() {
+    ShowLoginWidgets(true);
+    if (!isAwakeInitPluginStart) Awake_Init_plugin();
+}
+
+void GameInitialize::InvokeStart_AreadyLogin() {
+    Spt_Icon_Fake->SetActive(false);
+    Spt_Icon_Real->SetActive(true);
+    if (!isAwakeInitPluginStart) Awake_Init_plugin();
+}
+
+void GameInitialize::Awake_Init_plugin() {
+    isAwakeInitPluginStart = true;
+    SetProgress(kBarPlugin, kPluginKey);
+    engine::Log::Info(Load_progress->text);
+    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds({}, {});
+}
+
+void GameInitialize::UpdateNoticeChecker() {
+    StartSequence(VersionCheckRoutine());
+}
+
+void GameInitialize::SetProgress(float bar, std::string_view textKey) {
+    Load_fillamount = bar;
+    Load_progress->text = textKey.empty() ? std::string() : Localization::GetText(textKey);
+}
+
+// ---- Login ------------------------------------------------------------------------------------------------
+
+void GameInitialize::_Start(const std::string& kind) {
+    SetLoginType(kind);
+    GATEWAY_STATE.clear();
+    PauseCombatNow();
+    if (!isAwakeInitPluginStart) {
+        engine::Log::Info("isAwakeInitPluginStart is false");
+        Awake_Init_plugin();
+    }
+    HideLoginWidgets();
+    SecondLogin->SetActive(false);
+    if (kind == kLoginGoogle) {
+        StartSequence(GoogleLoginRoutine());
+    } else if (kind == kLoginGuest) {
+        StartGuestLogin();
+    } else {
+        ShowMessage(kLoginRefusedKey, [this] { QuitApp(); });
+    }
+}
+
+void GameInitialize::GuestNoticeCheck() {
+    if (engine::PlayerPrefs::GetString(NetConst::GUESTSTRING).empty()) {
+        GuestLoginNotice->SetActive(true);
+    } else {
+        _Start(kLoginGuest);
+    }
+}
+
+void GameInitialize::StartLoginObscuredPrefsString() {
+    _Start(engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType));
+}
+
+void GameInitialize::StartGuestLogin() {
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(true);
+    SetProgress(kBarGuest, "UI_DEFAULT_016");
+    const std::string id = links.deviceId ? links.deviceId() : std::string();
+    const auto key = AesText::Encrypt(id, NetConst::AESKEY());
+    if (id.empty() || !key) {
+        // Without an id the identity wait would hang behind the cover: say so and offer the retry.
+        engine::Log::Error("guest login: no device id" + (key ? std::string() : ": " + key.Error()));
+        GameUtil::ShowLoginFailed();
+        return;
+    }
+    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds(id, key.Value());
+    StartSequence(IdentityWaitRoutine());
+}
+
+void GameInitialize::OnFirstSignInResult(bool success) {
+    if (!success) ReSignIn();
+}
+
+void GameInitialize::OnSignInConfirmed(bool success) {
+    if (success) {
+        engine::Log::Info("Google authentication succeeded");
+        StartSequence(IdentityWaitRoutine());
+        SetProgress(kBarSignedIn, "UI_DEFAULT_018");
+        return;
+    }
+    ShowMessage(kLoginRefusedKey, [this] { ForgetLoginAndQuit(); });
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
+}
+
+void GameInitialize::ReSignIn() {
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(true);
+    if (links.signIn.authenticate) {
+        links.signIn.authenticate([this](bool success) { OnReSignInResult(success); });
+    } else {
+        OnReSignInResult(false);
+    }
+}
+
+void GameInitialize::OnReSignInResult(bool success) {
+    if (!success) {
+        // Opened directly: this notice keeps its retry and quit rather than the gateway's forms.
+        _Notice->SetActive(true);
+        Notice_text->text = Localization::GetText(kSignInRetryKey);
+        Notice_button_confirm_text->text = Localization::GetText(kRetryKey);
+        Notice_button_confirm->onClick.RemoveAllListeners();
+        Notice_button_confirm->onClick.AddListener([this] { RetrySignIn(); });
+        Notice_button_exit_text->text = Localization::GetText(kQuitKey);
+        Notice_button_exit->onClick.RemoveAllListeners();
+        Notice_button_exit->onClick.AddListener([this] { QuitApp(); });
+    }
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
+    const std::string id = links.signIn.userId ? links.signIn.userId() : std::string();
+    engine::Log::Info("[" + std::string(success ? "True" : "False") + "]Google Login[" + id + "]");
+}
+
+void GameInitialize::RetrySignIn() {
+    ReSignIn();
+    Action_NoticeClose();
+}
+
+void GameInitialize::SignOut() {
+    if (links.signIn.isAuthenticated && links.signIn.isAuthenticated()) {
+        if (links.signIn.signOut) links.signIn.signOut();
+        engine::PlayerPrefs::DeleteKey(NetConst::TextKey_LoginType);
+    }
+}
+
+void GameInitialize::ForgetLoginAndQuit() {
+    engine::PlayerPrefs::DeleteKey(NetConst::TextKey_LoginType);
+    QuitApp();
+}
+
+void GameInitialize::ShowMessage(std::string_view textKey, std::function<void()> yes) {
+    Notice* notice = Notice::Instance();
+    if (notice == nullptr) return;
+    notice->Set(NoticeType::OneButton, Localization::GetText(textKey));
+    if (yes) notice->YES->onClick.AddListener(std::move(yes));
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The start-up controller: the build's identity the server link reports, the title screen's objects,
-// and the title notice that server failures, the recovery panel and the review request raise.
-// The start-up sequence itself grows here; what stands now is what the rest of the game reads.
+// The start-up controller: the title screen, the road from the first frame to a playable main screen
+// (time and version check, login, table download, user load, entering the game), the build's identity
+// the server link reports, and the title notice that server failures and the recovery panel raise.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -13,10 +16,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dissolve_effect.h"
 #include "engine/ui/text.h"
+#include "platform/http_client.h"
+#include "platform/result.h"
 #include "server/server_gateway.h"
 #include "server/server_type.h"
 
 class AnalyticsEventBridge;
+struct AttendData;
 
 class GameInitialize : public engine::Component,
                        public engine::Singleton<GameInitialize>,
@@ -24,8 +30,18 @@ class GameInitialize : public engine::Component,
   public:
     static constexpr const char* kReviewPrefKey = "Review100";
 
+    // The progress bar's value at each step of the start-up (it runs from 0 to 10).
+    static constexpr float kBarPlugin = 0, kBarGuest = 1, kBarTables = 2, kBarUser = 3, kBarSignedIn = 7;
+    static constexpr float kBarAwayReward = 9.5f, kBarMainScreen = 10;
+    static constexpr float kTimedStartSeconds = 3;
+    static constexpr float kIdentityPauseSeconds = 0.5f;
+    static constexpr const char* kLoginGoogle = "Google";
+    static constexpr const char* kLoginGuest = "Guest";
+
     // Makes the title screen's objects under `parent` (the canvas): the title notice (hidden), the
-    // update hint (hidden), the dissolve overlay and the first-login screen (shown).
+    // update hint (hidden), the dissolve overlay and the first-login screen (shown) with its pages,
+    // login buttons and progress bar. While that screen is shown when the scene starts, the start-up
+    // runs; a scene that hides it first opens straight onto play.
     static GameInitialize* Create(engine::GameObject* parent);
 
     // ---- Read by the rest of the game ----
@@ -54,10 +70,84 @@ class GameInitialize : public engine::Component,
     std::string marketLink;
     std::string storeWebLink;
 
-    // What the front end does for these actions: end the app, open a link, start the stored login.
+    // What the front end does for these actions: end the app, open a link, start the stored login
+    // (empty: `_Start` with the stored login kind).
     std::function<void()> quitApplication;
     std::function<void(const std::string&)> openUrl;
     std::function<void()> startLogin;
+
+    // ---- Title screen of the start-up ----
+    engine::GameObject* FirstLogin = nullptr;   // first-run page
+    engine::GameObject* SecondLogin = nullptr;  // returning-player page
+    engine::GameObject* GuestLoginNotice = nullptr;
+    engine::GameObject* Spt_Icon_Fake = nullptr;
+    engine::GameObject* Spt_Icon_Real = nullptr;
+    engine::GameObject* Spt_GoogleLogin_Fake = nullptr;
+    engine::GameObject* Spt_GoogleLogin_Real = nullptr;
+    engine::GameObject* Spt_AppleLogin_Fake = nullptr;
+    engine::GameObject* Spt_AppleLogin_Real = nullptr;
+    engine::GameObject* Load_static = nullptr;
+    engine::GameObject* Load_Animation = nullptr;
+    engine::DissolveEffect* Load_DissolveScript = nullptr;
+    engine::Text* Text_GameIdvalue = nullptr;
+    engine::Text* Load_progress = nullptr;
+    float Load_fillamount = 0;  // the progress bar's value
+    bool isAwakeInitPluginStart = false;
+
+    // The platform sign-in service (a local account on the desktop); unset parts count as refusals.
+    struct SignInService {
+        std::function<void(std::function<void(bool)>)> authenticate;
+        std::function<bool()> isAuthenticated;
+        std::function<std::string()> userId;
+        std::function<std::string()> userName;
+        std::function<void()> signOut;
+    };
+    // What the start-up reaches outside its own folders; the front end fills these in.
+    struct Links {
+        SignInService signIn;
+        // The device's stable id, a guest's player id.
+        std::function<std::string()> deviceId;
+        // Where the attendance rows of the table download go.
+        std::vector<AttendData>* attendance = nullptr;
+        // The login kind started as soon as the version check lets the title go on (the headless
+        // runner's player); empty waits for a login button.
+        std::string autoLogin;
+        // Entering the game: the main screen's cards and camera, the mailbox check, the settings
+        // panel and its automatic potions, attendance and the offerwall service.
+        std::function<void()> buildIndexAndShop;
+        std::function<void()> aspectRatioInitialize;
+        std::function<void()> mailCheck;
+        std::function<void()> settingsInit;
+        std::function<void()> refreshAutoItem;
+        std::function<void()> attendInit;
+        std::function<void()> offerwallInit;
+    } links;
+
+    // The stored login kind; setting it stores the preference too.
+    const std::string& LoginType() const { return loginType; }
+    void SetLoginType(std::string kind);
+    void SetFirstPageLoginType();
+    void InvokeStart_First();
+    void InvokeStart_AreadyLogin();
+    void Awake_Init_plugin();
+    void UpdateNoticeChecker();
+    // Login buttons: start a login of the kind, the guest button (warning first), the returning
+    // player's start button.
+    void _Start(const std::string& kind);
+    void GuestNoticeCheck();
+    void StartLoginObscuredPrefsString();
+    void ReSignIn();
+    void SignOut();
+    void ForgetLoginAndQuit();
+    void QuitApp() { Action_ApplicationQuit(); }
+
+    // True while a request of the start-up waits for its reply (a headless front end lets it arrive
+    // before it runs more frames).
+    bool isAwaitingServer() const { return awaitingServer_ > 0; }
+    // True once the start-up has handed the main screen to play.
+    bool isEntered() const { return entered_; }
+    // Shows a step of the start-up on the progress bar and its line (a text key, localised here).
+    void SetProgress(float bar, std::string_view textKey);
 
     bool isFirstLoginScreen() const { return FirstLoginScreen != nullptr && FirstLoginScreen->activeSelf(); }
 
@@ -87,8 +177,38 @@ class GameInitialize : public engine::Component,
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:
+    void BuildTitle(engine::GameObject* root);
+    // The stored language code, or on a first run the device's.
+    static void ChooseLanguage();
+    void ShowLoginWidgets(bool live);
+    void HideLoginWidgets();
+    void StartGuestLogin();
+    void OnFirstSignInResult(bool success);
+    void OnSignInConfirmed(bool success);
+    void OnReSignInResult(bool success);
+    void RetrySignIn();
+    // Posts one procedure request and fills `out` with its reply; one that cannot be sent is a
+    // transport failure.
+    engine::Sequence Exchange(platform::Form form, platform::HttpReply& out);
+    static void ShowMessage(std::string_view textKey, std::function<void()> yes);
+
+    engine::Sequence VersionCheckRoutine();
+    engine::Sequence GoogleLoginRoutine();
+    engine::Sequence IdentityWaitRoutine();
+    engine::Sequence LoadDataRoutine();
+    // The table download's reply into the holders; fails on a reply that does not map.
+    platform::Status LoadTables(const std::string& reply);
+    // A saved record's envelope becomes the live record; fails on an envelope that does not read.
+    platform::Status TakeOverRecord(const std::string& reply);
+    engine::Sequence EnterGameRoutine();
+    void BuildMainScreenAndPlay();
+    void StartServices();
+
     bool quitRequested_ = false;
+    bool entered_ = false;
+    int awaitingServer_ = 0;
 };

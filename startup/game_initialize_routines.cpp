@@ -1,0 +1,334 @@
+// GameInitialize's server sequences: the time and version check, the identity waits of the login, the
+// table download with the user load, and entering the game.
+
+#include <array>
+#include <string>
+
+#include "combat/pet_combat.h"
+#include "combat/player_combat.h"
+#include "combat/player_skel_contorl.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "platform/json.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "server/server_link.h"
+#include "server/server_time.h"
+#include "server/user_data_forms.h"
+#include "shell/dialog.h"
+#include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "startup/analytics_event_bridge.h"
+#include "startup/db_connect_black.h"
+#include "startup/game_initialize.h"
+#include "startup/tutorial_chain.h"
+#include "state/aes_text.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/record_integrity.h"
+#include "state/recorvery_system.h"
+#include "state/table_loader.h"
+
+namespace {
+
+constexpr const char* kTablePathPrefix = "PATH_";
+constexpr const char* kRecoveryKey = "UI_ETC_127";
+constexpr const char* kSavedReadKey = "UI_NOTICE_010";
+constexpr const char* kAutoItemSettingKey = "SetAutoItemSetting";
+constexpr const char* kAutoItemSettingInit = "Init";
+constexpr std::array<const char*, 3> kAutoItemKeys = {"GetAutoItem0", "GetAutoItem1", "GetAutoItem2"};
+// The equipment rows a new player starts with, at level 1.
+constexpr std::array<std::size_t, 2> kStartingItems = {0, 20};
+constexpr int32_t kStartingItemLevel = 1;
+constexpr std::array<SoundTarget, 4> kTitleMusic = {SoundTarget::BGM01, SoundTarget::BGM02,
+                                                    SoundTarget::BGM03, SoundTarget::BGM04};
+
+void ShowCover(bool show) {
+    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(show);
+}
+
+// Hides the network cover however the sequence that made it ends.
+struct CoverGuard {
+    ~CoverGuard() { ShowCover(false); }
+};
+
+bool Failed(const platform::HttpReply& reply, std::string_view what) {
+    if (reply.ok) return false;
+    engine::Log::Warning(std::string(what) + ": " + reply.error);
+    GameUtil::ShowNetworkError();
+    return true;
+}
+
+// The envelope's save time in any form a date-time reads in, written "yyMMddHHmmss".
+platform::Result<std::string> ServerTimeTextOf(std::string_view text) {
+    if (auto invariant = platform::DateTime::ParseInvariantText(text))
+        return invariant.Value().ToServerText();
+    if (auto server = platform::DateTime::ParseServerText(text)) return server.Value().ToServerText();
+    return platform::Fail("save time does not read: " + std::string(text));
+}
+
+void PlayTitleMusic() {
+    Sound* sound = Sound::i();
+    if (sound == nullptr) return;
+    const int last = static_cast<int>(kTitleMusic.size()) - 1;
+    sound->PlaySound(kTitleMusic[static_cast<std::size_t>(engine::Random::Range(0, last + 1))]);
+}
+
+}  // namespace
+
+engine::Sequence GameInitialize::Exchange(platform::Form form, platform::HttpReply& out) {
+    ServerLink* link = ServerLink::Instance();
+    auto call =
+        link ? link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form) : nullptr;
+    if (!call) {
+        out = {.error = "no server link"};
+        co_return;
+    }
+    ++awaitingServer_;
+    out = co_await engine::Reply(call);
+    --awaitingServer_;
+}
+
+// ---- Time and version check -----------------------------------------------------------------------------
+
+engine::Sequence GameInitialize::VersionCheckRoutine() {
+    platform::HttpReply reply;
+    co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_TimeCheck), reply);
+    if (Failed(reply, "time check")) co_return;
+    ServerTime* clock = ServerTime::I();
+    if (clock == nullptr) co_return;
+    if (const auto set = clock->SetServerTime(reply.body); !set) {
+        engine::Log::Error("time check: " + set.Error());
+        co_return;
+    }
+    co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_VERISIONCHECK), reply);
+    if (Failed(reply, "version check")) co_return;
+    if (GameUtil::CheckServerState("UpdateNoticeChecker", reply.body)) {
+        HideLoginWidgets();
+        co_return;
+    }
+    Load_static->SetActive(true);
+    Load_Animation->SetActive(false);
+    ShowLoginWidgets(false);
+    SetProgress(kBarPlugin, {});
+    Awake_Init_plugin();
+    if (!links.autoLogin.empty()) _Start(links.autoLogin);
+}
+
+// ---- Login ------------------------------------------------------------------------------------------------
+
+engine::Sequence GameInitialize::GoogleLoginRoutine() {
+    SignInService& service = links.signIn;
+    if (!service.authenticate || !service.isAuthenticated || !service.userId) {
+        OnSignInConfirmed(false);
+        co_return;
+    }
+    ShowCover(true);
+    service.authenticate([this](bool success) { OnFirstSignInResult(success); });
+    co_await engine::Until([&service] { return service.isAuthenticated(); });
+    SetProgress(Load_fillamount, "UI_DEFAULT_017");
+    engine::Log::Info("Google Login: waiting for the player id");
+    co_await engine::Until([&service] { return !service.userId().empty(); });
+    const std::string id = service.userId();
+    const auto key = AesText::Encrypt(id, NetConst::AESKEY());
+    if (!key) {
+        engine::Log::Error("Google Login: " + key.Error());
+        OnSignInConfirmed(false);
+        co_return;
+    }
+    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds(id, key.Value());
+    if (service.userName) platformUserName = service.userName();
+    engine::Log::Info("Google Login[" + id + "] // AES Encrypt[" + key.Value() + "]");
+    Text_GameIdvalue->text = id;
+    co_await engine::Seconds(kIdentityPauseSeconds);
+    service.authenticate([this](bool success) { OnSignInConfirmed(success); });
+}
+
+engine::Sequence GameInitialize::IdentityWaitRoutine() {
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) co_return;
+    co_await engine::Until([player] { return !player->UserID().empty(); });
+    co_await engine::Until([player] { return !player->UserAESID().empty(); });
+    Text_GameIdvalue->text = player->UserID();
+    engine::Log::Info("Guest Login[" + player->UserID() + "] // AES Encrypt[" + player->UserAESID() + "]");
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    engine::Log::Info(std::string("PlayerCombat.Instance.isCombatPause [") +
+                      (combat && combat->isCombatPause ? "True" : "False") + "]");
+    co_await engine::Seconds(kIdentityPauseSeconds);
+    engine::Log::Info("Start DB Download....");
+    StartSequence(LoadDataRoutine());
+}
+
+// ---- Table download and user load
+// ---------------------------------------------------------------------------
+
+platform::Status GameInitialize::LoadTables(const std::string& reply) {
+    ItemTable* items = ItemTable::Instance();
+    ETCTable* etc = ETCTable::Instance();
+    DungeonTable* dungeons = DungeonTable::Instance();
+    if (items == nullptr || etc == nullptr || dungeons == nullptr || links.attendance == nullptr) {
+        return platform::Fail("the table holders are missing");
+    }
+    return TableLoader::LoadDumpText(reply, {*items, *etc, *dungeons, *links.attendance});
+}
+
+platform::Status GameInitialize::TakeOverRecord(const std::string& reply) {
+    auto envelope = UserDataForms::ParseSaveJson(reply);
+    if (!envelope) return platform::Fail(envelope.Error());
+    const auto saved = ServerTimeTextOf(envelope.Value().SaveDateTime);
+    if (!saved) return platform::Fail(saved.Error());
+    if (ServerTime* clock = ServerTime::I()) clock->SaveDateTime = saved.Value();
+    SetProgress(kBarUser, "UI_DEFAULT_021");
+    PlayerData* player = PlayerData::Instance();
+    // The server keys the record by the ids of this login, whatever the stored record says.
+    PlayerSaveData record = std::move(envelope.Value().data);
+    record.UserID = player->UserID();
+    record.UserAESID = player->UserAESID();
+    player->SetSaveData(std::move(record));
+    return {};
+}
+
+engine::Sequence GameInitialize::LoadDataRoutine() {
+    CoverGuard cover;
+    platform::Form tables = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_LOADDB);
+    for (std::size_t i = 0; i < NetConst::TableNames.size(); ++i) {
+        tables.push_back({kTablePathPrefix + std::to_string(i), std::string(NetConst::TableNames[i])});
+    }
+    platform::HttpReply reply;
+    co_await Exchange(tables, reply);
+    if (Failed(reply, "table download")) co_return;
+    if (const auto loaded = LoadTables(reply.body); !loaded) {
+        engine::Log::Error("table download: " + loaded.Error());
+        GameUtil::CheckServerState(NetConst::STATETOKEN_LOADDB, reply.body);
+        GameUtil::ShowLoginFailed();
+        co_return;
+    }
+    SetProgress(kBarTables, "UI_DEFAULT_015");
+    PlayTitleMusic();
+
+    PlayerData* player = PlayerData::Instance();
+    platform::Form load = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_LOAD);
+    load.push_back({std::string(NetConst::PHP_UserID), player->UserID()});
+    load.push_back({std::string(NetConst::PHP_AES_UserID), player->UserAESID()});
+    co_await Exchange(load, reply);
+    if (Failed(reply, "user load")) co_return;
+    if (GameUtil::CheckServerState(NetConst::STATETOKEN_PROCEDURE, reply.body)) co_return;
+    player->DefaultUserDataLoad(false);
+    if (reply.body != NetConst::STATE_NEWUSER) {
+        if (const auto taken = TakeOverRecord(reply.body); !taken) {
+            engine::Log::Error("user load: " + taken.Error());
+            ShowMessage(kSavedReadKey, {});
+            co_return;
+        }
+        StartSequence(EnterGameRoutine());
+        co_return;
+    }
+
+    PlayerSaveData& record = player->saveData();
+    for (const std::size_t row : kStartingItems) {
+        if (row < record.EquipArray.size()) record.EquipArray[row] = kStartingItemLevel;
+    }
+    co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_SAVE, NetConst::PHP_FTYPE_FirstSAVE),
+                      reply);
+    if (Failed(reply, "first save")) co_return;
+    if (GameUtil::CheckServerState(NetConst::STATETOKEN_PROCEDURE, reply.body)) co_return;
+    const auto stamped = UserDataForms::ParseSaveJson(UserDataForms::FirstSaveJson());
+    const auto saved =
+        stamped ? ServerTimeTextOf(stamped.Value().SaveDateTime) : platform::Fail(stamped.Error());
+    if (ServerTime* clock = ServerTime::I(); clock != nullptr && saved) clock->SaveDateTime = saved.Value();
+    SetProgress(kBarUser, "UI_DEFAULT_023");
+    StartSequence(EnterGameRoutine());
+}
+
+// ---- Entering the game ------------------------------------------------------------------------------------
+
+engine::Sequence GameInitialize::EnterGameRoutine() {
+    PlayerData* player = PlayerData::Instance();
+    const float fade = Load_DissolveScript->duration;
+    Load_DissolveScript->reverse = false;
+    Load_DissolveScript->Play();
+    Load_Animation->SetActive(true);
+    co_await engine::Seconds(fade / 2);
+
+    if (const int32_t empty = RecordIntegrity::CountEmptyParts(player->saveData()); empty > 0) {
+        engine::Log::Warning("데이터 복구 시스템 1 ");
+        Load_DissolveScript->Play();
+        Load_static->SetActive(false);
+        ShowMessage(kRecoveryKey, [] {
+            if (RecorverySystem* recovery = RecorverySystem::I()) recovery->OpenRecorverySystem();
+        });
+        // A damaged record goes no further this run: the ways on are a restore (which ends the app) or
+        // quitting.
+        co_return;
+    }
+    co_await engine::Seconds(fade / 2);
+
+    Load_DissolveScript->Play();
+    Load_static->SetActive(false);
+    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->InitPlayerCombat();
+    if (_AnalyticsBridge) _AnalyticsBridge->Log_EventWithAStringParameter("Tutorial Start");
+    PlayerSaveData& record = player->saveData();
+    engine::PlayerPrefs::SetString(Localization::kLanguagePrefKey, record.LocalCode);
+    Localization::SetLanguage(record.LocalCode);
+    Dialog* dialog = Dialog::i();
+    if (!record.isTutorial && dialog != nullptr) TutorialChain::Queue(*dialog);
+    co_await engine::Until(
+        [dialog] { return dialog == nullptr || (dialog->list.empty() && !dialog->isCoPlay); });
+
+    BuildMainScreenAndPlay();
+    co_await engine::Seconds(fade);
+    StartServices();
+}
+
+void GameInitialize::BuildMainScreenAndPlay() {
+    PlayerData* player = PlayerData::Instance();
+    PlayerSaveData& record = player->saveData();
+    if (ServerTime* clock = ServerTime::I())
+        clock->LostTimePrice(clock->SaveDateTime, clock->ServerTime_Offest);
+    if (_AnalyticsBridge) _AnalyticsBridge->Log_EventWithAStringParameter("Tutorial End");
+    record.isTutorial = true;
+    SetProgress(kBarAwayReward, "UI_DEFAULT_024");
+    if (ServerTime* clock = ServerTime::I()) clock->dailyResetCheck();
+    if (links.mailCheck) links.mailCheck();
+    SetProgress(kBarMainScreen, "UI_DEFAULT_025");
+    if (links.buildIndexAndShop) links.buildIndexAndShop();
+    if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    if (ReActUI* hud = ReActUI::Instance()) {
+        hud->ReAct_Gold(0, GoldChangeSign::positive);
+        hud->ReAct_Dia(0);
+        hud->ReAct_Soul(0);
+        hud->ReAct_StageValue();
+        hud->ReAct_potions();
+    }
+    if (links.aspectRatioInitialize) links.aspectRatioInitialize();
+    if (PlayerSkelContorl* heroine = PlayerSkelContorl::Instance())
+        heroine->ApplyNewAttachment(record.EquipCloth);
+    player->RefreshEquipBonus();
+    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = false;
+}
+
+void GameInitialize::StartServices() {
+    FirstLoginScreen->SetActive(false);
+    entered_ = true;
+    if (links.settingsInit) links.settingsInit();
+    PlayerData::Instance()->SaveInterval = NetConst::DefaultSaveInterval;
+    if (links.attendInit) links.attendInit();
+    if (links.offerwallInit) links.offerwallInit();
+    if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    if (engine::PlayerPrefs::GetString(kAutoItemSettingKey).empty()) {
+        for (const char* key : kAutoItemKeys) engine::PlayerPrefs::SetInt(key, 1);
+        engine::PlayerPrefs::SetString(kAutoItemSettingKey, kAutoItemSettingInit);
+        engine::Log::Info("Init First SetAutoItemSetting");
+    } else {
+        if (links.refreshAutoItem) links.refreshAutoItem();
+        engine::Log::Info("Refresh SetAutoItemSetting");
+    }
+    if (_AnalyticsBridge) _AnalyticsBridge->Log_EventLogin();
+    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i())
+        texts->SetAllText(true);
+}
