@@ -1,7 +1,9 @@
 #include "app/game_world.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "combat/combat_effects_scene.h"
 #include "combat/combat_effects_values.h"
@@ -15,32 +17,36 @@
 #include "combat/wb_tab.h"
 #include "combat/world_boss_scene.h"
 #include "engine/log.h"
+#include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 #include "growth/growth_scene.h"
+#include "platform/device.h"
+#include "platform/device_id.h"
+#include "platform/local_sign_in.h"
 #include "server/game_util_server.h"
 #include "server/link_settings_reader.h"
 #include "server/net_const.h"
 #include "server/server_link.h"
 #include "server/server_time.h"
+#include "shell/dialog.h"
 #include "shell/draw_view_data.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
+#include "startup/db_connect_black.h"
+#include "startup/game_initialize.h"
+#include "state/aes_text.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
-#include "state/aes_text.h"
 #include "state/table_loader.h"
-#include "platform/device.h"
-#include "platform/device_id.h"
-#include "startup/db_connect_black.h"
-#include "startup/game_initialize.h"
 
 namespace {
 
@@ -48,12 +54,15 @@ constexpr const char* kTablesResource = "tables.json";
 constexpr engine::Vector2 kCanvasSize{720, 1280};
 // On the field, between the monsters, clear of every button.
 constexpr engine::Vector2 kFieldTap{460, 620};
+constexpr std::chrono::milliseconds kReplyPause{1};
 
 }  // namespace
 
 GameWorld::GameWorld(const CommandLine& line) {
     scene_.MakeCurrent();
     engine::Random::InitState(line.seed);
+    // The device's preferences (login kind, language, potion switches) live beside its id.
+    engine::PlayerPrefs::Open(DataFolder(line));
 
     engine::GameObject* services = scene_.CreateObject("GameServices");
     player_ = services->AddComponent<PlayerData>();
@@ -70,11 +79,14 @@ GameWorld::GameWorld(const CommandLine& line) {
     canvas->transform().SetSize(kCanvasSize);
     BuildCombat(canvas);
     DrawView_Data::I()->Register(Notice::Create(canvas)->Group_Notice);
+    Dialog::Create(canvas);
+    LocalizationUpdateComponentText::Create(canvas);
     ConnectServer(line, services, canvas);
 
-    // Until the start-up sequence exists, every run plays a new player's record.
+    // The scene shows a new player's record until the start-up loads the player's own.
     if (tablesLoaded) player_->DefaultUserDataLoad(false);
-    if (combat_ && tablesLoaded) combat_->InitPlayerCombat();
+    // The window opens straight onto play until its title screen takes the first clicks.
+    if (!runsStartup_ && combat_ && tablesLoaded) combat_->InitPlayerCombat();
 }
 
 void GameWorld::LinkWorldBossTab(WB_TAB& tab) {
@@ -93,11 +105,19 @@ void GameWorld::LinkWorldBossTab(WB_TAB& tab) {
     };
 }
 
-void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas) {
+void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* services,
+                              engine::GameObject* canvas) {
     ServerTime::Create(canvas);
     GameInitialize* init = GameInitialize::Create(canvas);
-    // Until the start-up sequence exists, the game opens straight onto the main screen.
-    init->FirstLoginScreen->SetActive(false);
+    init->links.attendance = &attendance_;
+    // The headless player signs in as a guest as soon as the title lets her; the window still opens
+    // straight onto play (its tests click the field from the first seconds).
+    runsStartup_ = line.mode != CommandLine::Mode::Window;
+    if (runsStartup_) {
+        init->links.autoLogin = GameInitialize::kLoginGuest;
+    } else {
+        init->FirstLoginScreen->SetActive(false);
+    }
     if (combat_) combat_->links.isFirstLoginScreen = [init] { return init->isFirstLoginScreen(); };
     DBConnectBlack::Create(canvas);
 
@@ -110,7 +130,9 @@ void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* servi
     if (!line.dataDir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(line.dataDir, error);
-        if (error) engine::Log::Error("GameWorld: cannot make the data folder " + line.dataDir + ": " + error.message());
+        if (error)
+            engine::Log::Error("GameWorld: cannot make the data folder " + line.dataDir + ": " +
+                               error.message());
         options.localDatabase = std::filesystem::path(line.dataDir) / ServerLink::kLocalDatabaseName;
     }
     link_ = ServerLink::Create(services, std::move(options));
@@ -118,29 +140,49 @@ void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* servi
         engine::Log::Error("GameWorld: " + opened.Error());
         return;
     }
+    const std::string deviceId = DeviceIdOf(line);
+    player_->deviceId = [deviceId] { return deviceId; };
+    init->links.deviceId = [deviceId] { return deviceId; };
+    LinkSignIn(line, *init);
+    if (runsStartup_) return;
     link_->StartSequence(link_->TimeCheck());
-    SignInAsGuest(line, settings.Value());
+    const auto key = AesText::Encrypt(deviceId, settings.Value().aes_key);
+    if (key) player_->SetUserIds(deviceId, key.Value());
     player_->SaveInterval = NetConst::DefaultSaveInterval;
 }
 
-void GameWorld::SignInAsGuest(const CommandLine& line, const LinkSettings& settings) {
-    // Until the login screen exists: the device's id names the player, its cipher keys the records.
-    const auto folder = line.dataDir.empty() ? platform::Device::DataFolder()
-                                             : platform::Result<std::filesystem::path>(line.dataDir);
-    const auto device = folder ? platform::DeviceId::Open(folder.Value()) : platform::Fail(folder.Error());
+std::filesystem::path GameWorld::DataFolder(const CommandLine& line) {
+    if (!line.dataDir.empty()) return line.dataDir;
+    const auto folder = platform::Device::DataFolder();
+    if (!folder) engine::Log::Error("GameWorld: no data folder: " + folder.Error());
+    return folder ? folder.Value() : std::filesystem::path();
+}
+
+std::string GameWorld::DeviceIdOf(const CommandLine& line) {
+    const auto device = platform::DeviceId::Open(DataFolder(line));
     if (!device) {
         engine::Log::Error("GameWorld: no device id: " + device.Error());
-        return;
+        return {};
     }
     if (!device.Value().Warning().empty()) engine::Log::Warning("GameWorld: " + device.Value().Warning());
-    const auto key = AesText::Encrypt(device.Value().Value(), settings.aes_key);
-    if (!key) {
-        engine::Log::Error("GameWorld: " + key.Error());
+    return device.Value().Value();
+}
+
+void GameWorld::LinkSignIn(const CommandLine& line, GameInitialize& init) {
+    auto account = platform::LocalSignIn::Open(DataFolder(line));
+    if (!account) {
+        engine::Log::Error("GameWorld: no local account: " + account.Error());
         return;
     }
-    const std::string id = device.Value().Value();
-    player_->SetUserIds(id, key.Value());
-    player_->deviceId = [id] { return id; };
+    signIn_ = std::make_shared<platform::LocalSignIn>(std::move(account.Value()));
+    std::shared_ptr<platform::LocalSignIn> service = signIn_;
+    init.links.signIn = {
+        .authenticate = [service](std::function<void(bool)> done) { service->Authenticate(done); },
+        .isAuthenticated = [service] { return service->isAuthenticated(); },
+        .userId = [service] { return service->UserId(); },
+        .userName = [service] { return service->UserName(); },
+        .signOut = [service] { service->SignOut(); },
+    };
 }
 
 bool GameWorld::LoadTables() {
@@ -181,7 +223,9 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
     }
     const GrowthScene::Components growth = GrowthScene::Build(canvas);
     if (PlayerSkelContorl* heroine = worldBoss.heroine) {
-        growth.codex->links.wearCostume = [heroine](const std::string& skin) { heroine->ApplyNewAttachment(skin); };
+        growth.codex->links.wearCostume = [heroine](const std::string& skin) {
+            heroine->ApplyNewAttachment(skin);
+        };
     }
     if (const auto dungeons = DungeonSceneValues::Load()) {
         DungeonControl* dungeon = DungeonScene::Build(canvas, dungeons.Value(), combat_, hud);
@@ -221,7 +265,24 @@ bool GameWorld::BuyCheapestUpgrade() {
     return upgrades != nullptr && upgrades->BuyCheapestAffordable();
 }
 
+void GameWorld::WaitForStartupReply() {
+    const GameInitialize* init = GameInitialize::Instance();
+    if (init == nullptr || link_ == nullptr) return;
+    const auto until = std::chrono::steady_clock::now() + link_->timeout();
+    while (init->isAwaitingServer() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(kReplyPause);
+        scene_.Frame(0);
+    }
+}
+
+bool GameWorld::isTalking() const {
+    const Dialog* dialog = Dialog::i();
+    return dialog != nullptr && dialog->isCoPlay;
+}
+
 void GameWorld::Report(platform::Json& out) const {
+    const GameInitialize* init = GameInitialize::Instance();
+    out["entered"] = init != nullptr && (init->isEntered() || !init->isFirstLoginScreen());
     const PlayerSaveData& data = player_->saveData();
     out["stage"] = data.stage;
     out["HigherStage"] = data.HigherStage;
@@ -246,4 +307,5 @@ bool GameWorld::quitRequested() const {
 void GameWorld::Shutdown() {
     // The last save must reach the server before the process ends.
     if (link_) link_->FinishSaves(scene_);
+    engine::PlayerPrefs::Save();
 }

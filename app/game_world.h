@@ -1,6 +1,8 @@
 #pragma once
 // Builds the game's scene (every component the front ends share) and reports its state.
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,9 +10,11 @@
 #include "app/command_line.h"
 #include "engine/scene.h"
 #include "platform/json.h"
+#include "platform/local_sign_in.h"
 #include "server/link_settings.h"
 #include "state/attend_data.h"
 
+class GameInitialize;
 class PlayerCombat;
 class PlayerData;
 class ServerLink;
@@ -32,6 +36,11 @@ class GameWorld {
     static constexpr float kRetryAfterSeconds = 30;
     // A simple player's spending: one level of the cheapest stat the gold covers; false when none.
     bool BuyCheapestUpgrade();
+    // Runs frames of zero length while a start-up request waits for its reply, at most the time-out,
+    // so simulated play never outruns the server's answers during the start-up.
+    void WaitForStartupReply();
+    // True while the tutorial talk box waits for the player (the headless player taps it on).
+    bool isTalking() const;
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
     // The player confirmed the exit box: the front end ends the run.
@@ -47,7 +56,11 @@ class GameWorld {
     static void LinkWorldBossTab(WB_TAB& tab);
     // The server link (the in-process local server when no address is set) and the periodic save.
     void ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas);
-    void SignInAsGuest(const CommandLine& line, const LinkSettings& settings);
+    static std::filesystem::path DataFolder(const CommandLine& line);
+    // The device's stable id (empty, logged, when the data folder cannot keep one).
+    static std::string DeviceIdOf(const CommandLine& line);
+    // The local account stands in for the platform sign-in of the title's platform button.
+    void LinkSignIn(const CommandLine& line, GameInitialize& init);
 
     engine::Scene scene_;
     std::vector<AttendData> attendance_;
@@ -55,4 +68,6 @@ class GameWorld {
     PlayerCombat* combat_ = nullptr;
     ServerLink* link_ = nullptr;
     std::optional<float> retrySeenAt_;
+    std::shared_ptr<platform::LocalSignIn> signIn_;
+    bool runsStartup_ = false;
 };

@@ -18,7 +18,10 @@ platform::Json HeadlessRunner::Run() {
         if (tapsDue > tapsGiven) {
             engine::Input::PressPointer(world_.NextTapPoint());
             tapsGiven = tapsDue;
+        } else if (frame % kTalkTapFrames == 0 && world_.isTalking()) {
+            engine::Input::PressPointer(world_.fieldTapPoint());
         }
+        world_.WaitForStartupReply();
         world_.scene().Frame(step);
         // --auto-upgrade: a simple player buys the cheapest affordable stat level once a second.
         if (line_.autoUpgrade && frame % kFramesPerSecond == 0 && world_.BuyCheapestUpgrade()) ++upgrades;
