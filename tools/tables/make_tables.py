@@ -30,9 +30,9 @@ Balance in short (stage s; the formulas live in the game code):
     capped at its row's MaxLevel (isLevelLimit), so a grant past the top level (attendance, mail, a
     repeated package) can never raise a bonus beyond what the codex shows at MAX.
   * Headless play, 5 taps a second, the cheapest gold upgrade bought each second (no souls, diamonds,
-    dungeons, potions or rebirths), over three seeds: stage 165-174 after 1 hour, 250-285 after 2,
-    520-545 after 4 and 900-1000 after 6; the doubling of hit points at stage 1000 then slows it for
-    about two hours; 1096-1145 after 10 hours, 1515-1636 after 15 and 1957-2090 after 20. The next
+    dungeons, potions or rebirths), over three seeds: stage 165-174 after 1 hour, 270-296 after 2,
+    515-542 after 4 and 815-1000 after 6; the doubling of hit points at stage 1000 then slows it for
+    about two hours; 1170-1285 after 10 hours, 1729-2081 after 15 and 2120-2205 after 20. The next
     doubling holds it near 3000 from about 40 hours on. Without upgrades it stays at stage 30.
   * Shop packages mirror the server's gift packages (codes 200-206, 219); diamond cards give about
     100 diamonds per 1,200 KRW with growing bonuses; soul cards trade diamonds for souls from 1:2 up.
@@ -241,7 +241,7 @@ def normal_items():
             # The second starting item speeds up the first hour, while every level is cheap.
             second = ability(ST_GOLD, OP_RATE, 10, 2, 20, "gold %")
         elif kind == 0:
-            second = ability(ST_GOLD, OP_RATE, 1 + tier // 4, 1, 10 + tier, "gold %")
+            second = ability(ST_GOLD, OP_RATE, 1 + tier // 4, 1 + tier // 6, 10 + tier, "gold %")
         elif kind == 1:
             second = ability(ST_CRID, OP_PLUS, 2 + tier, 1, 10 + 2 * tier, "critical damage")
         elif kind == 2:
