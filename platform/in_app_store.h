@@ -37,6 +37,8 @@ class InAppStore {
     virtual void InitiatePurchase(std::string_view id) = 0;
     // Asks the store to report earlier transactions again; the result tells whether it could.
     virtual bool RestoreTransactions() = 0;
+    // Completes a purchase the listener answered as pending, once its goods are delivered.
+    virtual void ConfirmPendingPurchase(std::string_view receipt) = 0;
 };
 
 }  // namespace platform

@@ -50,6 +50,14 @@ bool LocalInAppStore::RestoreTransactions() {
     return true;
 }
 
+void LocalInAppStore::ConfirmPendingPurchase(std::string_view receipt) {
+    auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                           [&](const Purchase& purchase) { return purchase.receipt == receipt; });
+    if (it == unfinished_.end()) return;
+    answers_.push_back({it->productId, it->receipt, PurchaseAnswer::Complete});
+    unfinished_.erase(it);
+}
+
 void LocalInAppStore::Confirm() {
     if (!awaiting_) return;
     Purchase purchase{*awaiting_, std::string(kReceiptPrefix) + std::to_string(nextTransaction_++)};

@@ -22,6 +22,7 @@ class LocalInAppStore : public InAppStore {
     const StoreProduct* FindProduct(std::string_view id) const override;
     void InitiatePurchase(std::string_view id) override;
     bool RestoreTransactions() override;
+    void ConfirmPendingPurchase(std::string_view receipt) override;
 
     // Called when a purchase starts and waits for its confirm step (the desktop shows a yes/no box).
     std::function<void(const std::string& productId)> onConfirmAsked;

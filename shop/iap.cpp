@@ -1,5 +1,6 @@
 #include "shop/iap.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -143,11 +144,31 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
     player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
     engine::Log::Info("ProcessPurchase: PASS. Product: '" + std::string(productId) + "'");
-    if (!PurchaseReward::GiveCard(*card, receipt)) return platform::PurchaseAnswer::Pending;
+    std::optional<PurchaseReward::MailPosts> posts = PurchaseReward::GiveCard(*card, receipt);
+    if (!posts) return platform::PurchaseAnswer::Pending;
     CheckFirstPurchase();
     GameUtil::BackupSaveLocally();
     SendAnalytics("ProcessPurchase: PASS. Product: [" + std::string(productId) + "]");
-    return platform::PurchaseAnswer::Complete;
+    if (posts->empty()) return platform::PurchaseAnswer::Complete;
+    StartSequence(CompleteWhenMailed(std::move(*posts), std::string(productId), std::string(receipt)));
+    return platform::PurchaseAnswer::Pending;
+}
+
+// Until the server has every mail the goods are not the player's: the store hears of the purchase's
+// end only then, and reports it again at its next start otherwise (its mails keep their ids).
+engine::Sequence IAP::CompleteWhenMailed(PurchaseReward::MailPosts posts, std::string productId,
+                                         std::string receipt) {
+    co_await engine::Until([&posts] {
+        return std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Done(); });
+    });
+    const bool mailed =
+        std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Reply().ok; });
+    if (!mailed) {
+        engine::Log::Warning("purchase of '" + productId +
+                             "' stays pending: a mail did not reach the server");
+        co_return;
+    }
+    store_->ConfirmPendingPurchase(receipt);
 }
 
 void IAP::CheckFirstPurchase() {

@@ -10,8 +10,10 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/sequence.h"
 #include "engine/singleton.h"
 #include "platform/in_app_store.h"
+#include "shop/purchase_reward.h"
 #include "state/shop_card.h"
 
 class IAP : public engine::Component, public engine::Singleton<IAP>, public platform::StoreListener {
@@ -57,6 +59,8 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void FailStart(const std::string& description);
     void SendAnalytics(std::string_view text);
     void LinkMailbox();
+    engine::Sequence CompleteWhenMailed(PurchaseReward::MailPosts posts, std::string productId,
+                                        std::string receipt);
 
     std::shared_ptr<platform::InAppStore> store_;
     bool storeReady_ = false;

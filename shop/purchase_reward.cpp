@@ -1,6 +1,9 @@
 #include "shop/purchase_reward.h"
 
 #include "growth/get_item_popup.h"
+#include "platform/json.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
 #include "server/server_time.h"
 #include "server/toast_manger.h"
 #include "shell/game_util_text.h"
@@ -10,7 +13,9 @@
 #include "shop/shop_card_receiver.h"
 #include "shop/shop_products.h"
 #include "social/mailbox.h"
+#include "social/procedure_post.h"
 #include "startup/game_initialize.h"
+#include "state/id_text.h"
 #include "state/player_data.h"
 
 namespace {
@@ -20,6 +25,7 @@ constexpr std::string_view kMailedKey = "UI_ETC_121";
 constexpr std::string_view kSoulsPaidKey = "UI_ETC_122";
 constexpr std::string_view kRewardKey = "UI_ETC_124";
 constexpr std::string_view kPurchaseLogType = "Purchase Product";
+constexpr int kMailJsonIndent = 4;
 
 std::string ServerTimeText() {
     ServerTime* clock = ServerTime::I();
@@ -31,7 +37,21 @@ bool OnFirstLoginScreen() {
     return init != nullptr && init->isFirstLoginScreen();
 }
 
+// FNV-1a: stable across runs and builds, unlike std::hash.
+uint32_t Fnv1a(std::string_view text) {
+    constexpr uint32_t kOffset = 2166136261u, kPrime = 16777619u;
+    uint32_t hash = kOffset;
+    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * kPrime;
+    return hash;
+}
+
 }  // namespace
+
+std::string PurchaseReward::StoreMailId(std::string_view receipt, int gift) {
+    constexpr uint32_t kNonNegative = 0x7fffffffu;
+    return std::to_string(Fnv1a(receipt) & kNonNegative) + "_" +
+           std::string(NetConst::PHP_MAILTYPE_PURCHASE) + "_" + std::to_string(gift);
+}
 
 void PurchaseReward::SendMail(const MAIL& mail) {
     if (Mailbox* mailbox = Mailbox::Instance()) mailbox->Connect_Mail(mail);
@@ -44,10 +64,11 @@ MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, 
                       "ACTION_" + std::string(kind) + "_" + std::to_string(n));
 }
 
-bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_view> receipt) {
-    if (OnFirstLoginScreen()) return false;
+std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard& card,
+                                                                  std::optional<std::string_view> receipt) {
+    if (OnFirstLoginScreen()) return std::nullopt;
     PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return false;
+    if (player == nullptr) return std::nullopt;
     const bool diaCard = card.type_purchase == PurchaseLimit::BuyableWithDia;
     const std::string name = Localization::GetText(card.LocalizationTextKey);
 
@@ -57,20 +78,32 @@ bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_vi
             diaCard ? name + " " + Localization::GetText(kSoulsPaidKey) : Localization::GetText(kMailedKey)));
     }
 
-    if (card.Gift_Dia >= 1) SendMail(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
+    MailPosts posts;
+    const auto deliver = [&](MAIL mail) {
+        if (!receipt) {
+            SendMail(mail);
+            return;
+        }
+        mail.mailIndex = StoreMailId(*receipt, static_cast<int>(posts.size()));
+        mail.SaveInfo = IdText::MailToText(
+            {mail.mailIndex, MAIL::TypeName(mail.type), mail.GiftAction, mail.mailMassage, mail.dateTime});
+        posts.push_back(ProcedurePost::Send(GameUtil::MakeRequestForm(
+            NetConst::PHP_FTYPE_MailPush, platform::DumpJson(mail.ToJson(), kMailJsonIndent))));
+    };
+    if (card.Gift_Dia >= 1) deliver(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
     if (card.Gift_Soul >= 1) {
         if (diaCard) {
             if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Soul(card.Gift_Soul);
         } else {
-            SendMail(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
+            deliver(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
         }
     }
     if (card.Gift_Potion >= 1)
-        SendMail(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
+        deliver(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
     for (const auto& row : card.GiftsList) {
         // The table loader leaves an entry empty when no equipment row has its TableID.
         if (row == nullptr) continue;
-        SendMail(GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
+        deliver(GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
     }
 
     ShopProducts::ClearSaleFlag(player->saveData(), card.productID);
@@ -84,5 +117,5 @@ bool PurchaseReward::GiveCard(const ShopCard& card, std::optional<std::string_vi
             toast->SendToastLog(kPurchaseLogType, *receipt);
         }
     }
-    return true;
+    return posts;
 }

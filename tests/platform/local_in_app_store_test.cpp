@@ -75,4 +75,17 @@ TEST_F(LocalStoreTest, PendingPurchaseIsReportedAgainAtTheNextInitialisation) {
     EXPECT_EQ(listener.initialized, 2);
 }
 
+TEST_F(LocalStoreTest, PendingPurchaseConfirmedLaterIsNotReportedAgain) {
+    listener.answer = PurchaseAnswer::Pending;
+    store.InitiatePurchase("pack");
+    store.Confirm();
+    store.ConfirmPendingPurchase("not-a-receipt");
+    EXPECT_EQ(store.Unfinished(), 1u);
+    store.ConfirmPendingPurchase(listener.receipts[0]);
+    EXPECT_EQ(store.Unfinished(), 0u);
+    EXPECT_EQ(store.Answers().back().answer, PurchaseAnswer::Complete);
+    store.Initialize({"pack"}, &listener);
+    EXPECT_EQ(listener.completed.size(), 1u);
+}
+
 }  // namespace

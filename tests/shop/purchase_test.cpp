@@ -177,3 +177,34 @@ TEST_F(PurchaseTest, GuestsNeverReachTheStoreAndUnknownIdsFailWithAMessage) {
 
 }  // namespace
 }  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+TEST_F(PurchaseTest, PurchaseCompletesOnlyOnceTheServerHasEveryMailAndIsDeliveredAgainOtherwise) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    card.Gift_Potion = 3;
+    Build({card});
+    record().one_firstPurchase = false;
+    record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;
+    http->On({.field = "FTYPE", .value = "MailPush"}).Fail("connection reset").Times(1);
+    BuyFromStore("c_008_120dia");
+    EXPECT_EQ(store->Unfinished(), 1u);
+    EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Pending);
+
+    store->Initialize({}, shop.iap);  // the store's next start reports it again
+    RunFrames(3);
+    EXPECT_EQ(store->Unfinished(), 0u);
+    EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
+    const std::vector<MAIL> mails = PushedMails();
+    ASSERT_EQ(mails.size(), 4u);
+    // The second delivery carries the same ids, so the server keeps one of each.
+    EXPECT_EQ(mails[0].mailIndex, mails[2].mailIndex);
+    EXPECT_EQ(mails[1].mailIndex, mails[3].mailIndex);
+    EXPECT_NE(mails[0].mailIndex, mails[1].mailIndex);
+    EXPECT_EQ(mails[0].mailIndex.find(store->Answers().back().receipt), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shoptest

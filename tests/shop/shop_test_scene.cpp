@@ -103,6 +103,8 @@ ShopTest::ShopTest(bool localServer)
     link = ServerLink::Create(services, std::move(options));
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
+    // Every request is answered (an empty 200) unless a test scripts otherwise.
+    http->On({});
     http->On({.field = "FTYPE", .value = "GetMailList"}).Reply("empty");
 }
 
