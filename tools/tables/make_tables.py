@@ -232,7 +232,6 @@ def normal_items():
         max_level = 20 + 4 * tier
         grade = GRADE_NORMAL if tier < 7 else (GRADE_RARE if tier < 14 else GRADE_SR)
         if index in START_ITEMS:
-            # A new player's own shot does 1 damage: the starting items carry the first stages.
             attack = ability(ST_ATK, OP_PLUS, START_ATTACK, START_ATTACK_PER_LEVEL, max_level, "attack")
         else:
             attack = ability(ST_ATK, OP_RATE, 2 + tier, 1 + tier // 5, max_level, "attack %")
