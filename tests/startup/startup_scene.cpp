@@ -1,0 +1,160 @@
+#include "tests/startup/startup_scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/input.h"
+#include "engine/player_prefs.h"
+#include "platform/file_io.h"
+#include "platform/json.h"
+#include "server/game_util_server.h"
+#include "server/net_const.h"
+#include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "startup/db_connect_black.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/player_save_json.h"
+#include "state/table_loader.h"
+
+namespace startuptest {
+namespace {
+
+constexpr int kTapEveryFrames = 20;
+
+LinkSettings TestSettings() {
+    LinkSettings settings;
+    settings.allowedkey = "STARTUPTEST";
+    settings.procedure_script = "startupTestProcedure01";
+    settings.aes_key = "startup2026abcde";
+    settings.server_type = ServerType::Test;
+    settings.http_timeout_seconds = 2;
+    settings.server_url_test = "http://fake.invalid/";
+    return settings;
+}
+
+std::filesystem::path PrefsFolder() {
+    const char* root = std::getenv("IDLETHROW_TEST_TMP");
+    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
+    dir /= "startup";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 30, 18, 0, 0).Value(), 0) {
+    GameUtil::SetCalendarClock(&calendar);
+    Localization::Reset();
+    scene.MakeCurrent();
+    engine::PlayerPrefs::Open(PrefsFolder());
+    engine::PlayerPrefs::DeleteAll();
+    const auto dump =
+        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
+    EXPECT_TRUE(dump.Ok()) << dump.Error();
+    tablesDump = dump.Ok() ? dump.Value() : std::string();
+
+    // The scripted server: the local server's answers for a player it does not know yet.
+    On("TimeCheck").Reply(kServerTime);
+    On("VersionCheck").Reply("VersionOK");
+    On("LOADDB").Reply(tablesDump);
+    On("LOAD").Reply(std::string(NetConst::STATE_NEWUSER));
+    On("SAVE").Reply(std::string(NetConst::STATE_NewUserDataSave));
+
+    engine::GameObject* services = scene.CreateObject("GameServices");
+    player = services->AddComponent<PlayerData>();
+    player->deviceId = [] { return std::string(kDeviceId); };
+    services->AddComponent<ItemTable>();
+    services->AddComponent<ETCTable>();
+    services->AddComponent<DungeonTable>();
+    // Combat only holds the pause flag here; its frame work stays off.
+    combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
+    combat->SetEnabled(false);
+
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    clock = ServerTime::Create(canvas);
+    init = GameInitialize::Create(canvas);
+    init->links.attendance = &attendance;
+    init->links.deviceId = [] { return std::string(kDeviceId); };
+    DBConnectBlack::Create(canvas);
+    notice = Notice::Create(canvas);
+    dialog = Dialog::Create(canvas);
+    ReActUI::Create(canvas);
+
+    link = ServerLink::Create(services, {.settings = TestSettings(), .client = client});
+    const auto opened = link->Open();
+    EXPECT_TRUE(opened.Ok()) << opened.Error();
+}
+
+StartupScene::~StartupScene() {
+    GameUtil::SetCalendarClock(nullptr);
+    Localization::Reset();
+}
+
+void StartupScene::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) scene.Frame(kFrame);
+}
+
+bool StartupScene::RunTappingUntilEntered(int limit) {
+    for (int i = 0; i < limit && !init->isEntered(); ++i) {
+        if (i % kTapEveryFrames == 0) engine::Input::PressPointer({1, 1});
+        scene.Frame(kFrame);
+    }
+    return init->isEntered();
+}
+
+PlayerSaveData StartupScene::NewPlayerRecord() {
+    std::vector<AttendData> rows;
+    const auto loaded = TableLoader::LoadDumpText(
+        tablesDump, {*ItemTable::Instance(), *ETCTable::Instance(), *DungeonTable::Instance(), rows});
+    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+    PlayerSaveData record;
+    const PlayerSaveData kept = player->saveData();
+    player->DefaultUserDataLoad(false);
+    record = player->saveData();
+    player->SetSaveData(kept);
+    return record;
+}
+
+std::vector<std::string> StartupScene::Operations() const {
+    std::vector<std::string> operations;
+    for (const platform::FakeRequest& request : client->Requests()) {
+        const std::string* operation = request.Field(std::string(NetConst::PHP_FTYPE));
+        operations.push_back(operation ? *operation : std::string());
+    }
+    return operations;
+}
+
+const platform::FakeRequest* StartupScene::FindRequest(const std::string& operation) const {
+    for (const platform::FakeRequest& request : client->Requests()) {
+        const std::string* value = request.Field(std::string(NetConst::PHP_FTYPE));
+        if (value != nullptr && *value == operation) return &request;
+    }
+    return nullptr;
+}
+
+platform::FakeHttpClient::Rule& StartupScene::On(const std::string& operation) {
+    return client->On({.field = std::string(NetConst::PHP_FTYPE), .value = operation});
+}
+
+std::string StartupScene::SavedEnvelope(const PlayerSaveData& record) {
+    platform::Json envelope;
+    envelope["BlockUser"] = false;
+    envelope["UserID"] = record.UserID;
+    envelope["AES_UserID"] = record.UserAESID;
+    envelope["SaveDateTime"] = "12/30/2026 17:30:00";
+    envelope["data"] = PlayerSaveJson::ToJson(record);
+    return platform::DumpJson(envelope);
+}
+
+std::string StartupScene::TitleNoticeText() const {
+    return init->_Notice->activeSelf() ? init->Notice_text->text : std::string();
+}
+
+std::string StartupScene::MessageText() const {
+    return notice->Group_Notice->activeSelf() ? notice->Btn_Notice_Text->text : std::string();
+}
+
+}  // namespace startuptest
