@@ -1,0 +1,79 @@
+// The headless front end from its first frame: the real start-up as a guest against the local server
+// on a free loopback port, play and its saves, then a second run on the same data folder that loads
+// the saved record.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/game_world.h"
+#include "app/headless_runner.h"
+#include "combat/player_combat.h"
+#include "engine/resources.h"
+#include "server/server_link.h"
+#include "startup/game_initialize.h"
+
+namespace {
+
+constexpr double kRunSeconds = 90;
+
+std::filesystem::path FreshFolder() {
+    const char* root = std::getenv("IDLETHROW_TEST_TMP");
+    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
+    dir /= "e2e-startup-restart";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+struct RunResult {
+    platform::Json line;
+    std::string loginType;
+    bool localServer = false;
+    std::string baseUrl;
+};
+
+RunResult PlayHeadless(const std::filesystem::path& folder) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Headless;
+    line.seconds = kRunSeconds;
+    line.dataDir = folder.string();
+    GameWorld world(line);
+    RunResult result;
+    result.line = HeadlessRunner(world, line).Run();
+    if (const GameInitialize* init = GameInitialize::Instance()) result.loginType = init->loginType;
+    if (const ServerLink* link = ServerLink::Instance()) {
+        result.localServer = link->isLocalServer();
+        result.baseUrl = link->BaseUrl();
+    }
+    return result;
+}
+
+TEST(StartupRestart, AGuestPlaysSavesAndTheNextRunLoadsTheSavedRecord) {
+    engine::Resources::SetFolder(std::string(IDLETHROW_SOURCE_DIR) + "/data");
+    const std::filesystem::path folder = FreshFolder();
+
+    const RunResult first = PlayHeadless(folder);
+    EXPECT_TRUE(first.localServer);
+    EXPECT_EQ(first.baseUrl.rfind("http://127.0.0.1:", 0), 0u) << first.baseUrl;
+    EXPECT_EQ(first.loginType, "Guest");
+    EXPECT_TRUE(first.line["entered"].get<bool>()) << first.line.dump();
+    const int firstStage = first.line["stage"].get<int>();
+    EXPECT_GT(firstStage, 1) << "combat ran after entering";
+    EXPECT_GT(first.line["saves_sent"].get<int>(), 1) << "the first save and play's saves";
+    EXPECT_EQ(first.line["saves_confirmed"], first.line["saves_sent"]);
+
+    const RunResult second = PlayHeadless(folder);
+    EXPECT_TRUE(second.line["entered"].get<bool>()) << second.line.dump();
+    EXPECT_GE(second.line["HigherStage"].get<int>(), firstStage) << "the saved stage carried over";
+    EXPECT_GT(second.line["stage"].get<int>(), firstStage) << "and play went on from it";
+    EXPECT_GT(second.line["GetGold"].get<std::string>().size(), 0u);
+    EXPECT_GE(std::stoull(second.line["GetGold"].get<std::string>()),
+              std::stoull(first.line["GetGold"].get<std::string>()))
+        << "the gold earned so far carried over";
+    EXPECT_EQ(second.line["saves_confirmed"], second.line["saves_sent"]);
+}
+
+}  // namespace
