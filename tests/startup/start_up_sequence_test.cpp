@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,112 @@ TEST(StartUpSequence, TheTutorialPlaysForEveryRecordThatHasNotSeenIt) {
         ASSERT_TRUE(world.RunTappingUntilEntered());
         EXPECT_TRUE(world.player->saveData().isTutorial);
     }
+}
+
+// A platform account the test controls: each sign-in request (counted from 1) answers as scripted.
+struct ScriptedSignIn {
+    std::function<bool(int)> answer = [](int) { return true; };
+    int calls = 0;
+    bool signedIn = false;
+
+    GameInitialize::SignInService Service() {
+        return {.authenticate =
+                    [this](std::function<void(bool)> done) {
+                        const bool accepted = answer(++calls);
+                        signedIn = signedIn || accepted;
+                        done(accepted);
+                    },
+                .isAuthenticated = [this] { return signedIn; },
+                .userId = [this] { return signedIn ? std::string("platform-5") : std::string(); },
+                .userName = [] { return std::string("Mina"); },
+                .signOut = [this] { signedIn = false; }};
+    }
+};
+
+TEST(StartUpSequence, APlatformLoginUsesTheAccountIdAndItsCipher) {
+    StartupScene world;
+    ScriptedSignIn account;
+    world.init->links.signIn = account.Service();
+    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    ASSERT_TRUE(world.RunTappingUntilEntered());
+    EXPECT_EQ(world.player->UserID(), "platform-5");
+    const auto cipher = AesText::Encrypt("platform-5", NetConst::AESKEY());
+    ASSERT_TRUE(cipher.Ok());
+    EXPECT_EQ(world.player->UserAESID(), cipher.Value());
+    EXPECT_EQ(world.init->platformUserName, "Mina");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType), "Google");
+}
+
+TEST(StartUpSequence, ARefusedSignInOffersARetryThatSignsIn) {
+    StartupScene world;
+    ScriptedSignIn account;
+    // The first sign-in and the re-sign-in it leads to are refused; the player's retry is accepted.
+    account.answer = [](int call) { return call > 2; };
+    world.init->links.signIn = account.Service();
+    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.TitleNoticeText() == Localization::GetText("UI_ETC_012"); }));
+    EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
+
+    // The retry asks again; the waiting login goes on once the account is signed in.
+    world.init->Notice_button_confirm->Click();
+    EXPECT_FALSE(world.init->_Notice->activeSelf());
+    ASSERT_TRUE(world.RunTappingUntilEntered());
+    EXPECT_EQ(world.player->UserID(), "platform-5");
+}
+
+TEST(StartUpSequence, ARefusedConfirmingSignInForgetsTheLoginKind) {
+    StartupScene world;
+    ScriptedSignIn account;
+    account.answer = [](int call) { return call == 1; };
+    world.init->links.signIn = account.Service();
+    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    ASSERT_TRUE(world.RunUntil([&] { return !world.MessageText().empty(); }));
+    EXPECT_EQ(world.MessageText(), Localization::GetText("UI_NOTICE_010"));
+    world.notice->YES->Click();
+    EXPECT_TRUE(world.init->quitRequested());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(NetConst::TextKey_LoginType));
+    EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
+}
+
+TEST(StartUpSequence, TheTitlePageFollowsTheStoredLoginKind) {
+    struct Case {
+        const char* stored;
+        bool firstPage;
+    };
+    for (const Case& c : {Case{"", true}, Case{"Guest", false}, Case{"Google", false}}) {
+        SCOPED_TRACE(c.stored);
+        StartupScene world;
+        if (*c.stored != '\0') engine::PlayerPrefs::SetString(NetConst::TextKey_LoginType, c.stored);
+        world.RunFrames(1);
+        EXPECT_EQ(world.init->FirstLogin->activeSelf(), c.firstPage);
+        EXPECT_EQ(world.init->SecondLogin->activeSelf(), !c.firstPage);
+        EXPECT_EQ(world.init->loginType, c.stored);
+    }
+}
+
+TEST(StartUpSequence, TheGuestButtonWarnsFirstAndTheWarningStartsTheLogin) {
+    StartupScene world;
+    world.RunFrames(200);  // past the version check and the timed start
+    ASSERT_TRUE(world.init->Spt_AppleLogin_Real->activeSelf() ||
+                world.init->Spt_AppleLogin_Fake->activeSelf());
+    world.init->GuestNoticeCheck();
+    EXPECT_TRUE(world.init->GuestLoginNotice->activeSelf());
+    EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
+    world.init->_Start(GameInitialize::kLoginGuest);
+    ASSERT_TRUE(world.RunTappingUntilEntered());
+    EXPECT_EQ(world.player->UserID(), kDeviceId);
+}
+
+TEST(StartUpSequence, AnUnknownLoginKindEndsTheAppAfterItsMessage) {
+    StartupScene world;
+    world.RunFrames(40);
+    world.init->_Start("Apple");
+    EXPECT_EQ(world.MessageText(), Localization::GetText("UI_NOTICE_010"));
+    world.notice->YES->Click();
+    EXPECT_TRUE(world.init->quitRequested());
+    world.RunFrames(40);
+    EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
 }
 
 }  // namespace
