@@ -33,6 +33,14 @@
 #include "server/server_time.h"
 #include "shell/dialog.h"
 #include "shell/draw_view_data.h"
+#include "shop/offerwall_manager.h"
+#include "shop/shop_scene.h"
+#include "social/achievement_ui.h"
+#include "social/attend_manager.h"
+#include "social/mailbox.h"
+#include "social/rank.h"
+#include "social/social_scene.h"
+#include "growth/get_item_popup.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
@@ -82,11 +90,68 @@ GameWorld::GameWorld(const CommandLine& line) {
     Dialog::Create(canvas);
     LocalizationUpdateComponentText::Create(canvas);
     ConnectServer(line, services, canvas);
+    BuildSocialAndShop(canvas);
+    MenuBar::Create(canvas);  // one button per window registered above
+    RaiseOverlays(canvas);
 
     // The scene shows a new player's record until the start-up loads the player's own.
     if (tablesLoaded) player_->DefaultUserDataLoad(false);
     // The window opens straight onto play until its title screen takes the first clicks.
     if (!runsStartup_ && combat_ && tablesLoaded) combat_->InitPlayerCombat();
+}
+
+void GameWorld::BuildSocialAndShop(engine::GameObject* canvas) {
+    const SocialScene::Components social = SocialScene::Build(canvas, [](bool on) {
+        if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(on);
+    });
+    const ShopScene::Components shop = ShopScene::Build(canvas);
+    // The menu bar finds windows by their role names.
+    social.attendance->Group_DailyGift->SetName("Group_Attend");
+    social.rank->pivot->SetName("Group_Rank");
+    DrawView_Data* windows = DrawView_Data::I();
+    windows->Register(social.achievements->pivot);
+    windows->Register(social.attendance->Group_DailyGift);
+    windows->Register(social.mailbox->pivot);
+    windows->Register(shop.Group_Shop);
+    Rank* rank = social.rank;
+    windows->Register(rank->pivot, {.show = [rank] { rank->OpenRankPage(); }});
+
+    if (ReActUI* hud = ReActUI::Instance()) {
+        Mailbox* mailbox = social.mailbox;
+        AchievementUI* achievements = social.achievements;
+        hud->links.checkMail = [mailbox] { mailbox->SERVER_MailCheck(); };
+        hud->links.initAchievements = [achievements] { achievements->Init(); };
+    }
+    if (GameInitialize* init = GameInitialize::Instance()) {
+        Mailbox* mailbox = social.mailbox;
+        AttendManager* attendance = social.attendance;
+        OfferwallManager* offerwall = shop.offerwall;
+        std::vector<AttendData>* rows = &attendance_;
+        if (!init->links.mailCheck) init->links.mailCheck = [mailbox] { mailbox->SERVER_MailCheck(); };
+        if (!init->links.attendInit) {
+            init->links.attendInit = [attendance, rows] {
+                attendance->AttedDataList = *rows;
+                attendance->Init_AttendManger();
+            };
+        }
+        if (!init->links.offerwallInit) init->links.offerwallInit = [offerwall] { offerwall->InitPlugin(); };
+    }
+}
+
+void GameWorld::RaiseOverlays(engine::GameObject* canvas) {
+    // Rewards, message boxes, the talk box, the title and the network cover draw over every panel.
+    engine::GameObject* overlays[] = {
+        GetItemPopup::I() ? GetItemPopup::I()->gameObject() : nullptr,
+        Notice::Instance() ? Notice::Instance()->gameObject() : nullptr,
+        Dialog::i() ? Dialog::i()->gameObject() : nullptr,
+        GameInitialize::Instance() ? GameInitialize::Instance()->gameObject() : nullptr,
+        DBConnectBlack::I() ? DBConnectBlack::I()->gameObject() : nullptr,
+    };
+    for (engine::GameObject* overlay : overlays) {
+        // The overlay's own panel under the canvas is the one to move.
+        while (overlay != nullptr && overlay->parent() != canvas) overlay = overlay->parent();
+        if (overlay != nullptr) overlay->SetAsLastSibling();
+    }
 }
 
 void GameWorld::LinkWorldBossTab(WB_TAB& tab) {
@@ -235,7 +300,6 @@ void GameWorld::BuildCombat(engine::GameObject* canvas) {
     } else {
         engine::Log::Error("GameWorld: " + dungeons.Error());
     }
-    MenuBar::Create(canvas);  // one button per window registered above
     PlayerCombat* combat = combat_;
     hud->links.isCombatPause = [combat] { return combat->isCombatPause; };
     hud->links.isCombatWorldBoss = [combat] { return combat->isCombatWorldBoss; };

@@ -52,6 +52,9 @@ class GameWorld {
     // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
     bool LoadTables();
     void BuildCombat(engine::GameObject* canvas);
+    // The achievements, attendance, mailbox, ranking and shop screens, with their menu windows.
+    void BuildSocialAndShop(engine::GameObject* canvas);
+    static void RaiseOverlays(engine::GameObject* canvas);
     // The world boss score goes to the server through the link, for players signed in to the platform.
     static void LinkWorldBossTab(WB_TAB& tab);
     // The server link (the in-process local server when no address is set) and the periodic save.

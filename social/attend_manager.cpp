@@ -62,6 +62,8 @@ AttendManager* AttendManager::Create(engine::GameObject* parent) {
 void AttendManager::Start() {
     if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i()) {
         texts->links.attendance = [this] {
+            // A text refresh before entering the game finds no calendar to redraw yet.
+            if (AttedDataList.empty()) return;
             AttendInit(saveDayIndex, saveFirstAttendEnd ? 1 : 0, saveisAlreadyAttend);
         };
     }
