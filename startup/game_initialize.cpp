@@ -259,14 +259,23 @@ void GameInitialize::HideLoginWidgets() {
     }
 }
 
+void GameInitialize::RefreshLoginWidgets() {
+    if (versionStopped_ || loginStarted_) {
+        HideLoginWidgets();
+        return;
+    }
+    ShowLoginWidgets(versionPassed_ && timedStartDone_);
+}
+
 void GameInitialize::InvokeStart_First() {
-    ShowLoginWidgets(true);
+    timedStartDone_ = true;
+    RefreshLoginWidgets();
     if (!isAwakeInitPluginStart) Awake_Init_plugin();
 }
 
 void GameInitialize::InvokeStart_AreadyLogin() {
-    Spt_Icon_Fake->SetActive(false);
-    Spt_Icon_Real->SetActive(true);
+    timedStartDone_ = true;
+    RefreshLoginWidgets();
     if (!isAwakeInitPluginStart) Awake_Init_plugin();
 }
 
@@ -296,6 +305,7 @@ void GameInitialize::_Start(const std::string& kind) {
         engine::Log::Info("isAwakeInitPluginStart is false");
         Awake_Init_plugin();
     }
+    loginStarted_ = true;
     HideLoginWidgets();
     SecondLogin->SetActive(false);
     if (kind == kLoginGoogle) {

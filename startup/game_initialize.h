@@ -185,6 +185,9 @@ class GameInitialize : public engine::Component,
     // The stored language code, or on a first run the device's.
     static void ChooseLanguage();
     void ShowLoginWidgets(bool live);
+    // The live login widgets show once both the timed start and a passing version verdict happened,
+    // in either order; a stop verdict or a started login hides them all.
+    void RefreshLoginWidgets();
     void HideLoginWidgets();
     void StartGuestLogin();
     void OnFirstSignInResult(bool success);
@@ -211,4 +214,8 @@ class GameInitialize : public engine::Component,
     bool quitRequested_ = false;
     bool entered_ = false;
     int awaitingServer_ = 0;
+    bool timedStartDone_ = false;
+    bool versionPassed_ = false;
+    bool versionStopped_ = false;
+    bool loginStarted_ = false;
 };

@@ -109,12 +109,14 @@ engine::Sequence GameInitialize::VersionCheckRoutine() {
     co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_VERISIONCHECK), reply);
     if (Failed(reply, "version check")) co_return;
     if (GameUtil::CheckServerState("UpdateNoticeChecker", reply.body)) {
+        versionStopped_ = true;
         HideLoginWidgets();
         co_return;
     }
     Load_static->SetActive(true);
     Load_Animation->SetActive(false);
-    ShowLoginWidgets(false);
+    versionPassed_ = true;
+    RefreshLoginWidgets();
     SetProgress(kBarPlugin, {});
     Awake_Init_plugin();
     if (!links.autoLogin.empty()) _Start(links.autoLogin);

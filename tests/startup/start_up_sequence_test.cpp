@@ -101,6 +101,32 @@ TEST(StartUpSequence, AStateWordAtTheVersionCheckStopsTheTitle) {
         EXPECT_TRUE(world.init->FirstLoginScreen->activeSelf());
         EXPECT_TRUE(world.combat->isCombatPause);
         EXPECT_FALSE(world.init->isEntered());
+        for (const engine::GameObject* widget :
+             {world.init->Spt_Icon_Real, world.init->Spt_GoogleLogin_Real, world.init->Spt_AppleLogin_Real,
+              world.init->Spt_Icon_Fake, world.init->Spt_GoogleLogin_Fake, world.init->Spt_AppleLogin_Fake}) {
+            EXPECT_FALSE(widget->activeSelf()) << widget->name();
+        }
+    }
+}
+
+TEST(StartUpSequence, TheLiveLoginButtonsShowOnceTheTimedStartAndTheVerdictHaveBoth) {
+    // 140 frames are past the timed start (3 s); a held verdict arrives only after it.
+    for (const bool verdictLate : {false, true}) {
+        SCOPED_TRACE(verdictLate ? "verdict after the timed start" : "verdict first");
+        StartupScene world;
+        if (verdictLate) world.On("VersionCheck").Hold();
+        world.RunFrames(10);
+        EXPECT_TRUE(world.init->Spt_GoogleLogin_Fake->activeSelf());
+        EXPECT_FALSE(world.init->Spt_GoogleLogin_Real->activeSelf());
+        world.RunFrames(130);
+        EXPECT_EQ(world.init->Spt_GoogleLogin_Real->activeSelf(), !verdictLate);
+        if (verdictLate) {
+            world.client->Release({.ok = true, .status = 200, .body = "VersionOK"});
+            world.RunFrames(2);
+        }
+        EXPECT_TRUE(world.init->Spt_GoogleLogin_Real->activeSelf());
+        EXPECT_TRUE(world.init->Spt_AppleLogin_Real->activeSelf());
+        EXPECT_FALSE(world.init->Spt_GoogleLogin_Fake->activeSelf());
     }
 }
 
