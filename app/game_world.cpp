@@ -22,6 +22,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "growth/enhance_system.h"
+#include "growth/get_item_popup.h"
 #include "growth/growth_scene.h"
 #include "platform/device.h"
 #include "platform/device_id.h"
@@ -31,8 +32,16 @@
 #include "server/net_const.h"
 #include "server/server_link.h"
 #include "server/server_time.h"
+#include "server/user_data_forms.h"
 #include "shell/dialog.h"
 #include "shell/draw_view_data.h"
+#include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
+#include "shell/notice.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
 #include "shop/offerwall_manager.h"
 #include "shop/shop_scene.h"
 #include "social/achievement_ui.h"
@@ -40,13 +49,6 @@
 #include "social/mailbox.h"
 #include "social/rank.h"
 #include "social/social_scene.h"
-#include "growth/get_item_popup.h"
-#include "shell/localization_update_component_text.h"
-#include "shell/menu_bar.h"
-#include "shell/notice.h"
-#include "shell/re_act_ui.h"
-#include "shell/sound.h"
-#include "shell/sprite_loader.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/aes_text.h"
@@ -54,6 +56,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/recorvery_system.h"
 #include "state/table_loader.h"
 
 namespace {
@@ -209,11 +212,43 @@ void GameWorld::ConnectServer(const CommandLine& line, engine::GameObject* servi
     player_->deviceId = [deviceId] { return deviceId; };
     init->links.deviceId = [deviceId] { return deviceId; };
     LinkSignIn(line, *init);
+    LinkRecovery(canvas, *init);
     if (runsStartup_) return;
     link_->StartSequence(link_->TimeCheck());
     const auto key = AesText::Encrypt(deviceId, settings.Value().aes_key);
     if (key) player_->SetUserIds(deviceId, key.Value());
     player_->SaveInterval = NetConst::DefaultSaveInterval;
+}
+
+void GameWorld::LinkRecovery(engine::GameObject* canvas, GameInitialize& init) {
+    RecorverySystem* recovery = RecorverySystem::Create(canvas);
+    ServerLink* link = link_;
+    GameInitialize* title = &init;
+    recovery->links = {
+        .text = [](std::string_view key) { return Localization::GetText(key); },
+        .parseSave = [](std::string_view text) { return UserDataForms::ParseSaveJson(text); },
+        .showMessage =
+            [](std::string text, RecorverySystem::Action action) {
+                Notice* notice = Notice::Instance();
+                if (notice == nullptr) return;
+                notice->Set(NoticeType::OneButton, text);
+                notice->YES->onClick.RemoveAllListeners();
+                if (action) notice->YES->onClick.AddListener(std::move(action));
+            },
+        .inquiry = {},
+        .setNotice =
+            [title](std::string text, std::string confirmText, RecorverySystem::Action confirm,
+                    std::string exitText, RecorverySystem::Action exit) {
+                title->SetNotice(std::move(text), std::move(confirmText), std::move(confirm),
+                                 std::move(exitText), std::move(exit));
+            },
+        .closeNotice = [title] { title->Action_NoticeClose(); },
+        .quit = [title] { title->Action_ApplicationQuit(); },
+        .pauseCombat = [title] { title->PauseCombat(); },
+        .savesSent = [link] { return link->savesSent(); },
+        .savesConfirmed = [link] { return link->savesConfirmed(); },
+        .showSaveFailed = [] { GameUtil::ShowNetworkError(); },
+    };
 }
 
 std::filesystem::path GameWorld::DataFolder(const CommandLine& line) {

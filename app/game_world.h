@@ -64,6 +64,8 @@ class GameWorld {
     static std::string DeviceIdOf(const CommandLine& line);
     // The local account stands in for the platform sign-in of the title's platform button.
     void LinkSignIn(const CommandLine& line, GameInitialize& init);
+    // The device backups offered when an entered record is damaged.
+    void LinkRecovery(engine::GameObject* canvas, GameInitialize& init);
 
     engine::Scene scene_;
     std::vector<AttendData> attendance_;
