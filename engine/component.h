@@ -44,8 +44,10 @@ class Component {
     virtual void Awake() {}
     // Once, at the start of the first frame in which the component is active and enabled.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override these is dropped from the frame's update passes the first
+    // time the empty one runs.
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     // When the object is destroyed, if Awake ran.
@@ -57,6 +59,8 @@ class Component {
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
     bool awoken_ = false;
     bool started_ = false;
 };

@@ -22,6 +22,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) scene_.NoteActivityChange();
     // Hooks may add components or children; those get their own hooks when added.
     size_t count = components_.size();
     for (size_t i = 0; i < count && activeInHierarchy_ == now; ++i) {

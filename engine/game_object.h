@@ -88,6 +88,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool freeing_ = false;  // in the destroy pass that frees it
 };
 
 }  // namespace engine

@@ -68,7 +68,8 @@ void Scene::Frame(float deltaSeconds) {
     Time::Advance(deltaSeconds);
     // Components made from here on (pollers, taps, updates) start and update on the next frame.
     const size_t startCount = pendingStart_.size();
-    const size_t updateCount = components_.size();
+    const size_t updateCount = updaters_.size();
+    const size_t lateUpdateCount = lateUpdaters_.size();
 
     for (size_t i = 0; i < framePollers_.size(); ++i) {
         if (framePollers_[i].poll) framePollers_[i].poll();
@@ -79,10 +80,10 @@ void Scene::Frame(float deltaSeconds) {
     TapDispatcher::Dispatch(*this);
 
     RunStarts(startCount);
-    RunUpdates(updateCount, false);
+    RunUpdates(updaters_, updateCount, false);
     sequences_.ResumeAll();
     tweens_.Advance();
-    RunUpdates(updateCount, true);
+    RunUpdates(lateUpdaters_, lateUpdateCount, true);
     RunDestroys();
     inFrame_ = false;
 }
@@ -102,10 +103,17 @@ void Scene::RemoveFramePoller(int id) {
 
 void Scene::RegisterComponent(Component* component) {
     components_.push_back(component);
+    updaters_.push_back(component);
+    lateUpdaters_.push_back(component);
     pendingStart_.push_back(component);
+    NoteActivityChange();
 }
 
 void Scene::RunStarts(size_t count) {
+    // Components waiting on hidden objects wait until something becomes active or enabled.
+    if (startScanRevision_ == activityRevision_) return;
+    // Components added this frame (beyond count) are looked at next frame whatever happens.
+    startScanRevision_ = count >= pendingStart_.size() ? activityRevision_ : ~uint64_t{0};
     count = std::min(count, pendingStart_.size());
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStart_[i];
@@ -117,15 +125,22 @@ void Scene::RunStarts(size_t count) {
     std::erase(pendingStart_, nullptr);
 }
 
-void Scene::RunUpdates(size_t count, bool late) {
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+void Scene::RunUpdates(std::vector<Component*>& list, size_t count, bool late) {
+    bool dropped = false;
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         if (late) {
             c->LateUpdate();
+            dropped = dropped || !c->wantsLateUpdate_;
         } else {
             c->Update();
+            dropped = dropped || !c->wantsUpdate_;
         }
+    }
+    // Components whose hook is the empty one leave the list for good.
+    if (dropped) {
+        std::erase_if(list, [late](const Component* c) { return !(late ? c->wantsLateUpdate_ : c->wantsUpdate_); });
     }
 }
 
@@ -141,15 +156,26 @@ void Scene::RunDestroys() {
     std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
     // OnDestroy may ask for more destroys; they happen in this same pass.
     while (!destroyQueue_.empty()) {
-        GameObject* object = destroyQueue_.front();
-        destroyQueue_.erase(destroyQueue_.begin());
-        DestroyNow(object);
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        DestroyNow(batch);
     }
 }
 
-void Scene::DestroyNow(GameObject* object) {
+void Scene::DestroyNow(const std::vector<GameObject*>& objects) {
+    // Each object once, parents before children, even when both were asked for.
+    auto gather = [&objects](std::vector<GameObject*>& out) {
+        std::unordered_set<const GameObject*> seen;
+        for (GameObject* object : objects) {
+            std::vector<GameObject*> subtree;
+            CollectSubtree(object, subtree);
+            for (GameObject* o : subtree) {
+                if (seen.insert(o).second) out.push_back(o);
+            }
+        }
+    };
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    gather(subtree);
     for (GameObject* o : subtree) {
         bool wasActive = o->activeInHierarchy_;
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -161,21 +187,24 @@ void Scene::DestroyNow(GameObject* object) {
     }
     // The hooks may have added children or components; gather again before freeing.
     subtree.clear();
-    CollectSubtree(object, subtree);
-    std::unordered_set<const GameObject*> doomed(subtree.begin(), subtree.end());
+    gather(subtree);
     for (GameObject* o : subtree) {
+        o->freeing_ = true;
         for (const auto& c : o->components_) sequences_.StopAll(c.get());
         tweens_.KillTarget(o);
     }
-    auto onDoomed = [&](const Component* c) { return doomed.count(c->gameObject_) != 0; };
+    // One flag read per entry rather than a set look-up: these lists hold every component.
+    auto onDoomed = [](const Component* c) { return c->gameObject_->freeing_; };
     std::erase_if(components_, onDoomed);
+    std::erase_if(updaters_, onDoomed);
+    std::erase_if(lateUpdaters_, onDoomed);
     std::erase_if(pendingStart_, [&](const Component* c) { return c && onDoomed(c); });
-    std::erase_if(destroyQueue_, [&](const GameObject* o) { return doomed.count(o) != 0; });
+    std::erase_if(destroyQueue_, [](const GameObject* o) { return o->freeing_; });
     for (TimedDestroy& t : timedDestroys_) {
-        if (doomed.count(t.object)) t.object = nullptr;
+        if (t.object && t.object->freeing_) t.object = nullptr;
     }
-    object->DetachFromParent();
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) != 0; });
+    for (GameObject* object : objects) object->DetachFromParent();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
 }
 
 void Scene::DestroyAll() {
@@ -192,6 +221,8 @@ void Scene::DestroyAll() {
     tweens_.KillAll();
     if (current_ == this) current_ = nullptr;
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingStart_.clear();
     roots_.clear();
     objects_.clear();

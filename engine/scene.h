@@ -68,6 +68,7 @@ class Scene {
 
   private:
     friend class GameObject;
+    friend class Component;
 
     struct TimedDestroy {
         GameObject* object;
@@ -82,9 +83,14 @@ class Scene {
 
     void RegisterComponent(Component* component);
     void RunStarts(size_t count);
-    void RunUpdates(size_t count, bool late);
+    void RunUpdates(std::vector<Component*>& list, size_t count, bool late);
     void RunDestroys();
-    void DestroyNow(GameObject* object);
+    // Frees the objects (and their subtrees) of one destroy pass together, so the scene's lists are
+    // swept once however many objects go.
+    void DestroyNow(const std::vector<GameObject*>& objects);
+    // Something may have become active or enabled, or a component was added: pending starts are
+    // looked at again.
+    void NoteActivityChange() { ++activityRevision_; }
     void DestroyAll();
 
     static inline Scene* current_ = nullptr;
@@ -92,6 +98,9 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order
+    // The components whose Update / LateUpdate may do something, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -100,6 +109,8 @@ class Scene {
     SequenceRunner sequences_;
     TweenRunner tweens_;
     bool inFrame_ = false;
+    uint64_t activityRevision_ = 0;
+    uint64_t startScanRevision_ = ~uint64_t{0};
 };
 
 }  // namespace engine
