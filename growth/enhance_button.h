@@ -1,37 +1,15 @@
 #pragma once
-// Hold-to-repeat on a stat upgrade row's button: held, it upgrades on the next frame, then after
-// 0.175 s, 0.1225 s, ... and from then on every 0.05 s, until released or the button turns
-// non-interactable. A tap (a pointer not held, as the headless runner gives) counts as a press
-// released right after the upgrade it starts.
+// A stat upgrade row's button: hold-to-repeat on its upgrade kind.
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/ui/button.h"
+#include "shell/hold_repeat_button.h"
 
-class EnhanceButton : public engine::Component {
+class EnhanceButton : public HoldRepeatButton {
   public:
-    static constexpr float kStartInterval = 0.25f;
-    static constexpr float kMinInterval = 0.05f;
-    static constexpr float kIntervalFactor = 0.7f;
-    static constexpr float kStartTime = 0.05f;
-
     // Listens to taps on the row's button.
     void Bind(engine::Button* button, std::string type);
 
-    void OnPointerDown();
-    void OnPointerUp();
-
-    float Interval = kStartInterval;
-    bool isDown = false;
     std::string enhanceType;
-    engine::Button* myButton = nullptr;
-    float time = kStartTime;
-
-  protected:
-    void Update() override;
-
-  private:
-    bool releaseAfterUpgrade_ = false;
-    bool heldByPointer_ = false;  // pressed by a held pointer: released when the pointer is
 };
