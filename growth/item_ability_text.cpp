@@ -6,6 +6,7 @@
 
 #include "growth/text_format.h"
 #include "platform/bignum.h"
+#include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "state/unit_math.h"
 
@@ -72,21 +73,8 @@ std::string Line(const Ability& ability, bool negative, const std::string& signe
 }  // namespace
 
 std::string_view ItemAbilityText::StatusNameKey(StatusType status) {
-    switch (status) {
-        case StatusType::ATK:
-            return "UI_DEFAULT_038";
-        case StatusType::Rate:
-            return "UI_DEFAULT_039";
-        case StatusType::Cri:
-            return "UI_DEFAULT_040";
-        case StatusType::Crid:
-            return "UI_DEFAULT_041";
-        case StatusType::GoldBonus:
-            return "UI_DEFAULT_059";
-        case StatusType::BossTime:
-            break;
-    }
-    return "";
+    // The codex names no boss time.
+    return status == StatusType::BossTime ? std::string_view() : GameUtil::StatusNameKey(status);
 }
 
 std::string ItemAbilityText::CodexLine(const Ability& ability, int32_t ownedLevel, int32_t maxLevel) {

@@ -44,24 +44,6 @@ int32_t OwnedLevel(const Equip& row) {
     return index < levels.size() ? levels[index] : 0;
 }
 
-std::string_view StatusNameKey(StatusType status) {
-    switch (status) {
-        case StatusType::ATK:
-            return "UI_DEFAULT_038";
-        case StatusType::Rate:
-            return "UI_DEFAULT_039";
-        case StatusType::Cri:
-            return "UI_DEFAULT_040";
-        case StatusType::Crid:
-            return "UI_DEFAULT_041";
-        case StatusType::BossTime:
-            return "UI_DEFAULT_039";
-        case StatusType::GoldBonus:
-            return "UI_DEFAULT_059";
-    }
-    return {};
-}
-
 // The level an ability line shows: 1, or Level_Max for an ability limited to level 1 or less.
 int32_t ShownLevel(const Ability& ability) {
     int32_t level = 1;
@@ -82,6 +64,24 @@ std::string GrowthText(const Equip& row, const Ability& ability) {
 }  // namespace
 
 namespace GameUtil {
+
+std::string_view StatusNameKey(StatusType status) {
+    switch (status) {
+        case StatusType::ATK:
+            return "UI_DEFAULT_038";
+        case StatusType::Rate:
+            return "UI_DEFAULT_039";
+        case StatusType::Cri:
+            return "UI_DEFAULT_040";
+        case StatusType::Crid:
+            return "UI_DEFAULT_041";
+        case StatusType::BossTime:
+            return "UI_DEFAULT_039";
+        case StatusType::GoldBonus:
+            return "UI_DEFAULT_059";
+    }
+    return {};
+}
 
 std::string ReplaceCount(int32_t n, std::string_view text) {
     return ReplaceAll(text, kCountPlaceholder, std::to_string(n));

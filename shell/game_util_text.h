@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/table_enums.h"
+
 struct Equip;
 struct ShopCard;
 
@@ -32,5 +34,7 @@ std::string ShopCardText(std::string_view text, std::string_view key, const Shop
 // The line of ability `index` of an equipment row: status name, value at level 1 and, below the
 // row's MaxLevel, the green growth text of one more level. A locked ability gives "null".
 std::string AbilityLine(const Equip& row, int32_t index);
+// Text key of a stat's name in ability lines (the boss time shares the attack rate's name).
+std::string_view StatusNameKey(StatusType status);
 
 }  // namespace GameUtil
