@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/log.h"
+
 #include "tests/state/state_test_tables.h"
 
 namespace {
@@ -198,9 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDump{"TabletypeMissing",
                    [](Json& d) { Row(d, "EQUIP_ITEM", 9).erase("Tabletype"); },
                    {"EQUIP_ITEM row", "\"Tabletype\": missing"}},
-        BrokenDump{"TabletypeOutOfRange",
-                   [](Json& d) { Row(d, "EQUIP_ITEM", 9)["Tabletype"] = 5; },
-                   {"EQUIP_ITEM row", "\"Tabletype\"", "outside 0..4"}},
         BrokenDump{"StatusOutOfRange",
                    [](Json& d) { Row(d, "EQUIP_ITEM", 9)["List_ability"][0]["status"] = 6; },
                    {"\"List_ability[0].status\"", "outside 0..5"}},
@@ -214,14 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Json& d) { Row(d, "SHOPCARD_LIST", 3)["productID"] = 15; },
                    {"SHOPCARD_LIST row", "\"productID\"", "outside 0..14"}},
         BrokenDump{"StoreCardWithoutProduct",
-                   [](Json& d) { d["SHOPCARD_LIST"][4]["productID"] = 14; },
-                   {"SHOPCARD_LIST row 4", "\"productID\"", "store"}},
+                   [](Json& d) { Row(d, "SHOPCARD_LIST", 9)["productID"] = 14; },
+                   {"SHOPCARD_LIST row with IndexOfList 9", "\"productID\"", "store"}},
         BrokenDump{"AchTypeEndMarker",
                    [](Json& d) { Row(d, "ACHIEVEMENT_LIST", 0)["type"] = 9; },
                    {"ACHIEVEMENT_LIST row", "\"type\""}},
         BrokenDump{"DuplicateIndexOfList",
                    [](Json& d) { d["BUFF_LIST"][2]["IndexOfList"] = d["BUFF_LIST"][0]["IndexOfList"]; },
-                   {"BUFF_LIST row 2", "\"IndexOfList\"", "also used by row 0"}},
+                   {"BUFF_LIST row [", "\"IndexOfList\"", "is also used by row ["}},
         BrokenDump{"IndexOfListGap",
                    [](Json& d) { Row(d, "DUNGEON_LIST", 2)["IndexOfList"] = 3; },
                    {"DUNGEON_LIST row", "\"IndexOfList\"", "value 3 is outside 0..2"}},
@@ -244,29 +243,177 @@ INSTANTIATE_TEST_SUITE_P(
                    {"EQUIP_ITEM: no row with IndexOfList 23"}},
         BrokenDump{
             "TooFewPotions", [](Json& d) { d["BUFF_LIST"].erase(static_cast<size_t>(0)); }, {"BUFF_LIST"}},
-        BrokenDump{"TooManyAchievements",
-                   [](Json& d) {
-                       for (int32_t i = 3; i < 10; ++i) {
-                           Json row = d["ACHIEVEMENT_LIST"][0];
-                           row["IndexOfList"] = i;
-                           d["ACHIEVEMENT_LIST"].push_back(row);
-                       }
-                   },
-                   {"ACHIEVEMENT_LIST: 10 rows"}},
         BrokenDump{"NoAchievementSections",
                    [](Json& d) { d["ACHIEVEMENT_LIST"][0]["sheet_Index_Max"] = 0; },
                    {"ACHIEVEMENT_LIST row", "\"sheet_Index_Max\""}},
-        BrokenDump{"ShortAttendanceCycle",
-                   [](Json& d) { d["ATTEND"][0]["list"].erase(static_cast<size_t>(13)); },
-                   {"ATTEND row 0", "\"list\"", "13 days"}},
-        BrokenDump{"ProductWithoutCard",
+        BrokenDump{"NoStageBoss", [](Json& d) { d["ENEMY_STAGEBOSS"] = Json::array(); }, {"ENEMY_STAGEBOSS"}}),
+    [](const testing::TestParamInfo<BrokenDump>& param) { return param.param.name; });
+
+// Content the game copes without: such a dump loads as it is.
+struct SparseDump {
+    const char* name;
+    std::function<void(Json&)> change;
+    std::function<void(const LoadedTables&)> expect;
+};
+
+void PrintTo(const SparseDump& sparse, std::ostream* out) {
+    *out << sparse.name;
+}
+
+class TableLoaderSparseDumpTest : public testing::TestWithParam<SparseDump> {};
+
+TEST_P(TableLoaderSparseDumpTest, Loads) {
+    Json dump = FixtureDump();
+    GetParam().change(dump);
+    LoadedTables tables;
+    auto status = TableLoader::LoadDump(dump, tables.Targets());
+    ASSERT_TRUE(status.Ok()) << status.Error();
+    GetParam().expect(tables);
+}
+
+Json Numbered(const Json& row, int32_t indexOfList) {
+    Json copy = row;
+    copy["IndexOfList"] = indexOfList;
+    return copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableLoaderSparseDumpTest,
+    testing::Values(
+        SparseDump{"TwelveAchievements",
+                   [](Json& d) {
+                       for (int32_t i = 3; i < 12; ++i) d["ACHIEVEMENT_LIST"].push_back(Numbered(d["ACHIEVEMENT_LIST"][0], i));
+                   },
+                   [](const LoadedTables& loaded) { EXPECT_EQ(loaded.etc.list.size(), 12u); }},
+        SparseDump{"NoAchievements", [](Json& d) { d["ACHIEVEMENT_LIST"] = Json::array(); },
+                   [](const LoadedTables& loaded) { EXPECT_TRUE(loaded.etc.list.empty()); }},
+        SparseDump{"OneAttendanceCycleOfFiveDays",
+                   [](Json& d) {
+                       d["ATTEND"].erase(static_cast<size_t>(1));
+                       Json& days = d["ATTEND"][0]["list"];
+                       days.erase(days.begin() + 5, days.end());
+                   },
+                   [](const LoadedTables& loaded) {
+                       ASSERT_EQ(loaded.attendance.size(), 1u);
+                       EXPECT_EQ(loaded.attendance[0].list.size(), 5u);
+                   }},
+        SparseDump{"ThreeAttendanceCycles", [](Json& d) { d["ATTEND"].push_back(d["ATTEND"][1]); },
+                   [](const LoadedTables& loaded) { EXPECT_EQ(loaded.attendance.size(), 3u); }},
+        SparseDump{"OneDungeon",
+                   [](Json& d) {
+                       Json one = Json::array();
+                       one.push_back(Row(d, "DUNGEON_LIST", 0));
+                       d["DUNGEON_LIST"] = one;
+                   },
+                   [](const LoadedTables& loaded) { EXPECT_EQ(loaded.dungeons.table.size(), 1u); }},
+        SparseDump{"NoDungeons", [](Json& d) { d["DUNGEON_LIST"] = Json::array(); },
+                   [](const LoadedTables& loaded) { EXPECT_TRUE(loaded.dungeons.table.empty()); }},
+        SparseDump{"ProductWithoutCard",
                    [](Json& d) {
                        for (auto& card : d["SHOPCARD_LIST"]) {
                            if (card["productID"] == 5) card["productID"] = 6;
                        }
                    },
-                   {"SHOPCARD_LIST", "\"productID\"", "product 5"}}),
-    [](const testing::TestParamInfo<BrokenDump>& param) { return param.param.name; });
+                   [](const LoadedTables& loaded) { EXPECT_EQ(loaded.items.shopcards.size(), 14u); }},
+        SparseDump{"NoShopCards", [](Json& d) { d["SHOPCARD_LIST"] = Json::array(); },
+                   [](const LoadedTables& loaded) { EXPECT_TRUE(loaded.items.shopcards.empty()); }}),
+    [](const testing::TestParamInfo<SparseDump>& param) { return param.param.name; });
+
+// ---------------------------------------------------------------- one table at a time
+
+Json BuffRow(int32_t indexOfList) {
+    return Json{{"IndexOfList", indexOfList}, {"TableID", "B" + std::to_string(indexOfList)}};
+}
+
+Json EquipRow(int32_t indexOfList, Json tableType) {
+    Json row{{"IndexOfList", indexOfList}, {"TableID", "E" + std::to_string(indexOfList)}};
+    if (!tableType.is_null()) row["Tabletype"] = tableType;
+    return row;
+}
+
+struct BadElement {
+    const char* name;
+    Json array;
+    std::vector<int32_t> rowsKept;  // IndexOfList of the rows left, in list order
+    std::vector<const char*> errorParts;
+};
+
+void PrintTo(const BadElement& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class TableLoaderBadElementTest : public testing::TestWithParam<BadElement> {};
+
+// The rows before a bad element stay as they came (unsorted); the error names the element.
+TEST_P(TableLoaderBadElementTest, KeepsTheRowsBeforeIt) {
+    LoadedTables tables;
+    const BadElement& c = GetParam();
+    const bool equipment = std::string(c.name).starts_with("Equip");
+    auto status = equipment ? TableLoader::LoadEquipment(c.array, tables.Targets())
+                            : TableLoader::LoadBuffs(c.array, tables.Targets());
+    ASSERT_FALSE(status.Ok());
+    for (const char* part : c.errorParts) {
+        EXPECT_NE(status.Error().find(part), std::string::npos) << "'" << part << "' not in: " << status.Error();
+    }
+    if (equipment) {
+        EXPECT_EQ(Indexes(tables.items.equip_list), c.rowsKept);
+    } else {
+        EXPECT_EQ(Indexes(tables.items.buffs), c.rowsKept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableLoaderBadElementTest,
+    testing::Values(
+        BadElement{"BuffNotAnObject", Json::array({BuffRow(2), BuffRow(0), 7, BuffRow(1)}), {2, 0},
+                   {"BUFF_LIST row 2", "JSON object"}},
+        BadElement{"BuffWrongType",
+                   Json::array({BuffRow(1), Json{{"IndexOfList", 0}, {"remainTime_max", "long"}}}), {1},
+                   {"BUFF_LIST row 1", "\"remainTime_max\""}},
+        BadElement{"BuffFirstElement", Json::array({"x", BuffRow(0)}), {}, {"BUFF_LIST row 0"}},
+        BadElement{"EquipTabletypeMissing",
+                   Json::array({EquipRow(3, 0), EquipRow(1, 4), EquipRow(0, nullptr), EquipRow(2, 0)}), {3, 1},
+                   {"EQUIP_ITEM row 2", "\"Tabletype\": missing"}},
+        BadElement{"EquipTabletypeNotInteger",
+                   Json::array({EquipRow(1, 3), EquipRow(0, "pet")}), {1},
+                   {"EQUIP_ITEM row 1", "\"Tabletype\"", "integer"}},
+        BadElement{"EquipBadFieldAfterTabletype",
+                   Json::array({EquipRow(1, 1), Json{{"IndexOfList", 0}, {"Tabletype", 2}, {"MaxLevel", true}}}),
+                   {1}, {"EQUIP_ITEM row 1", "\"MaxLevel\""}},
+        BadElement{"EquipNotAnArray", Json{{"IndexOfList", 0}}, {}, {"\"EQUIP_ITEM\"", "array"}}),
+    [](const testing::TestParamInfo<BadElement>& param) { return param.param.name; });
+
+TEST(TableLoaderEquipmentTest, TabletypeOutsideTheFiveKindsIsSkippedAndLogged) {
+    LoadedTables tables;
+    engine::LogCapture log;
+    const Json array =
+        Json::array({EquipRow(2, 4), EquipRow(9, 5), EquipRow(0, 0), EquipRow(8, -1), EquipRow(1, 3)});
+    auto status = TableLoader::LoadEquipment(array, tables.Targets());
+    ASSERT_TRUE(status.Ok()) << status.Error();
+    EXPECT_EQ(Indexes(tables.items.equip_list), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(Indexes(tables.items.nomrals), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Indexes(tables.items.cloths), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Indexes(tables.items.pets), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(tables.items.legends.empty());
+    EXPECT_TRUE(tables.items.relics.empty());
+    EXPECT_TRUE(log.Contains("EQUIP_ITEM row 1: Tabletype 5 is outside 0..4", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("EQUIP_ITEM row 3: Tabletype -1 is outside 0..4", engine::LogLevel::Warning));
+}
+
+TEST(TableLoaderTablesTest, AFailingTableStopsTheLoadAndKeepsTheTablesBeforeIt) {
+    LoadedTables tables;
+    Json dump = FixtureDump();
+    dump["DUNGEON_LIST"][1] = "broken";
+    auto status = TableLoader::LoadTables(dump, tables.Targets());
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Error().find("DUNGEON_LIST row 1"), std::string::npos) << status.Error();
+    EXPECT_EQ(tables.items.equip_list.size(), 24u);
+    EXPECT_EQ(tables.etc.list.size(), 3u);
+    EXPECT_EQ(tables.dungeons.list_Boss.size(), 2u);
+    EXPECT_EQ(tables.dungeons.table.size(), 1u);  // the element before the broken one
+    EXPECT_TRUE(tables.items.shopcards.empty());  // never reached
+    EXPECT_TRUE(tables.attendance.empty());
+}
 
 TEST(TableLoaderTextTest, RejectsTextThatIsNotJson) {
     LoadedTables tables;
