@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/time.h"
 #include "growth/growth_services.h"
 #include "shell/localization_update_component_text.h"
@@ -60,6 +61,12 @@ void AchievementUI::Init(int32_t /*unused*/) {
         list[i]->data = i < count ? &(*rows)[i] : nullptr;
         claimable += list[i]->Init();
     }
+    if (count > list.size() && count != reportedRows_) {
+        engine::Log::Warning("achievements: the table has " + std::to_string(count) + " rows, the record keeps " +
+                             std::to_string(list.size()) + " counters; rows " + std::to_string(list.size()) +
+                             " to " + std::to_string(count - 1) + " are not shown");
+    }
+    reportedRows_ = count;
     Spt_Deco_Panel->SetContentSize(
         {kContentWidth, kRowHeight * static_cast<float>(std::min(count, list.size()))});
     if (claimable > 0) Spt_NewMark->SetActive(true);

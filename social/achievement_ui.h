@@ -13,7 +13,8 @@
 
 class AchievementUI : public engine::Component, public engine::Singleton<AchievementUI> {
   public:
-    // The record keeps nine counters, so the table has at most nine achievements.
+    // The record keeps nine counters, so the panel shows at most nine achievements; table rows past
+    // them are left out (logged).
     static constexpr size_t kRows = 9;
     static constexpr float kNewMarkCheckSeconds = 1;
     static constexpr float kSaveDelay = 0.5f;
@@ -43,4 +44,7 @@ class AchievementUI : public engine::Component, public engine::Singleton<Achieve
     void Start() override;
     // The new-mark check each second and the delayed save.
     void Update() override;
+
+  private:
+    size_t reportedRows_ = 0;  // the table size last drawn, so a long table is logged once
 };

@@ -81,13 +81,21 @@ void AttendManager::AttendInit(int32_t day, int32_t cycle, bool already) {
     saveDayIndex = day;
     saveFirstAttendEnd = cycle != 0;
     saveisAlreadyAttend = already;
-    if (cycle < 0 || static_cast<size_t>(cycle) >= AttedDataList.size()) {
+    const bool hasCycle = cycle >= 0 && static_cast<size_t>(cycle) < AttedDataList.size();
+    static const std::vector<AttendItem> kNoDays;
+    const std::vector<AttendItem>& items = hasCycle ? AttedDataList[static_cast<size_t>(cycle)].list : kNoDays;
+    if (!hasCycle) {
         engine::Log::Error("attendance: no cycle " + std::to_string(cycle) + " in the table");
-        return;
+    } else if (day < 0 || static_cast<size_t>(day) >= items.size()) {
+        engine::Log::Error("attendance: cycle " + std::to_string(cycle) + " of the table has " +
+                           std::to_string(items.size()) + " days; day " + std::to_string(day + 1) +
+                           " has no gift to claim");
     }
-    const std::vector<AttendItem>& items = AttedDataList[static_cast<size_t>(cycle)].list;
-    for (size_t k = 0; k < AttendReceiver_List.size() && k < items.size(); ++k) {
+    // A cell shows a day of the table's cycle; the cells past its days stay hidden.
+    for (size_t k = 0; k < AttendReceiver_List.size(); ++k) {
         AttendReceiver* cell = AttendReceiver_List[k];
+        cell->gameObject()->SetActive(k < items.size());
+        if (k >= items.size()) continue;
         const std::string label = std::to_string(k + 1) + " " + Localization::GetText(kDayWordKey);
         const int32_t index = static_cast<int32_t>(k);
         if (index == day) {

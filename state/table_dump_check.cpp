@@ -121,6 +121,9 @@ Status CheckRowValues(const TableLoader::Targets& t) {
     if (status)
         status = CheckRowCount(NetConst::TABLE_ENEMY, t.dungeons.list_Enemy.size(), 1, "every normal stage");
     if (status) status = CheckRowCount(NetConst::TABLE_BOSS, t.dungeons.list_Boss.size(), 1, "every boss stage");
+    // A record whose achievement claims are empty is taken for a damaged one when the game is entered.
+    if (status)
+        status = CheckRowCount(NetConst::TABLE_ACHIEVEMENT, t.etc.list.size(), 1, "the record's entry check");
     if (!status) return status;
 
     for (size_t i = 0; i < t.etc.list.size(); ++i) {

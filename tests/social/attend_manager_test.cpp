@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "platform/manual_calendar_clock.h"
 #include "server/game_util_server.h"
 #include "social/attend_calendar.h"
@@ -122,6 +123,39 @@ TEST_F(AttendManagerTest, FourteenthClaimEndsTheFirstCycleAndTheLiveCycleFollows
     Claim();
     EXPECT_EQ(record().soul, 1);
     EXPECT_EQ(record().AchRecord[0], 15);
+}
+
+// A table cycle shorter than the calendar, or missing: only the table's days show, and a day the
+// table has no gift for is logged instead of offered.
+TEST_F(AttendManagerTest, ATableOfOneShortCycleShowsOnlyItsDays) {
+    AttendData shortCycle = Cycle("DIA");
+    shortCycle.list.resize(5);
+    manager->AttedDataList = {shortCycle};
+    struct Case {
+        int32_t day;
+        int32_t cycle;
+        size_t cellsShown;
+        const char* logged;  // empty: nothing
+    };
+    for (const Case& c : {Case{2, 0, 5, ""}, Case{7, 0, 5, "cycle 0 of the table has 5 days; day 8 has no gift"},
+                          Case{0, 1, 0, "attendance: no cycle 1 in the table"}}) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.cycle));
+        engine::LogCapture log;
+        manager->AttendInit(c.day, c.cycle, false);
+        size_t shown = 0;
+        for (size_t k = 0; k < manager->AttendReceiver_List.size(); ++k) {
+            const bool active = manager->AttendReceiver_List[k]->gameObject()->activeSelf();
+            EXPECT_EQ(active, k < c.cellsShown) << k;
+            shown += active ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.cellsShown);
+        if (*c.logged != 0) {
+            EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        } else {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+            EXPECT_TRUE(manager->AttendReceiver_List[2]->AttendInfo_GetPriceButton->interactable);
+        }
+    }
 }
 
 struct ScriptedAttendClient {

@@ -246,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDump{"NoAchievementSections",
                    [](Json& d) { d["ACHIEVEMENT_LIST"][0]["sheet_Index_Max"] = 0; },
                    {"ACHIEVEMENT_LIST row", "\"sheet_Index_Max\""}},
-        BrokenDump{"NoStageBoss", [](Json& d) { d["ENEMY_STAGEBOSS"] = Json::array(); }, {"ENEMY_STAGEBOSS"}}),
+        BrokenDump{"NoStageBoss", [](Json& d) { d["ENEMY_STAGEBOSS"] = Json::array(); }, {"ENEMY_STAGEBOSS"}},
+        BrokenDump{"NoAchievements",
+                   [](Json& d) { d["ACHIEVEMENT_LIST"] = Json::array(); },
+                   {"ACHIEVEMENT_LIST: 0 rows", "entry check"}}),
     [](const testing::TestParamInfo<BrokenDump>& param) { return param.param.name; });
 
 // Content the game copes without: such a dump loads as it is.
@@ -285,8 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
                        for (int32_t i = 3; i < 12; ++i) d["ACHIEVEMENT_LIST"].push_back(Numbered(d["ACHIEVEMENT_LIST"][0], i));
                    },
                    [](const LoadedTables& loaded) { EXPECT_EQ(loaded.etc.list.size(), 12u); }},
-        SparseDump{"NoAchievements", [](Json& d) { d["ACHIEVEMENT_LIST"] = Json::array(); },
-                   [](const LoadedTables& loaded) { EXPECT_TRUE(loaded.etc.list.empty()); }},
+        SparseDump{"OneAchievement",
+                   [](Json& d) {
+                       Json one = Json::array();
+                       one.push_back(Row(d, "ACHIEVEMENT_LIST", 0));
+                       d["ACHIEVEMENT_LIST"] = one;
+                   },
+                   [](const LoadedTables& loaded) { EXPECT_EQ(loaded.etc.list.size(), 1u); }},
+        SparseDump{"NoAttendance", [](Json& d) { d["ATTEND"] = Json::array(); },
+                   [](const LoadedTables& loaded) { EXPECT_TRUE(loaded.attendance.empty()); }},
         SparseDump{"OneAttendanceCycleOfFiveDays",
                    [](Json& d) {
                        d["ATTEND"].erase(static_cast<size_t>(1));
