@@ -59,17 +59,6 @@ std::string MaintenancePiece(std::string_view reply) {
     return std::string(rest.substr(0, rest.find(kMaintenanceSeparator)));
 }
 
-void ShowOtherDevice() {
-    if (ServerGateway* gateway = ServerGateway::Current()) {
-        gateway->PlaySwipeDissolve();
-        gateway->PauseCombat();
-    }
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::OneButton, NetConst::TextKey_OtherDeviceLogin);
-    notice->YES->onClick.AddListener(Quit());
-}
-
 void AddField(platform::Form& form, std::string_view name, std::string value) {
     form.push_back({std::string(name), std::move(value)});
 }
@@ -157,7 +146,7 @@ bool CheckServerState(std::string_view tag, std::string_view reply) {
         return true;
     }
     if (reply == NetConst::STATE_SessionExpire) {
-        ShowOtherDevice();
+        ShowOtherDeviceLogin();
         return true;
     }
     if (reply == NetConst::STATE_PASS_UdateReqire) {
@@ -170,6 +159,17 @@ bool CheckServerState(std::string_view tag, std::string_view reply) {
         return true;
     }
     return false;
+}
+
+void ShowOtherDeviceLogin() {
+    if (ServerGateway* gateway = ServerGateway::Current()) {
+        gateway->PlaySwipeDissolve();
+        gateway->PauseCombat();
+    }
+    Notice* notice = Notice::Instance();
+    if (notice == nullptr) return;
+    notice->Set(NoticeType::OneButton, NetConst::TextKey_OtherDeviceLogin);
+    notice->YES->onClick.AddListener(Quit());
 }
 
 void ShowNetworkError() {

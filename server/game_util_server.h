@@ -26,6 +26,9 @@ platform::Form MakeRequestForm(std::string_view operation,
 // Recognises the server's state words in a reply and shows their notice. True: a state was handled and
 // the caller stops; false: the caller reads the reply as data.
 bool CheckServerState(std::string_view tag, std::string_view reply);
+// The account is in use on another device: the title wipe plays, combat pauses and the in-game box
+// says so; its confirm button quits.
+void ShowOtherDeviceLogin();
 // The notice for a request whose transport failed (no answer, a status other than 2xx, a time-out).
 void ShowNetworkError();
 // The notice for a failed sign-in or a table download that fails to parse; it offers a retry.

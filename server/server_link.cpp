@@ -7,6 +7,7 @@
 #include "localserver/local_server.h"
 #include "platform/curl_http_client.h"
 #include "platform/device.h"
+#include "server/duple_session_check.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/save_reply.h"
@@ -22,6 +23,8 @@ constexpr const char* kTablesResource = "tables.json";
 
 ServerLink* ServerLink::Create(engine::GameObject* object, Options options) {
     auto* link = object->AddComponent<ServerLink>();
+    // The duplicate login check posts through the link; the game calls it where it should ask.
+    object->AddComponent<DupleSessionCheck>();
     link->options_ = std::move(options);
     link->state_->client = link->options_.client
                                ? link->options_.client

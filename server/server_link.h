@@ -38,7 +38,7 @@ class ServerLink : public engine::Component, public engine::Singleton<ServerLink
         std::shared_ptr<platform::HttpClient> client = {};
     };
 
-    // Adds the link to `object`; Open starts it.
+    // Adds the link and the duplicate login check (DupleSessionCheck) to `object`; Open starts the link.
     static ServerLink* Create(engine::GameObject* object, Options options);
 
     // Starts the local server when the base address is empty, makes the settings current for the
