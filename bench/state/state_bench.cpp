@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,22 @@ void BM_BigToText(benchmark::State& state) {
 }
 BENCHMARK(BM_BigToText)->Apply(GroupCounts);
 
-// GMP's own decimal text of the same numbers, into a buffer it allocates, as the yardstick.
+// GMP's own decimal text of the same numbers, into a buffer of the caller's, as the yardstick.
+class MpzText {
+  public:
+    explicit MpzText(const mpz_class& value)
+        : value_(value), buffer_(mpz_sizeinbase(value.get_mpz_t(), 10) + 2) {}
+    const char* Write() { return mpz_get_str(buffer_.data(), 10, value_.get_mpz_t()); }
+
+  private:
+    const mpz_class& value_;
+    std::vector<char> buffer_;
+};
+
 void BM_MpzGetStr(benchmark::State& state) {
     const mpz_class value = NumberOfGroups(state.range(0));
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    for (auto _ : state) {
-        char* text = mpz_get_str(nullptr, 10, value.get_mpz_t());
-        benchmark::DoNotOptimize(text);
-        release(text, std::char_traits<char>::length(text) + 1);
-    }
+    MpzText text(value);
+    for (auto _ : state) benchmark::DoNotOptimize(text.Write());
 }
 BENCHMARK(BM_MpzGetStr)->Apply(GroupCounts);
 
@@ -50,24 +57,20 @@ void BM_ShortTextOverMpzGetStr(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kBatch = 256;
     const mpz_class value = NumberOfGroups(state.range(0));
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
+    MpzText text(value);
     Clock::duration shortText{};
     Clock::duration getStr{};
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(UnitMath::BigToText(value));
         const auto middle = Clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            char* text = mpz_get_str(nullptr, 10, value.get_mpz_t());
-            benchmark::DoNotOptimize(text);
-            release(text, std::char_traits<char>::length(text) + 1);
-        }
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(text.Write());
         shortText += middle - start;
         getStr += Clock::now() - middle;
     }
     state.counters["ratio"] =
         std::chrono::duration<double>(shortText) / std::chrono::duration<double>(getStr);
+    state.SetLabel("goal: ratio <= 0.5");
 }
 BENCHMARK(BM_ShortTextOverMpzGetStr)->Apply(GroupCounts);
 
@@ -142,7 +145,18 @@ void BM_RecordJsonRoundTrip(benchmark::State& state) {
         auto back = PlayerSaveJson::FromText(PlayerSaveJson::ToText(record));
         benchmark::DoNotOptimize(back);
     }
+    if (state.range(0) == 20) state.SetLabel("goal < 40 us");
 }
-BENCHMARK(BM_RecordJsonRoundTrip)->Arg(0)->Arg(20);
+BENCHMARK(BM_RecordJsonRoundTrip)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the general JSON library's bare parse and pretty dump of the same record text.
+void BM_LibraryParseAndDump(benchmark::State& state) {
+    const std::string text = PlayerSaveJson::ToText(PlayedRecord(state.range(0)));
+    for (auto _ : state) {
+        const auto json = nlohmann::ordered_json::parse(text);
+        benchmark::DoNotOptimize(json.dump(4));
+    }
+}
+BENCHMARK(BM_LibraryParseAndDump)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
