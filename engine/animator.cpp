@@ -59,14 +59,16 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 
 void Animator::Enter(std::string_view name) {
     const State& state = Find(name);
-    current_ = std::string(name);
+    current_.assign(name);
     clip_ = {.duration = state.length, .loop = state.loop};
     blendLeft_ = 0;
     const uint64_t entry = ++entries_;
-    // Copied: a behaviour may add behaviours or enter another state.
-    auto behaviours = behaviours_;
-    for (const auto& [forState, behaviour] : behaviours) {
+    // The behaviours present now; one may add behaviours (the deque keeps the others in place) or enter
+    // another state.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
         if (entries_ != entry) return;
+        const auto& [forState, behaviour] = behaviours_[i];
         if (forState.empty() || forState == current_) behaviour(current_);
     }
 }
@@ -88,11 +90,12 @@ float Animator::normalizedTime() const {
 }
 
 bool Animator::TakeTriggeredTransition() {
+    if (triggers_.empty()) return false;
     for (const Transition& t : transitions_) {
         if (t.trigger.empty() || (!t.from.empty() && t.from != current_) || !GetTrigger(t.trigger)) continue;
         ResetTrigger(t.trigger);
-        std::string to = t.to;
-        Enter(to);
+        // Enter reads the name before anything can change the transitions.
+        Enter(t.to);
         return true;
     }
     return false;
@@ -107,19 +110,18 @@ void Animator::Update() {
 
     const uint64_t entry = entries_;
     auto same = [this, entry] { return entries_ == entry; };
-    const std::string state = current_;
     clip_.Advance(
-        step, states_.find(state)->second.events,
+        step, states_.find(current_)->second.events,
         [&](const std::string& name) {
             onAnimationEvent.Invoke(name);
             return same();
         },
         [&] {
+            // Called only while the state is still the one that began the step.
             if (clip_.loop) return true;
             for (const Transition& t : transitions_) {
-                if (t.trigger.empty() && t.from == state) {
-                    std::string to = t.to;
-                    Enter(to);
+                if (t.trigger.empty() && t.from == current_) {
+                    Enter(t.to);
                     break;
                 }
             }

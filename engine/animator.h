@@ -3,6 +3,7 @@
 // transitions (from one state or from any), transitions at a clip's end, events at clip times, and
 // behaviours called when a state is entered. Nothing is drawn here.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,7 +71,7 @@ class Animator : public Component {
 
     std::map<std::string, State, std::less<>> states_;
     std::vector<Transition> transitions_;
-    std::vector<std::pair<std::string, StateEnter>> behaviours_;
+    std::deque<std::pair<std::string, StateEnter>> behaviours_;
     std::vector<std::string> triggers_;
     std::string current_;
     ClipPlayback clip_;

@@ -25,7 +25,7 @@ Scene* Component::scene() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (enabled && gameObject_) gameObject_->scene()->NoteActivityChange();
+    if (gameObject_) gameObject_->scene()->NoteComponentState(this);
     if (!awoken_ || !gameObject_ || !gameObject_->activeInHierarchy()) return;
     if (enabled) {
         OnEnable();

@@ -2,6 +2,7 @@
 // Base of everything attached to a scene object: lifecycle hooks called by the scene, an enabled flag,
 // and the sequences and delayed calls the component owns (they end when it is destroyed).
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/sequence.h"
@@ -37,6 +38,12 @@ class Component {
     // Calls the action once the given scaled seconds have passed (Seconds rules); stop it by handle.
     SequenceHandle Invoke(std::function<void()> action, float delaySeconds);
 
+    // The UI's raycast targets (Image, Text, the controls) may catch taps on their rect; the scene keeps
+    // such components in its list of tap targets. The answer must not change over the object's life.
+    virtual bool MayCatchTaps() const { return false; }
+    // Whether it catches them now (an Image or Text with raycastTarget off does not).
+    virtual bool CatchesTaps() const { return false; }
+
   protected:
     Component() = default;
 
@@ -54,10 +61,15 @@ class Component {
     virtual void OnDestroy() {}
 
   private:
+    friend class FrameList;
     friend class GameObject;
     friend class Scene;
+    friend class SequenceRunner;
 
     GameObject* gameObject_ = nullptr;
+    uint64_t order_ = 0;       // creation number in the scene, from 1
+    uint32_t sequences_ = 0;   // running sequences it owns
+    uint8_t listMarks_ = 0;    // the scene's frame lists it is in, one bit each
     bool enabled_ = true;
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;

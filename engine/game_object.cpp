@@ -22,7 +22,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (now) scene_.NoteActivityChange();
+    for (const auto& c : components_) scene_.NoteComponentState(c.get());
     // Hooks may add components or children; those get their own hooks when added.
     size_t count = components_.size();
     for (size_t i = 0; i < count && activeInHierarchy_ == now; ++i) {
@@ -37,8 +37,14 @@ void GameObject::RefreshActiveInHierarchy() {
             c->OnDisable();
         }
     }
-    std::vector<GameObject*> kids = children_;
-    for (GameObject* child : kids) child->RefreshActiveInHierarchy();
+    // The children as they are now, kept apart in case a hook changes them; read by index, as nested
+    // walks add to the same list.
+    std::vector<GameObject*>& walk = scene_.activationWalk_;
+    const size_t from = walk.size();
+    walk.insert(walk.end(), children_.begin(), children_.end());
+    const size_t to = walk.size();
+    for (size_t i = from; i < to; ++i) walk[i]->RefreshActiveInHierarchy();
+    walk.resize(from);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -77,6 +83,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     (parent ? parent->children_ : scene_.roots_).push_back(this);
+    transform_.MarkMoved();
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);

@@ -2,6 +2,7 @@
 // A scene object: a name, an active flag, a place in the hierarchy, a transform and its components.
 // Objects are made and owned by a Scene; children are kept in drawing order (later siblings on top).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ class GameObject {
 
   private:
     friend class Scene;
+    friend class TweenRunner;
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
@@ -89,6 +91,9 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool freeing_ = false;  // in the destroy pass that frees it
+    bool gathered_ = false;  // taken into the destroy pass being gathered
+    uint32_t tweens_ = 0;    // running tweens that target it
+    size_t slot_ = 0;        // place in the scene's list of objects
 };
 
 }  // namespace engine

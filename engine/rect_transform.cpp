@@ -26,6 +26,7 @@ Vector3 RectTransform::localPosition() const {
 void RectTransform::SetLocalPosition(Vector3 p) {
     Vector2 offset = AnchorOffset();
     anchored_ = {p.x - offset.x, p.y - offset.y, p.z};
+    MarkMoved();
 }
 
 void RectTransform::SetPosition(Vector3 world) {
@@ -48,13 +49,33 @@ Vector3 RectTransform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+void RectTransform::MarkMoved() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    worldInverseKnown_ = false;
+    worldRectKnown_ = false;
+    for (GameObject* child : owner_.children()) child->transform().MarkMoved();
+}
+
 Matrix4x4 RectTransform::localToWorldMatrix() const {
+    if (worldKnown_) return world_;
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
     const RectTransform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldKnown_ = true;
+    return world_;
+}
+
+Matrix4x4 RectTransform::worldToLocalMatrix() const {
+    if (!worldInverseKnown_) {
+        worldInverse_ = localToWorldMatrix().inverse();
+        worldInverseKnown_ = true;
+    }
+    return worldInverse_;
 }
 
 Rect RectTransform::worldRect() const {
+    if (worldRectKnown_) return worldRect_;
     Matrix4x4 m = localToWorldMatrix();
     Rect r = rect();
     const Vector3 corners[] = {
@@ -68,7 +89,9 @@ Rect RectTransform::worldRect() const {
         minY = std::min(minY, w.y);
         maxY = std::max(maxY, w.y);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    worldRect_ = {minX, minY, maxX - minX, maxY - minY};
+    worldRectKnown_ = true;
+    return worldRect_;
 }
 
 }  // namespace engine

@@ -29,11 +29,11 @@ class RectTransform {
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { localScale_ = s, MarkMoved(); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(), MarkMoved(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees), MarkMoved(); }
 
     // World pose through the parent chain.
     Vector3 position() const { return localToWorldMatrix().translation(); }
@@ -43,20 +43,20 @@ class RectTransform {
     // World scale as the product of the local scales (exact while rotations are about z only).
     Vector3 lossyScale() const;
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
 
     // UI rect. The anchor is a point of the parent's rect (0..1 on each axis, default its centre); the
     // anchored position is the pivot's offset from it and is kept when the parent's size changes.
     Vector2 anchoredPosition() const { return anchored_.xy(); }
-    void SetAnchoredPosition(Vector2 p) { anchored_.x = p.x, anchored_.y = p.y; }
+    void SetAnchoredPosition(Vector2 p) { anchored_.x = p.x, anchored_.y = p.y, MarkMoved(); }
     Vector2 anchor() const { return anchor_; }
-    void SetAnchor(Vector2 a) { anchor_ = a; }
+    void SetAnchor(Vector2 a) { anchor_ = a, MarkMoved(); }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p) { pivot_ = p, MarkMoved(); }
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) { size_ = s, MarkMoved(); }
     // The rect in local space around the pivot.
     Rect rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
     // The axis-aligned box around the rect's four corners in world space (hit tests, drawing).
@@ -66,6 +66,9 @@ class RectTransform {
     friend class GameObject;
     // Offset of the anchor point from the parent's pivot, in the parent's space.
     Vector2 AnchorOffset() const;
+    // The world matrix and rect of this transform and of every one below it are out of date. A
+    // transform out of date has only out-of-date ones below it, so the walk stops at one.
+    void MarkMoved();
 
     GameObject& owner_;
     Vector3 anchored_{};  // anchored position, with the local z
@@ -74,6 +77,13 @@ class RectTransform {
     Vector2 anchor_ = kCentre;
     Vector2 pivot_ = kCentre;
     Vector2 size_ = kDefaultSize;
+    // Caches, kept until this transform or one above it changes (or the object changes parent).
+    mutable Matrix4x4 world_{};
+    mutable Matrix4x4 worldInverse_{};
+    mutable Rect worldRect_{};
+    mutable bool worldKnown_ = false;
+    mutable bool worldInverseKnown_ = false;
+    mutable bool worldRectKnown_ = false;
 };
 
 }  // namespace engine

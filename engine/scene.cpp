@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/input.h"
 #include "engine/log.h"
@@ -15,9 +14,13 @@ namespace {
 // Same tolerance as timed sequence waits.
 constexpr double kTimedDestroyTolerance = 1e-6;
 
-void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
-    out.push_back(object);
-    for (GameObject* child : object->children()) CollectSubtree(child, out);
+// Puts the component in the list or takes it out.
+void Place(FrameList& list, Component* component, bool belongs) {
+    if (belongs) {
+        list.Join(component);
+    } else {
+        list.Leave(component);
+    }
 }
 
 }  // namespace
@@ -39,6 +42,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     }
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
+    raw->slot_ = objects_.size();
     objects_.push_back(std::move(object));
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(raw);
@@ -52,10 +56,13 @@ void Scene::Destroy(GameObject* object, float delaySeconds) {
         timedDestroys_.push_back({object, delaySeconds, 0.0, Time::frameCount()});
         return;
     }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    MarkDestroyRequested(*object);
     destroyQueue_.push_back(object);
+}
+
+void Scene::MarkDestroyRequested(GameObject& object) {
+    object.destroyRequested_ = true;
+    for (GameObject* child : object.children_) MarkDestroyRequested(*child);
 }
 
 void Scene::Frame(float deltaSeconds) {
@@ -67,9 +74,7 @@ void Scene::Frame(float deltaSeconds) {
     inFrame_ = true;
     Time::Advance(deltaSeconds);
     // Components made from here on (pollers, taps, updates) start and update on the next frame.
-    const size_t startCount = pendingStart_.size();
-    const size_t updateCount = updaters_.size();
-    const size_t lateUpdateCount = lateUpdaters_.size();
+    const uint64_t before = nextOrder_;
 
     for (size_t i = 0; i < framePollers_.size(); ++i) {
         if (framePollers_[i].poll) framePollers_[i].poll();
@@ -79,11 +84,11 @@ void Scene::Frame(float deltaSeconds) {
     Input::BeginFrame();
     TapDispatcher::Dispatch(*this);
 
-    RunStarts(startCount);
-    RunUpdates(updaters_, updateCount, false);
+    RunStarts(before);
+    RunUpdates(before);
     sequences_.ResumeAll();
     tweens_.Advance();
-    RunUpdates(lateUpdaters_, lateUpdateCount, true);
+    RunLateUpdates(before);
     RunDestroys();
     inFrame_ = false;
 }
@@ -102,46 +107,44 @@ void Scene::RemoveFramePoller(int id) {
 }
 
 void Scene::RegisterComponent(Component* component) {
-    components_.push_back(component);
-    updaters_.push_back(component);
-    lateUpdaters_.push_back(component);
-    pendingStart_.push_back(component);
-    NoteActivityChange();
+    component->order_ = nextOrder_++;
+    components_.Join(component);
+    NoteComponentState(component);
 }
 
-void Scene::RunStarts(size_t count) {
-    // Components waiting on hidden objects wait until something becomes active or enabled.
-    if (startScanRevision_ == activityRevision_) return;
-    // Components added this frame (beyond count) are looked at next frame whatever happens.
-    startScanRevision_ = count >= pendingStart_.size() ? activityRevision_ : ~uint64_t{0};
-    count = std::min(count, pendingStart_.size());
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = pendingStart_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
-        pendingStart_[i] = nullptr;
+void Scene::NoteComponentState(Component* c) {
+    const GameObject& object = *c->gameObject_;
+    const bool live = c->enabled_ && object.activeInHierarchy_ && !object.freeing_;
+    Place(starts_, c, live && !c->started_);
+    Place(updaters_, c, live && c->wantsUpdate_);
+    Place(lateUpdaters_, c, live && c->wantsLateUpdate_);
+    if (object.freeing_) components_.Leave(c);
+    if (c->MayCatchTaps()) Place(tapTargets_, c, live);
+}
+
+void Scene::RunStarts(uint64_t before) {
+    starts_.Visit(before, [this](Component* c) {
         c->started_ = true;
+        starts_.Leave(c);
         c->Start();
-    }
-    std::erase(pendingStart_, nullptr);
+    });
 }
 
-void Scene::RunUpdates(std::vector<Component*>& list, size_t count, bool late) {
-    bool dropped = false;
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        if (late) {
-            c->LateUpdate();
-            dropped = dropped || !c->wantsLateUpdate_;
-        } else {
-            c->Update();
-            dropped = dropped || !c->wantsUpdate_;
-        }
-    }
-    // Components whose hook is the empty one leave the list for good.
-    if (dropped) {
-        std::erase_if(list, [late](const Component* c) { return !(late ? c->wantsLateUpdate_ : c->wantsUpdate_); });
-    }
+void Scene::RunUpdates(uint64_t before) {
+    updaters_.Visit(before, [this](Component* c) {
+        if (!c->started_) return;
+        c->Update();
+        // A component whose hook is the empty one leaves the list for good.
+        if (!c->wantsUpdate_) updaters_.Leave(c);
+    });
+}
+
+void Scene::RunLateUpdates(uint64_t before) {
+    lateUpdaters_.Visit(before, [this](Component* c) {
+        if (!c->started_) return;
+        c->LateUpdate();
+        if (!c->wantsLateUpdate_) lateUpdaters_.Leave(c);
+    });
 }
 
 void Scene::RunDestroys() {
@@ -156,76 +159,89 @@ void Scene::RunDestroys() {
     std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
     // OnDestroy may ask for more destroys; they happen in this same pass.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(destroyQueue_);
-        DestroyNow(batch);
+        destroyBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        DestroyNow(destroyBatch_);
     }
 }
 
+void Scene::GatherOnce(GameObject* object) {
+    if (object->gathered_) return;
+    object->gathered_ = true;
+    doomed_.push_back(object);
+    for (GameObject* child : object->children_) GatherOnce(child);
+}
+
+void Scene::GatherDoomed(const std::vector<GameObject*>& objects) {
+    doomed_.clear();
+    for (GameObject* object : objects) GatherOnce(object);
+    for (GameObject* object : doomed_) object->gathered_ = false;
+}
+
 void Scene::DestroyNow(const std::vector<GameObject*>& objects) {
-    // Each object once, parents before children, even when both were asked for.
-    auto gather = [&objects](std::vector<GameObject*>& out) {
-        std::unordered_set<const GameObject*> seen;
-        for (GameObject* object : objects) {
-            std::vector<GameObject*> subtree;
-            CollectSubtree(object, subtree);
-            for (GameObject* o : subtree) {
-                if (seen.insert(o).second) out.push_back(o);
-            }
-        }
-    };
-    std::vector<GameObject*> subtree;
-    gather(subtree);
-    for (GameObject* o : subtree) {
+    GatherDoomed(objects);
+    for (size_t i = 0; i < doomed_.size(); ++i) {
+        GameObject* o = doomed_[i];
         bool wasActive = o->activeInHierarchy_;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
             if (!c->awoken_) continue;
             if (wasActive && c->enabled_) c->OnDisable();
             c->OnDestroy();
         }
     }
     // The hooks may have added children or components; gather again before freeing.
-    subtree.clear();
-    gather(subtree);
-    for (GameObject* o : subtree) {
-        o->freeing_ = true;
-        for (const auto& c : o->components_) sequences_.StopAll(c.get());
-        tweens_.KillTarget(o);
+    GatherDoomed(objects);
+    for (GameObject* o : doomed_) o->freeing_ = true;
+    for (GameObject* o : doomed_) {
+        for (const auto& c : o->components_) {
+            NoteComponentState(c.get());
+            if (c->sequences_ > 0) sequences_.StopAll(c.get());
+        }
+        if (o->tweens_ > 0) tweens_.KillTarget(o);
     }
-    // One flag read per entry rather than a set look-up: these lists hold every component.
-    auto onDoomed = [](const Component* c) { return c->gameObject_->freeing_; };
-    std::erase_if(components_, onDoomed);
-    std::erase_if(updaters_, onDoomed);
-    std::erase_if(lateUpdaters_, onDoomed);
-    std::erase_if(pendingStart_, [&](const Component* c) { return c && onDoomed(c); });
     std::erase_if(destroyQueue_, [](const GameObject* o) { return o->freeing_; });
     for (TimedDestroy& t : timedDestroys_) {
         if (t.object && t.object->freeing_) t.object = nullptr;
     }
     for (GameObject* object : objects) object->DetachFromParent();
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
+    FreeObjects();
+}
+
+void Scene::FreeObjects() {
+    // In creation order, as a whole scene is freed.
+    std::sort(doomed_.begin(), doomed_.end(), [](const GameObject* a, const GameObject* b) { return a->slot_ < b->slot_; });
+    for (GameObject* o : doomed_) objects_[o->slot_].reset();
+    objectHoles_ += doomed_.size();
+    doomed_.clear();
+    // Holes are dropped once they are half the list, so a destroy costs O(1) amortised.
+    if (objectHoles_ * 2 <= objects_.size()) return;
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    objectHoles_ = 0;
 }
 
 void Scene::DestroyAll() {
     sequences_.StopEverything();
     tweens_.KillAll();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->awoken_) continue;
+    components_.ForEachUntil([](Component* c) {
+        if (!c->awoken_) return false;
         if (c->enabled_ && c->gameObject_->activeInHierarchy_) c->OnDisable();
         c->OnDestroy();
-    }
+        return false;
+    });
     // OnDestroy may have started sequences or tweens that refer to what is freed next.
     sequences_.StopEverything();
     tweens_.KillAll();
     if (current_ == this) current_ = nullptr;
-    components_.clear();
-    updaters_.clear();
-    lateUpdaters_.clear();
-    pendingStart_.clear();
+    components_.Clear();
+    starts_.Clear();
+    updaters_.Clear();
+    lateUpdaters_.Clear();
+    tapTargets_.Clear();
     roots_.clear();
     objects_.clear();
+    objectHoles_ = 0;
 }
 
 }  // namespace engine

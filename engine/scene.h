@@ -12,6 +12,10 @@
 //   6. LateUpdate of every active and enabled component that updated, in creation order.
 //   7. Destroys asked for during the frame (and timed destroys now due): OnDisable and OnDestroy of
 //      their components, their sequences and tweens end, and the objects are freed.
+//
+// Only the components that may need a pass are in its list: those of hidden objects, disabled ones and
+// those whose hook is the empty one leave it, and come back (in their place in the order) when shown
+// or enabled. A frame with nothing new in it allocates nothing.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_list.h"
 #include "engine/game_object.h"
 #include "engine/sequence_runner.h"
 #include "engine/tween_runner.h"
@@ -48,16 +53,17 @@ class Scene {
     // The first component of type T on an object active in the hierarchy, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_) {
-            if (!c->gameObject()->activeInHierarchy() || c->gameObject()->destroyRequested()) continue;
-            if (auto* found = dynamic_cast<T*>(c)) return found;
-        }
-        return nullptr;
+        return static_cast<T*>(components_.ForEachUntil([](Component* c) {
+            const GameObject* object = c->gameObject();
+            return object->activeInHierarchy() && !object->destroyRequested() && dynamic_cast<T*>(c) != nullptr;
+        }));
     }
 
     // Root objects in drawing order; walk children() from here for the whole tree in hierarchy order.
     const std::vector<GameObject*>& roots() const { return roots_; }
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - objectHoles_; }
+    // The enabled raycast targets on active objects (MayCatchTaps), in creation order.
+    const FrameList& tapTargets() const { return tapTargets_; }
 
     // A service polled at the start of every frame; returns an id for RemoveFramePoller.
     int AddFramePoller(std::function<void()> poll);
@@ -81,36 +87,47 @@ class Scene {
         std::function<void()> poll;
     };
 
+    static void MarkDestroyRequested(GameObject& object);
     void RegisterComponent(Component* component);
-    void RunStarts(size_t count);
-    void RunUpdates(std::vector<Component*>& list, size_t count, bool late);
+    // Puts the component in the frame lists it now needs and takes it out of the others; called when
+    // its object is shown or hidden, when it is enabled or disabled, and when it is freed.
+    void NoteComponentState(Component* component);
+    void RunStarts(uint64_t before);
+    void RunUpdates(uint64_t before);
+    void RunLateUpdates(uint64_t before);
     void RunDestroys();
-    // Frees the objects (and their subtrees) of one destroy pass together, so the scene's lists are
-    // swept once however many objects go.
+    // Frees the objects (and their subtrees) of one destroy pass together.
     void DestroyNow(const std::vector<GameObject*>& objects);
-    // Something may have become active or enabled, or a component was added: pending starts are
-    // looked at again.
-    void NoteActivityChange() { ++activityRevision_; }
+    // doomed_ becomes the objects and their subtrees, each once, parents before their children.
+    void GatherDoomed(const std::vector<GameObject*>& objects);
+    void GatherOnce(GameObject* object);
+    void FreeObjects();
     void DestroyAll();
 
     static inline Scene* current_ = nullptr;
 
+    // Creation order, with holes (null) where objects were freed until enough of them are dropped.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t objectHoles_ = 0;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;  // creation order
-    // The components whose Update / LateUpdate may do something, in creation order.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> pendingStart_;
+    uint64_t nextOrder_ = 1;  // creation number of the next component
+    FrameList components_{1};  // every component
+    FrameList starts_{2};      // not started yet, enabled, on an active object
+    FrameList updaters_{4};    // Update may do something; enabled, on an active object
+    FrameList lateUpdaters_{8};
+    FrameList tapTargets_{16};
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroyBatch_;
+    std::vector<GameObject*> doomed_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<FramePoller> framePollers_;
+    // GameObject::RefreshActiveInHierarchy keeps the children it walks here, so a hook that changes
+    // the hierarchy does not disturb the walk.
+    std::vector<GameObject*> activationWalk_;
     int nextPollerId_ = 1;
     SequenceRunner sequences_;
     TweenRunner tweens_;
     bool inFrame_ = false;
-    uint64_t activityRevision_ = 0;
-    uint64_t startScanRevision_ = ~uint64_t{0};
 };
 
 }  // namespace engine

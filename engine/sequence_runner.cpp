@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/component.h"
+
 namespace engine {
 
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
@@ -11,6 +13,10 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
     task->id = handle.id;
     task->owner = owner;
     task->sequence = std::move(sequence);
+    if (owner) {
+        ++owner->sequences_;
+        task->counted = true;
+    }
     tasks_.push_back(std::move(task));
     return handle;
 }
@@ -47,6 +53,7 @@ void SequenceRunner::ResumeAll() {
         task.sequence.Step();
         task.running = false;
         if (task.stopRequested) task.sequence.Reset();
+        if (task.sequence.done()) Uncount(task);
     }
     resuming_ = false;
     RemoveEnded();
@@ -63,6 +70,13 @@ void SequenceRunner::End(Task& task) {
     // A sequence cannot destroy its own frame while it runs; it ends when it next gives way.
     task.stopRequested = true;
     if (!task.running) task.sequence.Reset();
+    Uncount(task);
+}
+
+void SequenceRunner::Uncount(Task& task) {
+    if (!task.counted) return;
+    task.counted = false;
+    --task.owner->sequences_;
 }
 
 void SequenceRunner::RemoveEnded() {

@@ -38,14 +38,17 @@ class SequenceRunner {
   private:
     struct Task {
         uint64_t id = 0;
-        const Component* owner = nullptr;
+        Component* owner = nullptr;
         Sequence sequence;
         bool running = false;
         bool stopRequested = false;
+        bool counted = false;  // in its owner's count of running sequences
     };
 
     Task* Find(SequenceHandle handle) const;
     void End(Task& task);
+    // The task no longer counts as its owner's (ended or done).
+    static void Uncount(Task& task);
     void RemoveEnded();
 
     std::vector<std::unique_ptr<Task>> tasks_;

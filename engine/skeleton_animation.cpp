@@ -35,9 +35,9 @@ const SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) co
 void SkeletonAnimation::Update() {
     float step = Time::deltaTime() * timeScale;
     // Callbacks may set or clear tracks: each track is looked up afresh, and a replaced entry stops.
-    std::vector<int> ids;
-    for (const auto& [id, entry] : tracks_) ids.push_back(id);
-    for (int id : ids) {
+    trackIds_.clear();
+    for (const auto& [id, entry] : tracks_) trackIds_.push_back(id);
+    for (int id : trackIds_) {
         auto it = tracks_.find(id);
         if (it == tracks_.end()) continue;
         TrackEntry& entry = it->second;

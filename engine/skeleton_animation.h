@@ -61,6 +61,7 @@ class SkeletonAnimation : public Component {
 
     std::map<std::string, Animation, std::less<>> animations_;
     std::map<int, TrackEntry> tracks_;
+    std::vector<int> trackIds_;  // the tracks one Update walks, kept for its room
     std::string skin_;
     int setupPoseCount_ = 0;
     uint64_t nextPlay_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game_object.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ void TweenHandle::Kill(bool complete) {
     if (complete) {
         runner_->Finish(*t);
     } else {
-        t->ended = true;
+        TweenRunner::End(*t);
     }
 }
 
@@ -49,6 +50,7 @@ TweenHandle TweenRunner::Add(GameObject* target, float duration, Apply apply) {
     tween->duration = std::isfinite(duration) && duration > 0 ? duration : 0.0;
     tween->startFrame = Time::frameCount();
     tween->apply = std::move(apply);
+    if (target) ++target->tweens_;
     tween->apply(0);
     TweenHandle handle(this, tween->id);
     tweens_.push_back(std::move(tween));
@@ -57,12 +59,12 @@ TweenHandle TweenRunner::Add(GameObject* target, float duration, Apply apply) {
 
 void TweenRunner::KillTarget(const GameObject* target) {
     for (auto& t : tweens_) {
-        if (t->target == target) t->ended = true;
+        if (t->target == target) End(*t);
     }
 }
 
 void TweenRunner::KillAll() {
-    for (auto& t : tweens_) t->ended = true;
+    for (auto& t : tweens_) End(*t);
     if (!advancing_) tweens_.clear();
 }
 
@@ -91,8 +93,14 @@ TweenRunner::Tween* TweenRunner::Find(uint64_t id) const {
     return nullptr;
 }
 
-void TweenRunner::Finish(Tween& tween) {
+void TweenRunner::End(Tween& tween) {
+    if (tween.ended) return;
     tween.ended = true;
+    if (tween.target) --tween.target->tweens_;
+}
+
+void TweenRunner::Finish(Tween& tween) {
+    End(tween);
     tween.apply(1);
     if (tween.onComplete) std::function<void()>(tween.onComplete)();
 }

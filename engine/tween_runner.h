@@ -57,7 +57,7 @@ class TweenRunner {
 
     struct Tween {
         uint64_t id = 0;
-        const GameObject* target = nullptr;
+        GameObject* target = nullptr;
         double duration = 0;
         double elapsed = 0;
         int64_t startFrame = 0;
@@ -70,6 +70,8 @@ class TweenRunner {
 
     Tween* Find(uint64_t id) const;
     void Finish(Tween& tween);
+    // Marks the tween ended; its target no longer counts it.
+    static void End(Tween& tween);
 
     std::vector<std::unique_ptr<Tween>> tweens_;
     uint64_t nextId_ = 1;

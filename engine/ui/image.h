@@ -17,6 +17,9 @@ class Image : public Component {
     bool raycastTarget = true;
     // Greyed look for unavailable items (the UI effect of the original art).
     bool effectEnabled = false;
+
+    bool MayCatchTaps() const override { return true; }
+    bool CatchesTaps() const override { return raycastTarget; }
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@ class Selectable : public Component {
   public:
     bool interactable = true;
 
+    // A control catches taps whether or not it is interactable.
+    bool MayCatchTaps() const override { return true; }
+    bool CatchesTaps() const override { return true; }
+
     // Interactable, enabled, active and not locked by a canvas group.
     bool IsInteractable() const;
     // A tap the UI routed to this control; does nothing unless IsInteractable().

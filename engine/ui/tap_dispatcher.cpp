@@ -1,29 +1,24 @@
 #include "engine/ui/tap_dispatcher.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
-#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
 
-bool IsRaycastTarget(const GameObject& object) {
-    for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
-        if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget) return true;
-        if (dynamic_cast<const Selectable*>(c.get())) return true;
-    }
-    return false;
+int Depth(const GameObject* object) {
+    int depth = 0;
+    for (const GameObject* o = object->parent(); o; o = o->parent()) ++depth;
+    return depth;
 }
 
-void FindTopmost(GameObject* object, Vector2 point, GameObject*& topmost) {
-    if (!object->activeInHierarchy() || object->destroyRequested()) return;
-    if (IsRaycastTarget(*object) && object->transform().worldRect().Contains(point)) topmost = object;
-    for (GameObject* child : object->children()) FindTopmost(child, point, topmost);
+const GameObject* AncestorAt(const GameObject* object, int steps) {
+    for (; steps > 0; --steps) object = object->parent();
+    return object;
 }
 
 Selectable* ControlFor(GameObject* hit) {
@@ -38,9 +33,30 @@ Selectable* ControlFor(GameObject* hit) {
 
 }  // namespace
 
+bool TapDispatcher::DrawnAfter(const GameObject* a, const GameObject* b) {
+    if (a == b) return false;
+    const int depthA = Depth(a);
+    const int depthB = Depth(b);
+    // Bring both to the same depth; an ancestor is drawn before everything below it.
+    const GameObject* upA = AncestorAt(a, std::max(0, depthA - depthB));
+    const GameObject* upB = AncestorAt(b, std::max(0, depthB - depthA));
+    if (upA == upB) return depthB > depthA;
+    while (upA->parent() != upB->parent()) {
+        upA = upA->parent();
+        upB = upB->parent();
+    }
+    return upB->siblingIndex() > upA->siblingIndex();
+}
+
 GameObject* TapDispatcher::TopmostTarget(const Scene& scene, Vector2 point) {
     GameObject* topmost = nullptr;
-    for (GameObject* root : scene.roots()) FindTopmost(root, point, topmost);
+    scene.tapTargets().ForEachUntil([&](Component* c) {
+        GameObject* object = c->gameObject();
+        if (object == topmost || object->destroyRequested() || !c->CatchesTaps()) return false;
+        if (!object->transform().worldRect().Contains(point)) return false;
+        if (!topmost || DrawnAfter(topmost, object)) topmost = object;
+        return false;
+    });
     return topmost;
 }
 

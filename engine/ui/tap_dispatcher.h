@@ -3,6 +3,9 @@
 // Image or Text with raycastTarget, or an enabled control) consumes it, and the nearest control on it or
 // above it in the hierarchy gets the tap. "Topmost" is the last hit in hierarchy order, the order things
 // are drawn; hits compare the pointer with world rects in the scene's one coordinate space.
+//
+// Only the scene's list of tap targets is looked at, with the rects the transforms keep; the drawing
+// order is worked out for the few targets hit.
 
 #include "engine/math.h"
 
@@ -17,6 +20,9 @@ class TapDispatcher {
     static void Dispatch(Scene& scene);
     // The topmost raycast target under the point, or nullptr.
     static GameObject* TopmostTarget(const Scene& scene, Vector2 point);
+    // Whether b is drawn after (on top of) a: b is below a in the hierarchy, or a later sibling's
+    // subtree holds it.
+    static bool DrawnAfter(const GameObject* a, const GameObject* b);
 };
 
 }  // namespace engine

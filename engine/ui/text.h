@@ -32,6 +32,9 @@ class Text : public Component {
     // Offset of the drop shadow; zero draws none.
     Vector2 shadowDistance{};
     bool raycastTarget = false;
+
+    bool MayCatchTaps() const override { return true; }
+    bool CatchesTaps() const override { return raycastTarget; }
 };
 
 }  // namespace engine

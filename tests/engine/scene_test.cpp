@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input.h"
@@ -159,6 +161,138 @@ TEST_F(SceneTest, ActivationHooksFollowTheHierarchy) {
     recorder->SetEnabled(true);
     panel->SetActive(true);
     EXPECT_EQ(journal, (Journal{"row.Awake", "row.OnEnable", "row.OnDisable", "row.OnEnable"}));
+}
+
+// Notes its tag on Update; may run one action in its next Update.
+class Ticker : public Component {
+  public:
+    Ticker(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        journal_.push_back(tag_);
+        if (auto action = std::exchange(onUpdate, nullptr)) action();
+    }
+
+  private:
+    Journal& journal_;
+    std::string tag_;
+};
+
+TEST_F(SceneTest, HiddenComponentsComeBackInTheirPlaceInTheOrder) {
+    scene.CreateObject("a")->AddComponent<Ticker>(journal, "a");
+    GameObject* panel = scene.CreateObject("panel");
+    scene.CreateObject("b", panel)->AddComponent<Ticker>(journal, "b");
+    auto* c = scene.CreateObject("c")->AddComponent<Ticker>(journal, "c");
+    panel->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a", "c"}));
+
+    journal.clear();
+    panel->SetActive(true);
+    c->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b"}));
+
+    journal.clear();
+    c->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c"}));
+}
+
+// What a component's Update shows, hides or enables takes effect in the same pass for the components
+// still ahead of it in the order, and from the next frame for those behind it.
+TEST_F(SceneTest, ShowsAndHidesDuringThePassFollowTheOrder) {
+    GameObject* early = scene.CreateObject("early");
+    early->AddComponent<Ticker>(journal, "early");
+    auto* middle = scene.CreateObject("middle")->AddComponent<Ticker>(journal, "middle");
+    GameObject* late = scene.CreateObject("late");
+    late->AddComponent<Ticker>(journal, "late");
+    RunFrames(1);  // all started
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Journal thisFrame;
+        Journal nextFrame;
+    };
+    const Case cases[] = {
+        {"hides a later one", [&] { late->SetActive(false); }, {"early", "middle"}, {"early", "middle"}},
+        {"shows a later one", [&] { late->SetActive(true); }, {"early", "middle", "late"},
+         {"early", "middle", "late"}},
+        {"hides an earlier one", [&] { early->SetActive(false); }, {"early", "middle", "late"}, {"middle", "late"}},
+        {"shows an earlier one", [&] { early->SetActive(true); }, {"middle", "late"}, {"early", "middle", "late"}},
+        {"hides and shows itself",
+         [&] {
+             middle->gameObject()->SetActive(false);
+             middle->gameObject()->SetActive(true);
+         },
+         {"early", "middle", "late"}, {"early", "middle", "late"}},
+    };
+    for (const Case& c : cases) {
+        middle->onUpdate = c.act;
+        journal.clear();
+        RunFrames(1);
+        EXPECT_EQ(journal, c.thisFrame) << c.what;
+        journal.clear();
+        RunFrames(1);
+        EXPECT_EQ(journal, c.nextFrame) << c.what << ", next frame";
+    }
+}
+
+// Many shows, hides, enables, makes and destroys between frames, against the rule they must keep:
+// each frame updates every component made before it that is enabled on an active object, in creation
+// order.
+TEST_F(SceneTest, UpdatesKeepCreationOrderThroughManyChanges) {
+    enum class Life { Alive, Doomed, Gone };  // Doomed: destroyed at the end of the next frame
+    struct Made {
+        Ticker* ticker;
+        std::string tag;
+        Life life;
+    };
+    std::vector<Made> made;
+    std::vector<GameObject*> panels;
+    for (int p = 0; p < 4; ++p) panels.push_back(scene.CreateObject("panel"));
+    uint32_t seed = 7;
+    auto next = [&seed](size_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    size_t alive = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int change = 0; change < 6; ++change) {
+            const auto kind = next(5);
+            if (kind <= 1 || made.empty()) {
+                GameObject* parent = next(2) ? panels[next(4)] : nullptr;
+                std::string tag = "t" + std::to_string(made.size());
+                made.push_back({scene.CreateObject(tag, parent)->AddComponent<Ticker>(journal, tag), tag, Life::Alive});
+                continue;
+            }
+            Made& m = made[next(made.size())];
+            if (kind == 2) {
+                panels[next(4)]->SetActive(next(2) == 0);
+            } else if (m.life == Life::Alive && kind == 3) {
+                m.ticker->SetEnabled(!m.ticker->enabled());
+            } else if (m.life == Life::Alive) {
+                scene.Destroy(m.ticker->gameObject());
+                m.life = Life::Doomed;
+            }
+        }
+        Journal expected;
+        for (const Made& m : made) {
+            if (m.life != Life::Gone && m.ticker->isActiveAndEnabled()) expected.push_back(m.tag);
+        }
+        journal.clear();
+        RunFrames(1);
+        ASSERT_EQ(journal, expected) << "frame " << frame;
+        alive = 0;
+        for (Made& m : made) {
+            if (m.life == Life::Doomed) m.life = Life::Gone;
+            alive += m.life == Life::Alive ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(scene.objectCount(), panels.size() + alive);
 }
 
 TEST_F(SceneTest, FindChildTakesNamesAndPaths) {

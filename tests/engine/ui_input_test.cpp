@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/input.h"
@@ -137,6 +138,67 @@ TEST_F(UiInputTest, HitTestFollowsParentScaleAndPosition) {
     EXPECT_EQ(close->transform().worldRect(), (Rect{225, 75, 50, 50}));
     EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {260, 120}), close->gameObject());
     EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {280, 100}), nullptr);
+}
+
+// Overlapping 100 x 100 images at the origin: the one drawn last wins, whatever the order they were made.
+TEST_F(UiInputTest, TopmostTargetFollowsTheDrawingOrder) {
+    auto image = [this](const char* name, GameObject* parent = nullptr) {
+        GameObject* o = scene.CreateObject(name, parent);
+        o->AddComponent<Image>();
+        return o;
+    };
+    GameObject* first = image("first");
+    GameObject* second = image("second");
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), second);
+    first->SetAsLastSibling();
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), first);
+    GameObject* child = image("child of second", second);  // made last, drawn before first
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), first);
+    second->SetAsLastSibling();
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), child) << "a child is drawn over its parent";
+
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;  // false: take `child` out as a target
+        GameObject* topmostWithout;
+    };
+    Image* childImage = child->GetComponent<Image>();
+    const Case cases[] = {
+        {"raycastTarget off", [&](bool on) { childImage->raycastTarget = on; }, second},
+        {"image disabled", [&](bool on) { childImage->SetEnabled(on); }, second},
+        {"object hidden", [&](bool on) { child->SetActive(on); }, second},
+        {"parent hidden", [&](bool on) { second->SetActive(on); }, first},
+    };
+    for (const Case& c : cases) {
+        c.set(false);
+        EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), c.topmostWithout) << c.what;
+        c.set(true);
+        EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {0, 0}), child) << c.what << ", back";
+    }
+}
+
+// The rects the transforms keep follow every change above them.
+TEST_F(UiInputTest, HitTestFollowsMovesAfterTheFirstTap) {
+    GameObject* panel = scene.CreateObject("panel");
+    panel->transform().SetSize({200, 200});
+    Button* corner = MakeButton("corner", {0, 0}, panel);
+    corner->transform().SetAnchor({1, 1});  // centred on the panel's top right corner
+    corner->transform().SetSize({20, 20});
+    GameObject* hit = corner->gameObject();
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {100, 100}), hit);
+
+    panel->transform().SetAnchoredPosition({50, 0});
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {100, 100}), nullptr);
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {150, 100}), hit);
+    panel->transform().SetSize({400, 200});
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {250, 100}), hit);
+    panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {150, 50}), hit);
+    GameObject* holder = scene.CreateObject("holder");
+    holder->transform().SetAnchoredPosition({1000, 0});
+    hit->SetParent(holder, false);  // the anchor is now the holder's top right corner, (1050, 50)
+    EXPECT_EQ(TapDispatcher::TopmostTarget(scene, {1050, 50}), hit);
+    EXPECT_EQ(hit->transform().worldRect(), (Rect{1040, 40, 20, 20}));
 }
 
 TEST_F(UiInputTest, ToggleFlipsAndSliderTakesTheTappedPoint) {
