@@ -51,17 +51,37 @@ std::string NumberText::ShortText(std::string_view digits) {
 }
 
 std::string NumberText::ShortText(int32_t top, int32_t second, std::size_t groupCount) {
+    // Room for two 32-bit numbers, ".0" and the longest unit letter.
+    char text[32];
+    char* at = text;
+    char* const end = text + sizeof text;
     // A top group of 0 writes nothing, as the "###" pattern does.
-    std::string text = top == 0 ? std::string() : std::to_string(top);
-    if (second >= kThreeDigitSecond) {
-        text += '.';
-        text += std::to_string(second / kDecimalDrop);
-    } else if (second >= kTwoDigitSecond) {
-        text += ".0";
-        text += std::to_string(second / kDecimalDrop);
+    if (top != 0) at = std::to_chars(at, end, top).ptr;
+    if (second >= kTwoDigitSecond) {
+        *at++ = '.';
+        if (second < kThreeDigitSecond) *at++ = '0';
+        at = std::to_chars(at, end, second / kDecimalDrop).ptr;
     }
-    text += UnitSuffix::ForGroupCount(groupCount);
-    return text;
+    const std::string_view suffix = UnitSuffix::ForGroupCount(groupCount);
+    at = std::copy(suffix.begin(), suffix.end(), at);
+    return std::string(text, at);
+}
+
+std::string NumberText::ShortText(uint64_t value) {
+    constexpr uint64_t kGroup = 1000;
+    if (value < kGroup) {
+        char text[4];
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    }
+    // Climb the groups: `below` ends as the place value of the group under the top one.
+    uint64_t below = 1;
+    std::size_t groupCount = 2;
+    while (value / below / kGroup >= kGroup) {
+        below *= kGroup;
+        ++groupCount;
+    }
+    const uint64_t topTwo = value / below;  // the top group and the one below it, under a million
+    return ShortText(static_cast<int32_t>(topTwo / kGroup), static_cast<int32_t>(topTwo % kGroup), groupCount);
 }
 
 std::string NumberText::FullText(std::string_view digits) {

@@ -21,6 +21,9 @@ class NumberText {
     // Short text from the top group, the group below it and the group count (two or more).
     static std::string ShortText(int32_t top, int32_t second, std::size_t groupCount);
 
+    // Short text of a 64-bit value, worked out from its groups without writing every digit.
+    static std::string ShortText(uint64_t value);
+
     // Every group from the top down with its unit letter, each followed by one blank.
     static std::string FullText(std::string_view digits);
 };

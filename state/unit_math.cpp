@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "platform/bignum.h"
 #include "server/net_const.h"
 #include "state/number_text.h"
 #include "state/player_save_data.h"
 #include "state/stat_calc.h"
+#include "state/unit_suffix.h"
 #include "state/table_enums.h"
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int32_t kBase = NetConst::UnitLimit;
 constexpr int32_t kTopCap = NetConst::UnitLimit;
 constexpr int32_t kMissing = -9;
 constexpr int kDecimalRadix = 10;
+constexpr std::size_t kGroupDigits = 3;
+constexpr uint64_t kGroupValue = 1000;
 constexpr int32_t kNormalHpFactor = 10;
 constexpr int32_t kBossHpFactor = 100;
 constexpr int32_t kLevelsPerHpDoubling = 1000;
@@ -51,6 +55,32 @@ std::string SignedText(const mpz_class& value, std::string (*textOfDigits)(std::
     std::string text = textOfDigits(digits);
     text.insert(text.begin(), '-');
     return text;
+}
+
+// The short text of |value| from its top two groups and its group count, or nullopt past the powers
+// kept (the caller then writes every digit). One division by a kept power of 1000 gives the top two
+// groups, where writing every digit costs a pass per limb.
+std::optional<std::string> ShortTextOfMagnitude(const mpz_class& value) {
+    static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0, "limbs are taken as 64-bit magnitudes");
+    const mpz_srcptr v = value.get_mpz_t();
+    if (mpz_size(v) <= 1) return NumberText::ShortText(static_cast<uint64_t>(mpz_getlimbn(v, 0)));
+    constexpr std::size_t kKeptPowers = UnitSuffix::kCount + 4;
+    // 1000^k for k below kKeptPowers.
+    static const std::vector<mpz_class> powers = [] {
+        std::vector<mpz_class> list(kKeptPowers);
+        list[0] = 1;
+        for (std::size_t k = 1; k < list.size(); ++k) list[k] = list[k - 1] * kGroupValue;
+        return list;
+    }();
+    // The digit count is exact or one over, so the group count is exact or one over.
+    std::size_t groupCount = (mpz_sizeinbase(v, kDecimalRadix) + kGroupDigits - 1) / kGroupDigits;
+    if (groupCount > kKeptPowers) return std::nullopt;
+    if (mpz_cmpabs(v, powers[groupCount - 1].get_mpz_t()) < 0) --groupCount;
+    thread_local mpz_class topTwo;
+    mpz_tdiv_q(topTwo.get_mpz_t(), v, powers[groupCount - 2].get_mpz_t());
+    const auto top = static_cast<uint64_t>(mpz_getlimbn(topTwo.get_mpz_t(), 0));
+    return NumberText::ShortText(static_cast<int32_t>(top / kGroupValue), static_cast<int32_t>(top % kGroupValue),
+                                 groupCount);
 }
 
 // Toward zero; a value with no integer (NaN, infinity) counts as 0.
@@ -157,13 +187,14 @@ bool UnitMath::IsZero(const Unit& unit) {
 }
 
 std::string UnitMath::ULongToText(uint64_t value) {
-    char digits[std::numeric_limits<uint64_t>::digits10 + 1];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return NumberText::ShortText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    return NumberText::ShortText(value);
 }
 
 std::string UnitMath::BigToText(const mpz_class& value) {
-    return SignedText(value, NumberText::ShortText);
+    std::optional<std::string> text = ShortTextOfMagnitude(value);
+    if (!text) return SignedText(value, NumberText::ShortText);
+    if (sgn(value) < 0) text->insert(text->begin(), '-');
+    return *std::move(text);
 }
 
 std::string UnitMath::UnitToText(const Unit* unit) {

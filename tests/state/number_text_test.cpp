@@ -164,4 +164,57 @@ TEST(NumberTextTest, TextsAgreeWithTheGroupingForAnyLength) {
     }
 }
 
+// The short text as first written: every digit, then the top group, two decimals cut from the group
+// below and the unit letter; the sign in front.
+std::string ShortTextFromEveryDigit(const mpz_class& value) {
+    const std::string digits = mpz_class(abs(value)).get_str();
+    std::string text;
+    if (digits.size() <= 3) {
+        text = digits;
+    } else {
+        const std::size_t groups = (digits.size() + 2) / 3;
+        const std::size_t topLength = digits.size() - 3 * (groups - 1);
+        const int top = std::stoi(digits.substr(0, topLength));
+        const int second = std::stoi(digits.substr(topLength, 3));
+        text = std::to_string(top);
+        if (second >= 100) text += "." + std::to_string(second / 10);
+        if (second >= 10 && second < 100) text += ".0" + std::to_string(second / 10);
+        text += UnitSuffix::ForGroupCount(groups);
+    }
+    return sgn(value) < 0 ? "-" + text : text;
+}
+
+// Both signs of the values at and around every digit-count and group boundary up to 62 groups, of
+// every power of two past the 64-bit range and below it, and of top groups with each kind of decimals.
+TEST(NumberTextTest, ShortTextFromTheTopGroupsMatchesTheTextFromEveryDigit) {
+    std::vector<mpz_class> values = {0, 1, 999, 1000, 1001, 1009, 1010, 1099, 1100};
+    mpz_class power = 1;
+    for (int digits = 1; digits <= 62 * 3; ++digits, power *= 10) {
+        for (int offset : {-1, 0, 1}) values.push_back(power + offset);
+        values.push_back(power * 7 + 123456);
+    }
+    for (int groups = 2; groups <= 62; ++groups) {
+        mpz_class below;
+        mpz_ui_pow_ui(below.get_mpz_t(), 1000, static_cast<unsigned long>(groups - 2));
+        for (int top : {1, 12, 999}) {
+            for (int second : {0, 9, 10, 99, 100, 999}) values.push_back((top * 1000 + second) * below + below - 1);
+        }
+    }
+    for (unsigned long bits = 0; bits <= 620; ++bits) {
+        mpz_class two;
+        mpz_ui_pow_ui(two.get_mpz_t(), 2, bits);
+        values.push_back(two - 1);
+        values.push_back(two);
+    }
+    for (const mpz_class& value : values) {
+        for (const mpz_class& signedValue : {value, mpz_class(-value)}) {
+            ASSERT_EQ(UnitMath::BigToText(signedValue), ShortTextFromEveryDigit(signedValue)) << signedValue.get_str();
+        }
+    }
+    for (uint64_t value : {uint64_t{0}, uint64_t{999}, uint64_t{1000}, uint64_t{999999999999999999},
+                           uint64_t{1000000000000000000}, std::numeric_limits<uint64_t>::max()}) {
+        EXPECT_EQ(UnitMath::ULongToText(value), ShortTextFromEveryDigit(mpz_class(std::to_string(value))));
+    }
+}
+
 }  // namespace
