@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -22,9 +23,54 @@ bool AsInt64(const Json& value, std::int64_t& out) {
     return true;
 }
 
+// The byte offset where arrays and objects first nest deeper than `maxDepth`, or npos. Brackets in
+// strings do not count; a malformed text is left for the parser to report.
+std::size_t TooDeepAt(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Whether the value nests no deeper than `maxDepth`, found without recursion.
+bool DepthWithin(const Json& value, std::size_t maxDepth) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [json, depth] = pending.back();
+        pending.pop_back();
+        if (!json->is_structured()) continue;
+        if (depth + 1 > maxDepth) return false;
+        for (const Json& child : *json) pending.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
+
 }  // namespace
 
-Result<Json> ParseJson(std::string_view text) {
+Result<Json> ParseJson(std::string_view text, JsonLimits limits) {
+    if (text.size() > limits.maxBytes) {
+        return Fail("JSON text of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
+                    std::to_string(limits.maxBytes));
+    }
+    if (const std::size_t at = TooDeepAt(text, limits.maxDepth); at != std::string_view::npos) {
+        return Fail("JSON parse error at byte " + std::to_string(at + 1) + ": nested deeper than " +
+                    std::to_string(limits.maxDepth) + " levels");
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
@@ -117,7 +163,8 @@ void JsonReader::Read(const Json& value, const std::string& name, std::string& o
     out = value.get<std::string>();
 }
 
-void JsonReader::Read(const Json& value, const std::string&, Json& out) {
+void JsonReader::Read(const Json& value, const std::string& name, Json& out) {
+    if (!DepthWithin(value, JsonLimits{}.maxDepth)) return AddError("field " + name + ": nested too deep");
     out = value;
 }
 

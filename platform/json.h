@@ -15,8 +15,15 @@ namespace platform {
 
 using Json = nlohmann::ordered_json;
 
+// What outside JSON may be: deeper nesting or a longer text is refused before it is parsed, so no
+// copy, dump or comparison of a parsed value can run out of stack or memory.
+struct JsonLimits {
+    std::size_t maxDepth = 64;
+    std::size_t maxBytes = 16 * 1024 * 1024;
+};
+
 // Parses a whole text; the error names the byte position and what was wrong there.
-Result<Json> ParseJson(std::string_view text);
+Result<Json> ParseJson(std::string_view text, JsonLimits limits = {});
 
 // Compact (indent < 0) or pretty text; bytes that are not UTF-8 become U+FFFD instead of throwing.
 std::string DumpJson(const Json& json, int indent = -1);
@@ -71,6 +78,7 @@ class JsonReader {
     void Read(const Json& value, const std::string& name, float& out);
     void Read(const Json& value, const std::string& name, double& out);
     void Read(const Json& value, const std::string& name, std::string& out);
+    // A nested value is copied only within the parse depth limit.
     void Read(const Json& value, const std::string& name, Json& out);
     template <typename T>
     void Read(const Json& value, const std::string& name, std::vector<T>& out) {

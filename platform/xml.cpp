@@ -20,14 +20,38 @@ std::string Position(std::string_view text, std::ptrdiff_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
+// The first node nested deeper than `maxDepth` (top-level nodes at depth 1), or none; no recursion.
+pugi::xml_node TooDeep(const pugi::xml_document& document, int maxDepth) {
+    int depth = 1;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (pugi::xml_node child = node.first_child()) {
+            if (++depth > maxDepth) return child;
+            node = child;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return {};
+}
+
 }  // namespace
 
-Result<XmlDocument> XmlDocument::Parse(std::string_view text) {
+Result<XmlDocument> XmlDocument::Parse(std::string_view text, int maxDepth) {
     XmlDocument document;
     const pugi::xml_parse_result parsed =
         document.document_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         return Fail("XML parse error at " + Position(text, parsed.offset) + ": " + parsed.description());
+    }
+
+    if (const pugi::xml_node deep = TooDeep(*document.document_, maxDepth)) {
+        return Fail("XML parse error at " + Position(text, deep.offset_debug()) + ": nested deeper than " +
+                    std::to_string(maxDepth) + " levels");
     }
 
     // pugixml accepts several top-level elements; a well-formed document has exactly one.

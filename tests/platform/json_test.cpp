@@ -36,6 +36,37 @@ TEST(JsonTest, ParseErrorsNameThePositionAndDoNotThrow) {
     }
 }
 
+// Nesting and length are checked before parsing; brackets inside strings do not count.
+TEST(JsonTest, TextsPastTheDepthOrSizeLimitAreRefused) {
+    const JsonLimits limits{.maxDepth = 3, .maxBytes = 64};
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"[[[1]]]", true, ""},
+        {R"({"a":{"b":[2]}})", true, ""},
+        {"[[[[1]]]]", false, "byte 4: nested deeper than 3 levels"},
+        {R"({"a":{"b":{"c":{}}}})", false, "byte 16: nested deeper than 3 levels"},
+        {R"(["[[[[", "\"[[[["])", true, ""},
+        {std::string(65, ' '), false, "65 bytes is longer than the limit of 64"},
+        {"]]]]", false, "JSON parse error"},
+    };
+    for (const Case& c : cases) {
+        const Result<Json> parsed = ParseJson(c.text, limits);
+        EXPECT_EQ(parsed.Ok(), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << c.text << " -> " << parsed.Error();
+        }
+    }
+
+    constexpr std::size_t kDepth = 100'000;
+    const Result<Json> deep = ParseJson(std::string(kDepth, '[') + std::string(kDepth, ']'));
+    ASSERT_FALSE(deep.Ok());
+    EXPECT_NE(deep.Error().find("nested deeper than 64 levels"), std::string::npos) << deep.Error();
+}
+
 TEST(JsonTest, DumpReplacesBytesThatAreNotUtf8) {
     Json json = {{"name", std::string("a\xFFz")}};
     EXPECT_EQ(DumpJson(json), "{\"name\":\"a\xEF\xBF\xBDz\"}");
@@ -145,6 +176,32 @@ TEST(JsonReaderTest, MissingFieldsAreErrorsOnlyWhenRequired) {
     const Result<Json> array = ParseJson("[1]");
     ASSERT_TRUE(array.Ok());
     EXPECT_EQ(JsonReader(array.Value()).Error(), "document: expected object");
+}
+
+// A value made in memory never went through the parse limit; the reader checks it before copying.
+TEST(JsonReaderTest, NestedValuesAreCopiedOnlyWithinTheDepthLimit) {
+    const auto nested = [](std::size_t depth) {
+        Json value = 1;
+        for (std::size_t i = 0; i < depth; ++i) {
+            Json outer = Json::array();
+            outer.push_back(std::move(value));
+            value = std::move(outer);
+        }
+        Json object = Json::object();
+        object["data"] = std::move(value);
+        return object;
+    };
+    for (const std::size_t depth : {std::size_t{64}, std::size_t{65}, std::size_t{100'000}}) {
+        const Json object = nested(depth);
+        Json data = "keep";
+        JsonReader reader(object);
+        reader.Required("data", data);
+        EXPECT_EQ(reader.Ok(), depth <= JsonLimits{}.maxDepth) << depth;
+        if (!reader.Ok()) {
+            EXPECT_EQ(reader.Error(), "field data: nested too deep") << depth;
+            EXPECT_EQ(data, "keep") << depth;
+        }
+    }
 }
 
 }  // namespace

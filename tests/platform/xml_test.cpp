@@ -43,5 +43,26 @@ TEST(XmlTest, MalformedTextGivesLineAndColumn) {
     }
 }
 
+TEST(XmlTest, NestingPastTheLimitIsRefusedWithItsPlace) {
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"<a><b><c/></b></a>", true},
+        {"<a><b><c>text</c></b></a>", false},  // character data is a node one level down
+        {"<a><b><c><d/></c></b></a>", false},
+        {"<a><b/><b><c/></b><b/></a>", true},
+        {"<!-- c --><a><b><c/></b></a>", true},
+    };
+    for (const Case& c : cases) {
+        const Result<XmlDocument> document = XmlDocument::Parse(c.text, 3);
+        EXPECT_EQ(document.Ok(), c.ok) << c.text << (document.Ok() ? "" : " -> " + document.Error());
+    }
+    const Result<XmlDocument> deep = XmlDocument::Parse("<a><b><c><d/></c></b></a>", 3);
+    ASSERT_FALSE(deep.Ok());
+    EXPECT_EQ(deep.Error(), "XML parse error at line 1, column 11: nested deeper than 3 levels");
+}
+
 }  // namespace
 }  // namespace platform

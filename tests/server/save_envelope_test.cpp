@@ -36,3 +36,34 @@ TEST(SaveEnvelope, BadEnvelopesFailTheLoadAndABadMoneyTextOnlyZeroesMoney) {
 
 }  // namespace
 }  // namespace linktest
+
+namespace linktest {
+namespace {
+
+// A stored record may carry members the game never wrote: a shallow one is dropped on reading, one
+// nested past the parse limit fails the load with an error, and neither crashes nor comes back in a save.
+TEST(SaveEnvelope, MembersTheRecordDoesNotNameAreDroppedAndDeepOnesRefused) {
+    auto fake = std::make_shared<platform::FakeHttpClient>();
+    LinkScene s(fake);
+    s.player->saveData().stage = 57;
+    const std::string good = UserDataForms::CurrentSaveJson();
+    const auto withMember = [&good](const std::string& value) {
+        std::string text = good;
+        text.insert(text.find("\"data\": {") + 9, "\"extra\": " + value + ",");
+        return text;
+    };
+
+    const auto shallow = UserDataForms::ParseSaveJson(withMember(R"({"a":[[[1]]]})"));
+    ASSERT_TRUE(shallow.Ok()) << shallow.Error();
+    EXPECT_EQ(shallow.Value().data.stage, 57);
+    s.player->SetSaveData(shallow.Value().data);
+    EXPECT_EQ(UserDataForms::CurrentSaveJson().find("extra"), std::string::npos);
+
+    constexpr std::size_t kDepth = 100'000;
+    const auto deep = UserDataForms::ParseSaveJson(withMember(std::string(kDepth, '[') + std::string(kDepth, ']')));
+    ASSERT_FALSE(deep.Ok());
+    EXPECT_NE(deep.Error().find("nested deeper than"), std::string::npos) << deep.Error();
+}
+
+}  // namespace
+}  // namespace linktest

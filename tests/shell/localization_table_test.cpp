@@ -81,3 +81,21 @@ TEST(LocalizationTableTest, TheEntryContainerIsTheRootsFirstElement) {
 }
 
 }  // namespace
+
+// Markup inside a text is read recursively; a table nested past the parser's limit is refused whole.
+TEST(LocalizationTableTest, ATextNestedPastTheLimitIsAnErrorNotACrash) {
+    const auto table = [](std::size_t depth) {
+        std::string xml = "<Root><List><TextKey name=\"K\"><EN>";
+        for (std::size_t i = 0; i < depth; ++i) xml += "<b>";
+        xml += "x";
+        for (std::size_t i = 0; i < depth; ++i) xml += "</b>";
+        return xml + "</EN></TextKey></List></Root>";
+    };
+    const auto shallow = LocalizationTable::Parse(table(10), "EN");
+    ASSERT_TRUE(shallow.Ok()) << shallow.Error();
+    EXPECT_EQ(shallow.Value().at("K"), "x");
+
+    const auto deep = LocalizationTable::Parse(table(100'000), "EN");
+    ASSERT_FALSE(deep.Ok());
+    EXPECT_NE(deep.Error().find("nested deeper than 64 levels"), std::string::npos) << deep.Error();
+}
