@@ -105,8 +105,10 @@ engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
     ServerTime* clock = ServerTime::I();
     if (clock == nullptr) co_return;
     if (reply.body != NetConst::STATE_NewUserDataSave) {
+        // A reply that is not a save reply (a refusal, garbage) means the record was not stored.
         if (const auto applied = SaveReply::Apply(reply.body, *clock); !applied) {
-            engine::Log::Error(applied.Error());
+            engine::Log::Error("save: " + applied.Error());
+            GameUtil::ShowNetworkError();
             co_return;
         }
     }

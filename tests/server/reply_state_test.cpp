@@ -47,8 +47,19 @@ std::vector<StateCase> Cases() {
     };
 }
 
+// A reply the check lets through is no save reply either: that save fails with the network notice.
+StateCase AsSaveReply(StateCase c) {
+    if (c.handled) return c;
+    c.titleText = T("UI_NOTICE_010");
+    c.gateway = T("UI_NOTICE_001");
+    c.confirmLabel = T("UI_ETC_016");
+    c.confirmQuits = true;
+    return c;
+}
+
 TEST(ReplyState, EachStateWordGivesItsNoticeAndPausesCombat) {
-    for (const StateCase& c : Cases()) {
+    for (const StateCase& stateCase : Cases()) {
+        const StateCase c = AsSaveReply(stateCase);
         SCOPED_TRACE(c.reply);
         LinkScene s;
         s.init->GATEWAY_STATE = "before";
@@ -57,7 +68,7 @@ TEST(ReplyState, EachStateWordGivesItsNoticeAndPausesCombat) {
 
         EXPECT_EQ(s.TitleNoticeText(), c.titleText);
         EXPECT_EQ(s.init->GATEWAY_STATE, c.gateway.empty() ? "before" : c.gateway);
-        EXPECT_EQ(s.combatPaused(), c.handled);
+        EXPECT_TRUE(s.combatPaused());
         EXPECT_EQ(s.notice->Group_Notice->activeSelf(), c.otherDeviceBox);
         EXPECT_EQ(s.init->STATE_PASS_UdateReqire->activeSelf(), c.updateHint);
         // Handled or not, none of these is a save reply the clock could take.

@@ -84,9 +84,13 @@ TEST(SaveExchange, AWrongAccessWordIsRefusedAndStoresNothing) {
 
 // A server that is gone, answers 500 or never answers: the network notice, combat paused, the record
 // in memory as it was; and once the server is back the next save goes through.
-TEST(SaveExchange, TransportFailuresShowTheNetworkNoticeAndTheNextSaveSucceeds) {
-    enum class Failure { Stopped, HttpError, Hung };
-    for (const Failure failure : {Failure::Stopped, Failure::HttpError, Failure::Hung}) {
+// A 200 whose body is not a save reply (a refusal word, garbage, an object missing a key) fails the
+// save the same way as a broken transport.
+TEST(SaveExchange, TransportFailuresAndRepliesThatAreNotSaveRepliesShowTheNetworkNotice) {
+    enum class Failure { Stopped, HttpError, Hung, Garbage, Empty, EmptyObject, MissingKey, Refusal };
+    for (const Failure failure : {Failure::Stopped, Failure::HttpError, Failure::Hung, Failure::Garbage,
+                                  Failure::Empty, Failure::EmptyObject, Failure::MissingKey,
+                                  Failure::Refusal}) {
         SCOPED_TRACE(static_cast<int>(failure));
         LinkScene s;
         localserver::LocalServer& server = *s.link->localServer();
@@ -100,6 +104,24 @@ TEST(SaveExchange, TransportFailuresShowTheNetworkNoticeAndTheNextSaveSucceeds) 
                 break;
             case Failure::Hung:
                 server.InjectFault("SAVE", localserver::Fault::Delay(std::chrono::seconds(10)));
+                break;
+            case Failure::Garbage:
+                server.InjectFault("SAVE", localserver::Fault::Answer("<html>\x01\xff"));
+                break;
+            case Failure::Empty:
+                server.InjectFault("SAVE", localserver::Fault::Answer(""));
+                break;
+            case Failure::EmptyObject:
+                server.InjectFault("SAVE", localserver::Fault::Answer("{}"));
+                break;
+            case Failure::MissingKey:
+                server.InjectFault("SAVE", localserver::Fault::Answer(
+                                               R"({"ServerTime":"250101120000","SaveDateTime":"01/01/2025 12:00:00",)"
+                                               R"("DailyReset_DateTime":"01/01/2025 00:00:00",)"
+                                               R"("dr_dailyVideoLastWatchTime":"ready"})"));
+                break;
+            case Failure::Refusal:
+                server.InjectFault("SAVE", localserver::Fault::Answer("save refused: older than the stored record"));
                 break;
         }
         s.player->saveData().gold = 4242;
