@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -78,7 +79,8 @@ void PlayerPrefs::Load() {
         if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
             value <= std::numeric_limits<int>::max()) {
             values_[key] = value.get<int>();
-        } else if (value.is_number_float() && std::isfinite(value.get<double>())) {
+        } else if (value.is_number_float() && std::fabs(value.get<double>()) <= FLT_MAX) {
+            // A value past the float range (1e60) would read as an infinity: unusable like any other.
             values_[key] = value.get<float>();
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
@@ -170,8 +172,8 @@ bool PlayerPrefs::Save() {
         return false;
     }
     json root = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     // Invalid UTF-8 in a text is replaced rather than failing the whole write.
     std::string bytes = root.dump(2, ' ', false, json::error_handler_t::replace);

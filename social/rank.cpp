@@ -1,5 +1,6 @@
 #include "social/rank.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -205,7 +206,8 @@ void Rank::ShowCostumeIcon() {
 
 void Rank::Update() {
     if (LoginType().empty() || CombatPaused()) return;
-    ressetTime = engine::PlayerPrefs::GetFloat(kResetKey, 0);
+    // The countdown never starts above the refresh period; a larger stored value is cut back to it.
+    ressetTime = std::min(engine::PlayerPrefs::GetFloat(kResetKey, 0), kRefreshSeconds);
     if (ressetTime > 0) {
         ressetTime -= engine::Time::deltaTime();
         ResetTime->text = TextFormat::Fill(Localization::GetText(kCountdownKey),

@@ -109,14 +109,17 @@ TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideAndPrefsStartEmpty) {
 }
 
 TEST_F(PlayerPrefsTest, UnusableValuesAreSkippedAndTheRestKept) {
-    WriteAll(File(), R"({"list": [1], "big": 99999999999, "ok": 7, "name": "x"})");
+    WriteAll(File(), R"({"list": [1], "big": 99999999999, "ok": 7, "name": "x", "huge": 1e60,
+                         "low": -1e39, "top": 3.4e38, "tiny": 1e-60})");
     LogCapture log;
     PlayerPrefs::Open(folder.path());
     EXPECT_EQ(PlayerPrefs::GetInt("ok"), 7);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "x");
-    EXPECT_FALSE(PlayerPrefs::HasKey("list"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("top"), 3.4e38f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny", 1), 0.0f);
+    for (const char* key : {"list", "big", "huge", "low"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetFloat("huge", 5), 5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefused) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "tests/social/social_server_scene.h"
 
@@ -102,6 +103,19 @@ TEST_F(RankTest, TimerStandsStillWithoutLoginOrWhileCombatIsPaused) {
     engine::PlayerPrefs::DeleteKey("LoginType");
     RunFrames(40);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(Rank::kResetKey), 10);
+}
+
+// A stored countdown past the refresh period (a damaged preference) counts down from the period.
+TEST_F(RankTest, AStoredTimerPastTheRefreshPeriodCountsDownFromIt) {
+    for (const float stored : {1e30f, 3.4e38f, 901.0f}) {
+        engine::PlayerPrefs::SetFloat(Rank::kResetKey, stored);
+        engine::LogCapture log;
+        RunFrames(2);
+        EXPECT_NEAR(engine::PlayerPrefs::GetFloat(Rank::kResetKey), Rank::kRefreshSeconds - 2 * kFrame, 1e-3)
+            << stored;
+        EXPECT_EQ(rank->ResetTime->text, "Refresh in 899s") << stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << stored;
+    }
 }
 
 TEST_F(RankTest, LinesShowNameScoreAndPlaceColour) {
