@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "platform/short_hash.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
 
@@ -52,7 +53,7 @@ void OfferwallManager::PurchaseLog(std::string_view orderId, std::string_view pr
     platform::AttributionPurchase purchase{
         std::string(orderId),  std::string(productId), std::string(productName), price, quantity,
         std::string(currency), std::string(category)};
-    engine::Log::Info("PurchaseLog " + purchase.orderId + " " + purchase.productId + " " +
+    engine::Log::Info("PurchaseLog " + platform::ShortHash(purchase.orderId) + " " + purchase.productId + " " +
                       purchase.productName + " " + std::to_string(price) + " " + std::to_string(quantity) +
                       " " + purchase.currency + " " + purchase.category);
     attribution_->TrackPurchase(purchase);

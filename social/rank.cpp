@@ -147,12 +147,13 @@ engine::Sequence Rank::RequestRoutine(std::string_view key) {
 }
 
 void Rank::RefreshLoadRank100(const std::string& reply) {
-    engine::Log::Info(reply);
     const auto json = platform::ParseJson(reply);
     if (!json || !json.Value().is_array()) {
         engine::Log::Error("ranking: the top-100 reply is not a list");
         return;
     }
+    // The entries carry other players' encrypted ids: the log gets their number only.
+    engine::Log::Info("ranking: " + std::to_string(json.Value().size()) + " entries");
     std::vector<RankData> entries;
     for (const platform::Json& element : json.Value()) {
         auto entry = RankData::FromJson(element);

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "platform/device.h"
+#include "platform/short_hash.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "shell/localization.h"
@@ -382,7 +383,8 @@ void GameInitialize::OnReSignInResult(bool success) {
     }
     if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
     const std::string id = links.signIn.userId ? links.signIn.userId() : std::string();
-    engine::Log::Info("[" + std::string(success ? "True" : "False") + "]Google Login[" + id + "]");
+    engine::Log::Info("[" + std::string(success ? "True" : "False") + "]Google Login[" +
+                      platform::ShortHash(id) + "]");
 }
 
 void GameInitialize::RetrySignIn() {

@@ -11,6 +11,7 @@
 #include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "platform/json.h"
+#include "platform/short_hash.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/server_link.h"
@@ -145,7 +146,7 @@ engine::Sequence GameInitialize::GoogleLoginRoutine() {
     }
     if (PlayerData* player = PlayerData::Instance()) player->SetUserIds(id, key.Value());
     if (service.userName) platformUserName = service.userName();
-    engine::Log::Info("Google Login[" + id + "] // AES Encrypt[" + key.Value() + "]");
+    engine::Log::Info("Google Login[" + platform::ShortHash(id) + "]");
     Text_GameIdvalue->text = id;
     co_await engine::Seconds(kIdentityPauseSeconds);
     service.authenticate([this](bool success) { OnSignInConfirmed(success); });
@@ -157,7 +158,7 @@ engine::Sequence GameInitialize::IdentityWaitRoutine() {
     co_await engine::Until([player] { return !player->UserID().empty(); });
     co_await engine::Until([player] { return !player->UserAESID().empty(); });
     Text_GameIdvalue->text = player->UserID();
-    engine::Log::Info("Guest Login[" + player->UserID() + "] // AES Encrypt[" + player->UserAESID() + "]");
+    engine::Log::Info("Guest Login[" + platform::ShortHash(player->UserID()) + "]");
     const PlayerCombat* combat = PlayerCombat::Instance();
     engine::Log::Info(std::string("PlayerCombat.Instance.isCombatPause [") +
                       (combat && combat->isCombatPause ? "True" : "False") + "]");

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "platform/json.h"
+#include "platform/short_hash.h"
 #include "server/net_const.h"
 #include "shell/localization.h"
 #include "state/aes_text.h"
@@ -319,6 +321,28 @@ TEST(StartUpSequence, APlatformLoginUsesTheAccountIdAndItsCipher) {
     EXPECT_EQ(world.player->UserAESID(), cipher.Value());
     EXPECT_EQ(world.init->platformUserName, "Mina");
     EXPECT_EQ(engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType), "Google");
+}
+
+// The ids are the record's only credentials: a log line names a player by a short hash of the id.
+TEST(StartUpSequence, NoLogLineOfALoginShowsTheIdOrItsCipher) {
+    for (const std::string kind : {GameInitialize::kLoginGuest, GameInitialize::kLoginGoogle}) {
+        SCOPED_TRACE(kind);
+        StartupScene world;
+        ScriptedSignIn account;
+        world.init->links.signIn = account.Service();
+        world.init->links.autoLogin = kind;
+        engine::LogCapture log;
+        ASSERT_TRUE(world.RunTappingUntilEntered());
+        const std::string id = world.player->UserID();
+        const std::string cipher = world.player->UserAESID();
+        ASSERT_FALSE(id.empty());
+        ASSERT_FALSE(cipher.empty());
+        for (const engine::LogCapture::Entry& entry : log.Entries()) {
+            EXPECT_EQ(entry.message.find(id), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find(cipher), std::string::npos) << entry.message;
+        }
+        EXPECT_TRUE(log.Contains("Login[" + platform::ShortHash(id) + "]"));
+    }
 }
 
 TEST(StartUpSequence, ARefusedSignInOffersARetryThatSignsIn) {
