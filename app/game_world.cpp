@@ -259,12 +259,26 @@ std::filesystem::path GameWorld::DataFolder(const CommandLine& line) {
 }
 
 std::string GameWorld::DeviceIdOf(const CommandLine& line) {
-    const auto device = platform::DeviceId::Open(DataFolder(line));
+    // The preferences keep the second copy of the id, beside the id file.
+    static constexpr std::string_view kCopyKey = "device_id";
+    const platform::DeviceId::Copy copy{
+        .read = [] { return engine::PlayerPrefs::GetString(kCopyKey); },
+        .write =
+            [](const std::string& id) {
+                engine::PlayerPrefs::SetString(kCopyKey, id);
+                return engine::PlayerPrefs::Save();
+            },
+    };
+    const auto device = platform::DeviceId::Open(DataFolder(line), copy);
     if (!device) {
         engine::Log::Error("GameWorld: no device id: " + device.Error());
         return {};
     }
     if (!device.Value().Warning().empty()) engine::Log::Warning("GameWorld: " + device.Value().Warning());
+    if (device.Value().Made()) {
+        engine::Log::Error("GameWorld: no device id was kept in the id file or the preferences; a new one "
+                           "makes this device a new player");
+    }
     return device.Value().Value();
 }
 

@@ -49,20 +49,28 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-// The kept id; nullopt with `warning` set when the file is there but unusable, nullopt alone when
-// there is no file.
-std::optional<std::string> DeviceId::ReadKept(const fs::path& path, std::string& warning) {
+// What one place holds: a usable id, nothing, or something damaged (`problem` says what).
+struct DeviceId::Kept {
+    std::optional<std::string> id;
+    std::string problem;
+};
+
+DeviceId::Kept DeviceId::ReadFile(const fs::path& path) {
     std::error_code error;
-    if (!fs::exists(path, error) && !error) return std::nullopt;
+    if (!fs::exists(path, error) && !error) return {};
     const Result<std::string> kept = ReadWholeFile(path);
-    if (!kept) {
-        warning = kept.Error() + "; a new device id replaces it";
-        return std::nullopt;
-    }
+    if (!kept) return {std::nullopt, kept.Error()};
     std::string id = Trimmed(kept.Value());
-    if (IsWellFormed(id)) return id;
-    warning = "device id file " + path.string() + " is damaged; a new id replaces it";
-    return std::nullopt;
+    if (IsWellFormed(id)) return {std::move(id), ""};
+    return {std::nullopt, "device id file " + path.string() + " is damaged"};
+}
+
+DeviceId::Kept DeviceId::ReadCopy(const Copy& copy) {
+    if (!copy.read) return {};
+    std::string id = copy.read();
+    if (id.empty()) return {};
+    if (IsWellFormed(id)) return {std::move(id), ""};
+    return {std::nullopt, "the copy of the device id is damaged"};
 }
 
 bool DeviceId::IsWellFormed(std::string_view id) {
@@ -75,23 +83,57 @@ bool DeviceId::IsWellFormed(std::string_view id) {
     return true;
 }
 
-Result<DeviceId> DeviceId::Open(const fs::path& folder) {
+Result<DeviceId> DeviceId::Open(const fs::path& folder, const Copy& copy) {
     const fs::path path = folder / kFileName;
+    const Kept file = ReadFile(path);
+    const Kept second = ReadCopy(copy);
     std::string warning;
-    if (std::optional<std::string> kept = ReadKept(path, warning)) return DeviceId(*kept, "");
+    const auto note = [&warning](const std::string& text) { warning += (warning.empty() ? "" : "; ") + text; };
+    const auto keepCopy = [&](const std::string& id) {
+        if (copy.write && !copy.write(id)) {
+            note("the copy of the device id could not be written");
+            return false;
+        }
+        return copy.write != nullptr;
+    };
+    const auto contents = [](const std::string& id) { return id + "\n"; };
+
+    if (file.id) {
+        if (second.id != file.id) {
+            if (second.id) note("the copy of the device id differs from the id file; restored from the file");
+            if (!second.problem.empty()) note(second.problem + "; restored from the id file");
+            keepCopy(*file.id);
+        }
+        return DeviceId(*file.id, warning, false);
+    }
+    if (second.id) {
+        note((file.problem.empty() ? "device id file " + path.string() + " is missing" : file.problem) +
+             "; restored from its copy");
+        if (Status written = WriteFileAtomically(path, contents(*second.id)); !written) note(written.Error());
+        return DeviceId(*second.id, warning, false);
+    }
 
     Result<std::string> fresh = NewId();
     if (!fresh) return Fail(fresh.Error());
-    const std::string contents = fresh.Value() + "\n";
-    if (warning.empty()) {  // no file yet
-        const Result<bool> created = CreateFileAtomically(path, contents);
-        if (!created) return DeviceId(fresh.Value(), "device id not kept: " + created.Error());
-        if (created.Value()) return DeviceId(fresh.Value(), "");
-        // Another run created it first: use that one.
-        if (std::optional<std::string> kept = ReadKept(path, warning)) return DeviceId(*kept, "");
+    if (!file.problem.empty()) note(file.problem);
+    if (!second.problem.empty()) note(second.problem);
+    std::string fileError;
+    if (file.problem.empty()) {  // no file yet
+        const Result<bool> created = CreateFileAtomically(path, contents(fresh.Value()));
+        if (created && !created.Value()) {
+            // Another run created it first: use that one.
+            if (const Kept raced = ReadFile(path); raced.id) return DeviceId(*raced.id, warning, false);
+        }
+        if (!created) fileError = created.Error();
+    } else if (Status written = WriteFileAtomically(path, contents(fresh.Value())); !written) {
+        fileError = written.Error();
     }
-    if (Status written = WriteFileAtomically(path, contents); !written) warning += "; " + written.Error();
-    return DeviceId(fresh.Value(), warning);
+    const bool copyKept = keepCopy(fresh.Value());
+    if (!fileError.empty()) {
+        if (!copyKept) return Fail("the device id cannot be kept in " + folder.string() + ": " + fileError);
+        note("device id file not written: " + fileError);
+    }
+    return DeviceId(fresh.Value(), warning, true);
 }
 
 }  // namespace platform

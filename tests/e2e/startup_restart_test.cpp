@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "app/game_world.h"
 #include "app/headless_runner.h"
 #include "combat/player_combat.h"
 #include "engine/resources.h"
+#include "platform/device_id.h"
 #include "server/server_link.h"
 #include "startup/game_initialize.h"
 
@@ -19,10 +24,10 @@ namespace {
 
 constexpr double kRunSeconds = 90;
 
-std::filesystem::path FreshFolder() {
+std::filesystem::path FreshFolder(const char* name = "e2e-startup-restart") {
     const char* root = std::getenv("IDLETHROW_TEST_TMP");
     std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "e2e-startup-restart";
+    dir /= name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -74,6 +79,35 @@ TEST(StartupRestart, AGuestPlaysSavesAndTheNextRunLoadsTheSavedRecord) {
               std::stoull(first.line["GetGold"].get<std::string>()))
         << "the gold earned so far carried over";
     EXPECT_EQ(second.line["saves_confirmed"], second.line["saves_sent"]);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The id file damaged between two runs (upper-cased, as a careless copy does): the second run takes
+// the id from the preferences, mends the file and plays on as the same guest.
+TEST(StartupRestart, ADamagedDeviceIdFileIsRestoredAndTheSameGuestPlaysOn) {
+    engine::Resources::SetFolder(std::string(IDLETHROW_SOURCE_DIR) + "/data");
+    const std::filesystem::path folder = FreshFolder("e2e-damaged-device-id");
+    const RunResult first = PlayHeadless(folder);
+    const int firstStage = first.line["stage"].get<int>();
+    ASSERT_GT(firstStage, 1);
+
+    const std::filesystem::path idFile = folder / platform::DeviceId::kFileName;
+    const std::string id = ReadText(idFile);
+    std::string damaged = id;
+    std::transform(damaged.begin(), damaged.end(), damaged.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ofstream(idFile, std::ios::binary | std::ios::trunc) << damaged;
+
+    const RunResult second = PlayHeadless(folder);
+    EXPECT_TRUE(second.line["entered"].get<bool>()) << second.line.dump();
+    EXPECT_GE(second.line["HigherStage"].get<int>(), firstStage) << "the same guest's record was loaded";
+    EXPECT_EQ(ReadText(idFile), id);
 }
 
 }  // namespace

@@ -144,3 +144,145 @@ TEST(DeviceIdTest, TwoFreshMachinesGetDifferentIds) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::TestFolder;
+
+constexpr const char* kKeptId = "01234567-89ab-4def-8123-456789abcdef";
+
+// The second place of the id, in memory; `writable` false makes every write fail.
+struct MemoryCopy {
+    std::string value;
+    bool writable = true;
+    int writes = 0;
+    DeviceId::Copy Copy() {
+        return {.read = [this] { return value; },
+                .write =
+                    [this](const std::string& id) {
+                        ++writes;
+                        if (writable) value = id;
+                        return writable;
+                    }};
+    }
+};
+
+std::string FileText(const std::filesystem::path& folder) {
+    const Result<std::string> text = ReadWholeFile(folder / DeviceId::kFileName);
+    return text ? text.Value() : "(none)";
+}
+
+// Each place is missing, damaged or good; a damaged place never makes a new player while the other
+// still holds the id.
+TEST(DeviceIdTest, ADamagedOrMissingPlaceIsRestoredFromTheOther) {
+    const std::string upper = "01234567-89AB-4DEF-8123-456789ABCDEF";
+    const std::string truncated = std::string(kKeptId).substr(0, 20);
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // nullopt: no file
+        std::string copy;                 // "": none
+        std::string warning;              // a part of Warning(); "" for none
+    };
+    const Case cases[] = {
+        {"both good", kKeptId, kKeptId, ""},
+        {"copy missing", kKeptId, "", ""},
+        {"copy upper-cased", kKeptId, upper, "the copy of the device id is damaged; restored from the id file"},
+        {"copy garbage", kKeptId, "\xFF garbage", "the copy of the device id is damaged"},
+        {"copy another id", kKeptId, "fedcba98-7654-4321-8123-456789abcdef", "differs from the id file"},
+        {"file missing", std::nullopt, kKeptId, "is missing; restored from its copy"},
+        {"file truncated", truncated, kKeptId, "is damaged; restored from its copy"},
+        {"file upper-cased", upper, kKeptId, "is damaged; restored from its copy"},
+        {"file garbage", std::string("\x00\xFF\x10", 3), kKeptId, "is damaged; restored from its copy"},
+        {"file empty", "", kKeptId, "is damaged; restored from its copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        if (c.file) {
+            ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, *c.file).Ok());
+        }
+        MemoryCopy copy{.value = c.copy};
+        const Result<DeviceId> opened = DeviceId::Open(folder.Path(), copy.Copy());
+        ASSERT_TRUE(opened.Ok()) << opened.Error();
+        EXPECT_EQ(opened.Value().Value(), kKeptId);
+        EXPECT_FALSE(opened.Value().Made());
+        if (c.warning.empty()) {
+            EXPECT_EQ(opened.Value().Warning(), "");
+        } else {
+            EXPECT_NE(opened.Value().Warning().find(c.warning), std::string::npos) << opened.Value().Warning();
+        }
+        EXPECT_EQ(copy.value, kKeptId);
+        EXPECT_EQ(FileText(folder.Path()), std::string(kKeptId) + (c.file == kKeptId ? "" : "\n"));
+
+        // Both places agree now: the next start reads the id with nothing to mend.
+        const Result<DeviceId> again = DeviceId::Open(folder.Path(), copy.Copy());
+        ASSERT_TRUE(again.Ok());
+        EXPECT_EQ(again.Value().Value(), kKeptId);
+        EXPECT_EQ(again.Value().Warning(), "");
+    }
+}
+
+TEST(DeviceIdTest, ANewIdIsMadeOnlyWhenNeitherPlaceHoldsOneAndIsKeptInBoth) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::string copy;
+    };
+    const Case cases[] = {
+        {"both gone", std::nullopt, ""},
+        {"both damaged", "0123", "0123456789ABCDEF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        if (c.file) {
+            ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, *c.file).Ok());
+        }
+        MemoryCopy copy{.value = c.copy};
+        const Result<DeviceId> opened = DeviceId::Open(folder.Path(), copy.Copy());
+        ASSERT_TRUE(opened.Ok()) << opened.Error();
+        EXPECT_TRUE(opened.Value().Made());
+        const std::string id = opened.Value().Value();
+        EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+        EXPECT_NE(id, kKeptId);
+        EXPECT_EQ(copy.value, id);
+        EXPECT_EQ(FileText(folder.Path()), id + "\n");
+        EXPECT_EQ(opened.Value().Warning().empty(), !c.file.has_value()) << opened.Value().Warning();
+    }
+}
+
+// A data folder that cannot be made (a file stands at its place) and a copy that cannot be written:
+// a clear error, not a new id that is lost at exit. One place that keeps it is enough.
+TEST(DeviceIdTest, AnIdThatNoPlaceCanKeepIsAnError) {
+    TestFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "blocked", "a file, not a folder").Ok());
+    const std::filesystem::path unusable = folder.Path() / "blocked" / "data";
+
+    MemoryCopy readOnly{.value = "", .writable = false};
+    const Result<DeviceId> none = DeviceId::Open(unusable, readOnly.Copy());
+    ASSERT_FALSE(none.Ok());
+    EXPECT_NE(none.Error().find("the device id cannot be kept in " + unusable.string()), std::string::npos)
+        << none.Error();
+    EXPECT_FALSE(DeviceId::Open(unusable).Ok());
+
+    MemoryCopy writable;
+    const Result<DeviceId> copyOnly = DeviceId::Open(unusable, writable.Copy());
+    ASSERT_TRUE(copyOnly.Ok()) << copyOnly.Error();
+    EXPECT_TRUE(copyOnly.Value().Made());
+    EXPECT_EQ(writable.value, copyOnly.Value().Value());
+    EXPECT_NE(copyOnly.Value().Warning().find("device id file not written"), std::string::npos);
+    // The next start finds it in the copy and keeps playing as the same player.
+    const Result<DeviceId> next = DeviceId::Open(unusable, writable.Copy());
+    ASSERT_TRUE(next.Ok());
+    EXPECT_EQ(next.Value().Value(), copyOnly.Value().Value());
+    EXPECT_FALSE(next.Value().Made());
+
+    TestFolder good;
+    const Result<DeviceId> fileOnly = DeviceId::Open(good.Path(), readOnly.Copy());
+    ASSERT_TRUE(fileOnly.Ok()) << fileOnly.Error();
+    EXPECT_NE(fileOnly.Value().Warning().find("could not be written"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
