@@ -1,9 +1,12 @@
 #pragma once
 // The desktop's in-app store: every registered product is for sale; a started purchase waits for a
 // local confirm step (the player's yes or no, or a test) and completes with a receipt of its own.
-// Purchases the game answered as pending are reported again at the next initialisation.
+// Purchases the game answered as pending are reported again at the next initialisation. Given a data
+// folder, the store keeps its transaction count and unfinished purchases in its own file there, so
+// receipts stay unique across runs and a purchase unfinished at exit is reported at the next start.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +20,15 @@ class LocalInAppStore : public InAppStore {
   public:
     // The reason a declined confirm step reports.
     static constexpr std::string_view kUserCancelled = "UserCancelled";
+    // The reason a purchase fails when the store's file cannot record it.
+    static constexpr std::string_view kNotRecorded = "StoreFileNotWritten";
+    static constexpr const char* kFileName = "local_store.json";
+
+    // Kept in memory only: receipts start again at every run (for tests).
+    LocalInAppStore() = default;
+    // Kept in `folder`/kFileName. An unreadable file fails the initialisation (the store reports it
+    // and sells nothing) rather than reuse receipts.
+    explicit LocalInAppStore(std::filesystem::path folder);
 
     void Initialize(const std::vector<std::string>& productIds, StoreListener* listener) override;
     const StoreProduct* FindProduct(std::string_view id) const override;
@@ -50,6 +62,9 @@ class LocalInAppStore : public InAppStore {
     };
     void Report(const Purchase& purchase);
     StoreProduct* Find(std::string_view id);
+    void Load();
+    bool Keep();
+    void Finish(std::string_view receipt);
 
     StoreListener* listener_ = nullptr;
     std::vector<StoreProduct> products_;
@@ -57,6 +72,8 @@ class LocalInAppStore : public InAppStore {
     std::vector<Purchase> unfinished_;
     std::vector<Answer> answers_;
     int64_t nextTransaction_ = 1;
+    std::filesystem::path file_;
+    std::string loadError_;
 };
 
 }  // namespace platform

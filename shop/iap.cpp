@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "server/server_link.h"
 #include "server/server_time.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
@@ -161,11 +162,12 @@ engine::Sequence IAP::CompleteWhenMailed(PurchaseReward::MailPosts posts, std::s
     co_await engine::Until([&posts] {
         return std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Done(); });
     });
-    const bool mailed =
-        std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Reply().ok; });
+    const bool mailed = std::all_of(posts.begin(), posts.end(), [](const auto& call) {
+        return call->Reply().ok && call->Reply().body == NetConst::STATE_MailPushComplete;
+    });
     if (!mailed) {
         engine::Log::Warning("purchase of '" + productId +
-                             "' stays pending: a mail did not reach the server");
+                             "' stays pending: the server did not take every mail");
         co_return;
     }
     store_->ConfirmPendingPurchase(receipt);
@@ -187,6 +189,37 @@ void IAP::CheckFirstPurchase() {
 
 void IAP::PushFirstMail() {
     PlayerData* player = PlayerData::Instance();
+    if (player == nullptr || bonusSaving_) return;
+    // The cleared flag reaches the server before the mails go out: quitting in between can never give
+    // the bonus twice. A save that fails sets the flag again, so the bonus is not lost either.
+    player->saveData().one_firstPurchase = false;
+    StartSequence(SendFirstMailsOnceSaved());
+}
+
+engine::Sequence IAP::SendFirstMailsOnceSaved() {
+    PlayerData* player = PlayerData::Instance();
+    const ServerLink* link = ServerLink::Instance();
+    if (player == nullptr) co_return;
+    bonusSaving_ = true;
+    // Saves never overlap: one already in flight is answered during the wait too.
+    const int32_t inFlight = player->isSaving() ? 1 : 0;
+    const int32_t sentBefore = link != nullptr ? link->savesSent() : 0;
+    const int32_t confirmedBefore = link != nullptr ? link->savesConfirmed() : 0;
+    player->Save();
+    co_await engine::Until([player] { return !player->isSaving(); });
+    bonusSaving_ = false;
+    const int32_t sent = link != nullptr ? link->savesSent() - sentBefore : 0;
+    const int32_t confirmed = link != nullptr ? link->savesConfirmed() - confirmedBefore : 0;
+    if (sent == 0 || confirmed != sent + inFlight) {
+        engine::Log::Error("first-purchase bonus: the save that clears its flag was not confirmed; not sent");
+        player->saveData().one_firstPurchase = true;
+        co_return;
+    }
+    SendFirstMails();
+}
+
+void IAP::SendFirstMails() {
+    PlayerData* player = PlayerData::Instance();
     if (player == nullptr) return;
     engine::Log::Info(kFirstPurchaseLog);
     ServerTime* clock = ServerTime::I();
@@ -202,7 +235,6 @@ void IAP::PushFirstMail() {
     PurchaseReward::SendMail(MAIL::Make(potion + " " + Text(kPotionNameKey), MailType::Item,
                                         Text(kBonusTitleKey) + " " + potion + " " + Text(kPotionNameKey), now,
                                         "ACTION_POTION_" + potion));
-    player->saveData().one_firstPurchase = false;
     SendAnalytics(kFirstPurchaseLog);
 }
 

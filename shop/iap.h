@@ -39,6 +39,7 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void SuceecServerConnectnextBuyProduct(std::string_view productId);
     // The first-purchase bonus when it is still due, or the re-check of its item mail.
     void CheckFirstPurchase();
+    // Clears the bonus flag, and sends the bonus mails once a save of the cleared flag is confirmed.
     void PushFirstMail();
     // Whether the card sells the product of that store id.
     static bool IsProduct(const ShopCard& card, std::string_view productId);
@@ -59,9 +60,12 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void FailStart(const std::string& description);
     void SendAnalytics(std::string_view text);
     void LinkMailbox();
+    engine::Sequence SendFirstMailsOnceSaved();
+    void SendFirstMails();
     engine::Sequence CompleteWhenMailed(PurchaseReward::MailPosts posts, std::string productId,
                                         std::string receipt);
 
     std::shared_ptr<platform::InAppStore> store_;
     bool storeReady_ = false;
+    bool bonusSaving_ = false;
 };

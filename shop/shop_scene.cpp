@@ -1,5 +1,6 @@
 #include "shop/shop_scene.h"
 
+#include "engine/player_prefs.h"
 #include "platform/local_in_app_store.h"
 #include "platform/local_rewarded_video.h"
 #include "platform/logging_offerwall.h"
@@ -39,7 +40,10 @@ bool Shown(const ShopCard& card) {
 
 void ShopScene::FillStandIns(Services& services) {
     if (services.store == nullptr) {
-        auto local = std::make_shared<platform::LocalInAppStore>();
+        // The store keeps its file in the data folder, beside the device's preferences.
+        const std::filesystem::path folder = engine::PlayerPrefs::FilePath().parent_path();
+        auto local = folder.empty() ? std::make_shared<platform::LocalInAppStore>()
+                                    : std::make_shared<platform::LocalInAppStore>(folder);
         AskWithMessageBox(local);
         services.store = local;
     }

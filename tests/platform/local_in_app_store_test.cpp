@@ -1,11 +1,15 @@
-// The desktop store: the confirm step, failures, and purchases answered as pending coming back.
+// The desktop store: the confirm step, failures, purchases answered as pending coming back, and its
+// file that keeps receipts unique across runs.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/local_in_app_store.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -86,6 +90,79 @@ TEST_F(LocalStoreTest, PendingPurchaseConfirmedLaterIsNotReportedAgain) {
     EXPECT_EQ(store.Answers().back().answer, PurchaseAnswer::Complete);
     store.Initialize({"pack"}, &listener);
     EXPECT_EQ(listener.completed.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::testing::TestFolder;
+
+// One run of the game: a store on the data folder, initialised with the two products.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& folder) : store(folder) {
+        store.Initialize({"pack", "gems"}, &listener);
+    }
+    std::string Buy(std::string_view product) {
+        store.InitiatePurchase(product);
+        store.Confirm();
+        return listener.receipts.empty() ? std::string() : listener.receipts.back();
+    }
+    Listener listener;
+    LocalInAppStore store;
+};
+
+TEST(LocalStoreFileTest, ReceiptsStayUniqueAcrossRunsAndUnfinishedPurchasesComeBack) {
+    TestFolder folder;
+    std::vector<std::string> receipts;
+    std::string unfinished;
+    {
+        GameRun first(folder.Path());
+        receipts.push_back(first.Buy("pack"));
+        first.listener.answer = PurchaseAnswer::Pending;
+        unfinished = first.Buy("gems");  // the game quits before its mails are confirmed
+        receipts.push_back(unfinished);
+    }
+    {
+        GameRun second(folder.Path());
+        ASSERT_EQ(second.listener.receipts, (std::vector<std::string>{unfinished}));
+        EXPECT_EQ(second.listener.completed, (std::vector<std::string>{"gems"}));
+        EXPECT_EQ(second.store.Unfinished(), 0u);
+        receipts.push_back(second.Buy("pack"));
+    }
+    GameRun third(folder.Path());
+    EXPECT_TRUE(third.listener.completed.empty()) << "completed purchases are not reported again";
+    receipts.push_back(third.Buy("pack"));
+    std::vector<std::string> sorted = receipts;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a receipt came twice";
+}
+
+// A store file it cannot trust or write sells nothing rather than reuse receipts.
+TEST(LocalStoreFileTest, AnUnreadableOrUnwritableFileSellsNothing) {
+    for (const char* contents : {"{", "[]", R"({"nextTransaction":0})", R"({"nextTransaction":"7"})",
+                                 R"({"nextTransaction":3,"unfinished":[{"productId":"pack"}]})"}) {
+        SCOPED_TRACE(contents);
+        TestFolder folder;
+        ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / LocalInAppStore::kFileName, contents).Ok());
+        struct FailedStart : Listener {
+            void OnInitializeFailed(std::string_view reason) override { failedStart = std::string(reason); }
+            std::string failedStart;
+        } listener;
+        LocalInAppStore store(folder.Path());
+        store.Initialize({"pack"}, &listener);
+        EXPECT_NE(listener.failedStart.find("store file"), std::string::npos) << listener.failedStart;
+        EXPECT_EQ(listener.initialized, 0);
+        store.InitiatePurchase("pack");
+        store.Confirm();
+        EXPECT_TRUE(listener.completed.empty());
+    }
+
+    TestFolder folder;
+    ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / "blocked", "a file, not a folder").Ok());
+    GameRun blocked(folder.Path() / "blocked");
+    EXPECT_EQ(blocked.Buy("pack"), "");
+    EXPECT_EQ(blocked.listener.failures, (std::vector<std::string>{"pack:StoreFileNotWritten"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "server/user_data_forms.h"
 #include "shell/game_util_text.h"
 #include "shop/shop_products.h"
 #include "state/backup_ring.h"
@@ -204,6 +205,80 @@ TEST_F(PurchaseTest, PurchaseCompletesOnlyOnceTheServerHasEveryMailAndIsDelivere
     EXPECT_EQ(mails[1].mailIndex, mails[3].mailIndex);
     EXPECT_NE(mails[0].mailIndex, mails[1].mailIndex);
     EXPECT_EQ(mails[0].mailIndex.find(store->Answers().back().receipt), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+// Only the server's word that the mail is in the box delivers it; a refusal (the box already holds a
+// mail of that id, a state word, an empty 200) leaves the purchase to be reported again.
+TEST_F(PurchaseTest, APurchaseIsCompleteOnlyWhenEveryMailGotTheConfirmingWord) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    record().one_firstPurchase = false;
+    record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;
+    for (const char* reply : {"mail refused: the mail is already in the box", "", "SERVERFIX_later",
+                              "mail_push_complete "}) {
+        SCOPED_TRACE(reply);
+        http->On({.field = "FTYPE", .value = "MailPush"}).Reply(reply);
+        BuyFromStore("c_008_120dia");
+        EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Pending);
+        EXPECT_EQ(store->Unfinished(), 1u);
+
+        http->On({.field = "FTYPE", .value = "MailPush"}).Reply("mail_push_complete");
+        store->Initialize({}, shop.iap);  // the store's next start reports it again
+        RunFrames(3);
+        EXPECT_EQ(store->Unfinished(), 0u);
+        EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
+    }
+}
+
+// The bonus mails wait for the server to confirm the save that clears the flag: a run that ends while
+// that save is out never gave the bonus, and a run that ends after it can never give it again.
+TEST_F(PurchaseTest, TheFirstPurchaseFlagIsSavedBeforeItsBonusMailsAndRestoredWhenThatSaveFails) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    http->On({.field = "FTYPE", .value = "SAVE"}).Hold();
+    BuyFromStore("c_008_120dia");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_120"})) << "no bonus before the save";
+    EXPECT_FALSE(record().one_firstPurchase);
+
+    http->On({.field = "FTYPE", .value = "SAVE"}).Reply("NewUserDataSave");
+    http->Release({.ok = true, .status = 200, .body = "NewUserDataSave"});
+    RunFrames(6);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_120", "ACTION_EQUIP_13", "ACTION_DIA_100",
+                                                   "ACTION_POTION_50"}));
+    // The last save before the first bonus mail carries the cleared flag.
+    bool lastSaveCleared = false;
+    for (const platform::FakeRequest& request : http->Requests()) {
+        const std::string* type = request.Field("FTYPE");
+        if (type != nullptr && *type == "SAVE") {
+            const auto envelope = UserDataForms::ParseSaveJson(*request.Field("USERDATA"));
+            ASSERT_TRUE(envelope.Ok()) << envelope.Error();
+            lastSaveCleared = !envelope.Value().data.one_firstPurchase;
+        } else if (type != nullptr && *type == "MailPush" &&
+                   request.Field("mail")->find("ACTION_EQUIP_13") != std::string::npos) {
+            EXPECT_TRUE(lastSaveCleared);
+            break;
+        }
+    }
+    EXPECT_FALSE(record().one_firstPurchase);
+}
+
+TEST_F(PurchaseTest, AFailedSaveOfTheClearedFlagSendsNoBonusAndKeepsItDue) {
+    ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
+    card.Gift_Dia = 120;
+    Build({card});
+    http->On({.field = "FTYPE", .value = "SAVE"}).Fail("connection reset");
+    BuyFromStore("c_008_120dia");
+    RunFrames(6);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"ACTION_DIA_120"}));
+    EXPECT_TRUE(record().one_firstPurchase);
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ ShopTest::ShopTest(bool localServer)
     // Every request is answered (an empty 200) unless a test scripts otherwise.
     http->On({});
     http->On({.field = "FTYPE", .value = "GetMailList"}).Reply("empty");
+    http->On({.field = "FTYPE", .value = "MailPush"}).Reply("mail_push_complete");
+    http->On({.field = "FTYPE", .value = "SAVE"}).Reply("NewUserDataSave");
 }
 
 ShopTest::~ShopTest() {
