@@ -5,8 +5,17 @@ set(IDLETHROW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wco
 
 function(idlethrow_flags target)
   target_compile_options(${target} PRIVATE ${IDLETHROW_WARNINGS})
+  if(IDLETHROW_FUZZ)
+    # GCC is the compiler whose warnings gate the code; clang's own ones are shown, not fatal.
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
   target_compile_features(${target} PUBLIC cxx_std_20)
-  if(IDLETHROW_SANITIZE)
+  if(IDLETHROW_FUZZ)
+    # Coroutine frames trip clang-14's function sanitizer; everything else of ASan and UBSan holds.
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                           -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  elseif(IDLETHROW_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=undefined
                            -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)

@@ -21,7 +21,6 @@ namespace {
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerHour = 3600;
 constexpr int64_t kMinutesPerHour = 60;
-constexpr int64_t kHoursPerDay = 24;
 constexpr double kPercent = 100.0;
 constexpr double kFastGrowthBoughtFactor = 2.0;
 constexpr size_t kGoldBonus = static_cast<size_t>(StatusType::GoldBonus);

@@ -19,7 +19,6 @@ constexpr std::string_view kSectionWordKey = "UI_ETC_008";
 constexpr int kFontSize = 18;
 constexpr engine::Vector2 kRowSize{640, 115};
 constexpr engine::Vector2 kIconBox{80, 80};
-constexpr float kIconFactor = 1.0f;
 constexpr UiBuilder::Box kIcon{{-260, 0}, kIconBox};
 constexpr UiBuilder::Box kName{{-40, 35}, {320, 30}};
 constexpr UiBuilder::Box kInfo{{-40, 5}, {320, 30}};

@@ -47,6 +47,8 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     void FirstPurchaseItemMailCheck();
     // Row i shows mail i; the rows beyond the mails are emptied.
     void RefreshMailBox();
+    // Replaces the list and rows from a list reply; false (logged) when it holds no readable list.
+    bool ReadMailList(const platform::HttpReply& reply, bool emptyClears);
 
     // The player's waiting mails as last fetched.
     std::vector<MAIL> Mail;
@@ -77,7 +79,5 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     engine::Sequence PushRoutine(MAIL mail);
     engine::Sequence AllReceiveRoutine();
     engine::Sequence FirstPurchaseCheckRoutine();
-    // Replaces the list and rows from a list reply; false (logged) when it holds no readable list.
-    bool ReadMailList(const platform::HttpReply& reply, bool emptyClears);
     std::vector<MAIL> ShownMails() const;
 };

@@ -1,0 +1,13 @@
+// The mailbox list the server sends, read into the mailbox and its rows.
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/quiet_scene.h"
+#include "social/mailbox.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QuietScene world;
+    static Mailbox* mailbox = Mailbox::Create(world.canvas);
+    const platform::HttpReply reply{.ok = true, .status = 200, .body = std::string(InputText(data, size))};
+    (void)mailbox->ReadMailList(reply, size % 2 == 0);
+    return 0;
+}
