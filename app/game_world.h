@@ -1,33 +1,45 @@
 #pragma once
-// Builds the game's scene (every component the front ends share) and reports its state.
+// The one assembled game: every front end (window, headless runner, screenshot) and the end-to-end
+// tests build it here. It picks the data folder, starts the local server when no server address is
+// set, calls each game folder's build step in layer order and refuses to start with a link unset.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "engine/scene.h"
 #include "platform/json.h"
-#include "platform/local_sign_in.h"
-#include "server/link_settings.h"
-#include "state/attend_data.h"
+#include "platform/result.h"
+#include "shell/ui_layers.h"
 
+class EmbeddedServer;
 class GameInitialize;
 class PlayerCombat;
 class PlayerData;
 class ServerLink;
-class WB_TAB;
+
+namespace platform {
+class FileAnalytics;
+class LocalSignIn;
+class SystemCalendarClock;
+}  // namespace platform
 
 class GameWorld {
   public:
-    // Where the canvas's centre lies in the scene (the canvas spans 720 x 1280 from the origin).
-    static constexpr engine::Vector2 kCanvasCentre{360, 640};
-
-    explicit GameWorld(const CommandLine& line);
+    // Builds the game; fails (with the reason) when the data folder cannot be made, the server link
+    // cannot open, a scene values file does not read, or a link of the assembly is left unset.
+    static platform::Result<std::unique_ptr<GameWorld>> Create(const CommandLine& line);
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
 
     engine::Scene& scene() { return scene_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // The in-process local server, or null when the game talks to a server of its own address.
+    EmbeddedServer* localServer() const { return server_.get(); }
     // Where a tap on the combat field lands, in canvas coordinates.
     engine::Vector2 fieldTapPoint() const;
     // Where the headless player's next tap lands: the field, or the boss retry button once it has shown
@@ -43,36 +55,42 @@ class GameWorld {
     bool isTalking() const;
     // The figures of the run for the headless JSON line.
     void Report(platform::Json& out) const;
-    // The player confirmed the exit box: the front end ends the run.
+    // The player confirmed the exit box or a quit button, or the process was asked to end.
     bool quitRequested() const;
-    // Ends the run cleanly (the front ends call it before they quit).
+    // Ends the run cleanly: the save on quitting, awaited within the time-out (the front ends call it
+    // before they quit).
     void Shutdown();
 
+    // SIGINT and SIGTERM ask the running game to quit (it then saves and ends).
+    static void QuitOnSignals();
+
   private:
+    explicit GameWorld(const CommandLine& line);
+    platform::Status Build(const CommandLine& line);
+    platform::Status OpenDataFolder(const CommandLine& line);
     // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
     bool LoadTables();
-    void BuildCombat(engine::GameObject* canvas);
-    // The achievements, attendance, mailbox, ranking and shop screens, with their menu windows.
-    void BuildSocialAndShop(engine::GameObject* canvas);
-    static void RaiseOverlays(engine::GameObject* canvas);
-    // The world boss score goes to the server through the link, for players signed in to the platform.
-    static void LinkWorldBossTab(WB_TAB& tab);
-    // The server link (the in-process local server when no address is set) and the periodic save.
-    void ConnectServer(const CommandLine& line, engine::GameObject* services, engine::GameObject* canvas);
-    static std::filesystem::path DataFolder(const CommandLine& line);
-    // The device's stable id (empty, logged, when the data folder cannot keep one).
-    static std::string DeviceIdOf(const CommandLine& line);
-    // The local account stands in for the platform sign-in of the title's platform button.
-    void LinkSignIn(const CommandLine& line, GameInitialize& init);
-    // The device backups offered when an entered record is damaged.
-    void LinkRecovery(engine::GameObject* canvas, GameInitialize& init);
 
+    // A fresh data folder of this run, removed after everything else has ended.
+    struct RunFolder {
+        std::filesystem::path path;
+        ~RunFolder();
+    };
+
+    // What the scene's components use outlives the scene (members end in reverse order).
+    RunFolder runFolder_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<EmbeddedServer> server_;
+    std::shared_ptr<platform::LocalSignIn> signIn_;
+    std::unique_ptr<platform::SystemCalendarClock> calendar_;
+    std::unique_ptr<platform::FileAnalytics> analytics_;
     engine::Scene scene_;
-    std::vector<AttendData> attendance_;
+    UiLayers layers_;
     PlayerData* player_ = nullptr;
     PlayerCombat* combat_ = nullptr;
     ServerLink* link_ = nullptr;
+    GameInitialize* init_ = nullptr;
     std::optional<float> retrySeenAt_;
-    std::shared_ptr<platform::LocalSignIn> signIn_;
-    bool runsStartup_ = false;
+    bool quit_ = false;
+    bool shutDown_ = false;
 };

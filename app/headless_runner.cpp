@@ -12,7 +12,8 @@ platform::Json HeadlessRunner::Run() {
     int64_t tapsGiven = 0;
     int64_t upgrades = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int64_t frame = 1; frame <= frames; ++frame) {
+    int64_t frame = 1;
+    for (; frame <= frames && !world_.quitRequested(); ++frame) {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
         const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));
         if (tapsDue > tapsGiven) {
@@ -30,8 +31,8 @@ platform::Json HeadlessRunner::Run() {
     world_.Shutdown();  // the report counts the last save's reply
 
     platform::Json out;
-    out["frames"] = frames;
-    out["simulated_seconds"] = static_cast<double>(frames) / kFramesPerSecond;
+    out["frames"] = frame - 1;
+    out["simulated_seconds"] = static_cast<double>(frame - 1) / kFramesPerSecond;
     out["taps"] = tapsGiven;
     if (line_.autoUpgrade) out["upgrades_bought"] = upgrades;
     world_.Report(out);

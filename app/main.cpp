@@ -23,21 +23,21 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::Version:
             std::printf("idlethrow %s\n", IDLETHROW_VERSION);
             return 0;
-        case CommandLine::Mode::Headless: {
-            GameWorld world(*line);
-            HeadlessRunner runner(world, *line);
-            std::puts(platform::DumpJson(runner.Run()).c_str());
-            return 0;
-        }
-        case CommandLine::Mode::Screenshot: {
-            GameWorld world(*line);
-            HeadlessRunner(world, *line).Run();
-            return WriteScreenshot(world.scene(), line->screenshotFile) ? 0 : 1;
-        }
-        case CommandLine::Mode::Window: {
-            GameWorld world(*line);
-            return DesktopWindow(world).Run();
-        }
+        default: break;
     }
-    return 0;
+    auto world = GameWorld::Create(*line);
+    if (!world) {
+        std::fprintf(stderr, "idlethrow: %s\n", world.Error().c_str());
+        return 1;
+    }
+    GameWorld::QuitOnSignals();
+    switch (line->mode) {
+        case CommandLine::Mode::Headless:
+            std::puts(platform::DumpJson(HeadlessRunner(*world.Value(), *line).Run()).c_str());
+            return 0;
+        case CommandLine::Mode::Screenshot:
+            HeadlessRunner(*world.Value(), *line).Run();
+            return WriteScreenshot(world.Value()->scene(), line->screenshotFile) ? 0 : 1;
+        default: return DesktopWindow(*world.Value()).Run();
+    }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/singleton.h"
 #include "engine/ui/text.h"
@@ -29,7 +30,7 @@ class BerserkerRage : public engine::Component, public engine::Singleton<Berserk
     // What rage asks of the heroine's look (built elsewhere); empty: no heroine in the scene.
     struct Links {
         // Shows the rage look (true) or the normal one (false).
-        std::function<void(bool rage)> showRageLook;
+        engine::Link<void(bool rage)> showRageLook{"BerserkerRage.showRageLook"};
     } links;
 
     // Adds points outside rage mode; the point that fills the gauge starts rage mode.

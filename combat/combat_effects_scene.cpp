@@ -97,9 +97,10 @@ engine::GameObject* NumberView(engine::GameObject* parent, size_t number, const 
 
 CombatEffectsScene::Components CombatEffectsScene::Build(engine::GameObject* canvas,
                                                          const CombatEffectsValues& values,
-                                                         PlayerData* player) {
+                                                         PlayerData* player,
+                                                         engine::GameObject* backgroundParent) {
     Components built{};
-    built.background = BuildBackground(canvas, values);
+    built.background = BuildBackground(backgroundParent ? backgroundParent : canvas, values);
     built.rage = BuildRage(canvas, values);
     built.use = BuildPotions(canvas, values);
     built.buffs = BuildBuffWidgets(canvas, values);

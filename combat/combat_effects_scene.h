@@ -24,11 +24,12 @@ class CombatEffectsScene {
         BGchanger* background;
     };
 
-    // The background goes first under the canvas, so everything else draws over it. Build after the
-    // HUD (ReActUI::Create): the potion buttons lie over its potion pictures and must be above them
-    // to catch the taps. With a player given, its stat formulas learn whether rage mode is on.
+    // The background goes first under `backgroundParent` (the canvas when null), so everything else
+    // draws over it. Build after the HUD (ReActUI::Create): the potion buttons lie over its potion
+    // pictures and must be above them to catch the taps. With a player given, its stat formulas
+    // learn whether rage mode is on.
     static Components Build(engine::GameObject* canvas, const CombatEffectsValues& values,
-                            PlayerData* player = nullptr);
+                            PlayerData* player = nullptr, engine::GameObject* backgroundParent = nullptr);
 
   private:
     static BGchanger* BuildBackground(engine::GameObject* canvas, const CombatEffectsValues& values);

@@ -54,7 +54,7 @@ engine::Text* Label(engine::GameObject* parent, const char* name, const UiBuilde
 }  // namespace
 
 DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonValues& v, PlayerCombat* combat,
-                                    ReActUI* hud) {
+                                    ReActUI* hud, engine::GameObject* coverParent) {
     engine::Image* panel = UiBuilder::Panel(canvas, "Group_Dungeon", ToBox(v.Panel));
     panel->color = kPanelBack;
     auto* control = panel->gameObject()->AddComponent<DungeonControl>();
@@ -70,7 +70,7 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
     BuildBossInfo(panel->gameObject(), control, v);
     control->Close();
     LinkToHud(control, combat, hud);
-    BuildCover(canvas, combat, v);
+    BuildCover(coverParent ? coverParent : canvas, combat, v);
     return control;
 }
 

@@ -13,10 +13,11 @@ class ReActUI;
 
 class DungeonScene {
   public:
-    // Build after the HUD and the other panels: the cover must draw over them. The panel starts
-    // hidden; the menu bar opens it through the window registry.
+    // The panel under `canvas`, the cover under `coverParent` (the canvas when null): build after the
+    // HUD and the other panels when they share a parent, as the cover must draw over them. The panel
+    // starts hidden; the menu bar opens it through the window registry.
     static DungeonControl* Build(engine::GameObject* canvas, const DungeonValues& values,
-                                 PlayerCombat* combat, ReActUI* hud);
+                                 PlayerCombat* combat, ReActUI* hud, engine::GameObject* coverParent = nullptr);
 
   private:
     static DungeonReceiver* BuildCard(engine::GameObject* cards, size_t index, const DungeonValues& values);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/stage.h"
+#include "engine/link.h"
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -38,6 +39,8 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     float waitTime_SceneClear = 1;
     float waitTime_SceneBoss = 1;
     bool AutoPotionUse = false;
+    // A developer switch of the HUD's first automation button; nothing in play reads it.
+    bool FullAutoCheatMode = false;
     std::vector<EnemyReceiver*> normals;
     EnemyReceiver* boss = nullptr;
     STAGE nowSTAGE;
@@ -62,21 +65,19 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     // What combat asks of components of modes built elsewhere (start-up, world boss, dungeons, heroine,
     // reward popups). Their owners fill these in; an empty one stands for a component not in the scene.
     struct Links {
-        std::function<bool()> isFirstLoginScreen;
-        std::function<bool()> isWBStart;
+        engine::Link<bool()> isFirstLoginScreen{"PlayerCombat.isFirstLoginScreen"};
+        engine::Link<bool()> isWBStart{"PlayerCombat.isWBStart"};
         // The world boss attack window is open.
-        std::function<bool()> isWBAttackWindowOpen;
-        std::function<bool()> isItemPopupShowing;
+        engine::Link<bool()> isWBAttackWindowOpen{"PlayerCombat.isWBAttackWindowOpen"};
+        engine::Link<bool()> isItemPopupShowing{"PlayerCombat.isItemPopupShowing"};
         // The heroine's attack animation after a tap shot.
-        std::function<void()> playAttackAnimation;
+        engine::Link<void()> playAttackAnimation{"PlayerCombat.playAttackAnimation"};
         // Queues the reward popup of an equipment row the player was given.
-        std::function<void(const Equip&)> pushEquipPopup;
+        engine::Link<void(const Equip&)> pushEquipPopup{"PlayerCombat.pushEquipPopup"};
         // Toggles a pet into play without evicting another one.
-        std::function<void(int32_t indexOfList)> togglePet;
+        engine::Link<void(int32_t indexOfList)> togglePet{"PlayerCombat.togglePet"};
         // The review notice of stage 101 (start-up owns the title notice).
-        std::function<void()> showReviewNotice;
-        // Redraws the new-dungeon marks of the menu.
-        std::function<void()> refreshNewDungeonMarks;
+        engine::Link<void()> showReviewNotice{"PlayerCombat.showReviewNotice"};
     } links;
 
     // Called once when the game is entered: arms the attack timer and starts the record's stage.

@@ -150,8 +150,10 @@ void PlayerCombat::SetUpNormalWave(int32_t s) {
 }
 
 void PlayerCombat::FinishStageStart() {
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_StageValue();
-    if (links.refreshNewDungeonMarks) links.refreshNewDungeonMarks();
+    if (ReActUI* hud = ReActUI::Instance()) {
+        hud->ReAct_StageValue();
+        hud->ReAct_GetNewDungeon();
+    }
     if (PlayerData* player = CombatServices::Player()) player->Save();
     isStageInitialize = false;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/sequence.h"
@@ -39,9 +40,9 @@ class WB_TAB : public engine::Component, public engine::Singleton<WB_TAB> {
     // stands for a part not in the scene: no score is sent.
     struct Links {
         // The player plays as a guest (GameInitialize.loginType "Guest").
-        std::function<bool()> isGuest;
+        engine::Link<bool()> isGuest{"WB_TAB.isGuest"};
         // The signed-in platform account's user name.
-        std::function<std::string()> platformUserName;
+        engine::Link<std::string()> platformUserName{"WB_TAB.platformUserName"};
         // Posts the form to a path below the server's base address (GameUtil.MakeServerUrl).
         std::function<std::shared_ptr<platform::HttpCall>(std::string_view path, const platform::Form& form)>
             postForm;

@@ -208,10 +208,6 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
     return system;
 }
 
-void EnhanceSystem::Start() {
-    ConnectHud(this);
-}
-
 void EnhanceSystem::Update() {
     if (GrowthServices::PanelsPaused()) return;
     if (time > 0) {

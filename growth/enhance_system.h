@@ -54,8 +54,6 @@ class EnhanceSystem : public engine::Component, public engine::Singleton<Enhance
     float time = kRefreshSeconds;
 
   protected:
-    // Takes over the HUD's links to the panel and its mark.
-    void Start() override;
     void OnEnable() override { Init(); }
     void Update() override;
 

@@ -102,7 +102,7 @@ bool GetItemPopup::Closed() {
     return popup == nullptr || popup->IsClosed();
 }
 
-void GetItemPopup::Start() {
+void GetItemPopup::AnswerHudAndCombat() {
     if (ReActUI* hud = ReActUI::Instance()) {
         hud->links.pushRewardPopup = [this](std::string name, std::string icon, std::string amount,
                                             std::string line1, std::string line2) {

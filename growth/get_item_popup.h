@@ -56,9 +56,8 @@ class GetItemPopup : public engine::Component, public engine::Singleton<GetItemP
     engine::Text* Text_Ability_02 = nullptr;
     engine::Button* Btn_Next = nullptr;
 
-  protected:
     // Offers the queue to the HUD and to combat, whose rewards it announces.
-    void Start() override;
+    void AnswerHudAndCombat();
 
   private:
     void ShowHead();

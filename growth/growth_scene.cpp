@@ -18,12 +18,13 @@ void AlsoOnClick(engine::GameObject* panel, const char* path, Action action) {
 
 }  // namespace
 
-GrowthScene::Components GrowthScene::Build(engine::GameObject* canvas) {
+GrowthScene::Components GrowthScene::Build(engine::GameObject* canvas, engine::GameObject* popupParent) {
     Components made{};
     made.enhance = EnhanceSystem::Create(canvas);
     made.rebirth = RebirthSystem::Create(canvas);
     made.codex = SelectItem::Create(canvas);
-    made.popup = GetItemPopup::Create(canvas);
+    made.popup = GetItemPopup::Create(popupParent ? popupParent : canvas);
+    made.popup->AnswerHudAndCombat();
     RegisterWindows(made);
     return made;
 }

@@ -22,7 +22,8 @@ class GrowthScene {
     // made afterwards, one SelectItem::MakeReceiver per equipment row.
     // With a window registry (DrawView_Data) in the scene, the upgrade panel, the codex and the rebirth
     // panel join it as Group_Enhance, Group_Index and Group_Rebirth, placed clear of the menu bar.
-    static Components Build(engine::GameObject* canvas);
+    // The popup goes under `popupParent` (the canvas when null).
+    static Components Build(engine::GameObject* canvas, engine::GameObject* popupParent = nullptr);
 
   private:
     static void RegisterWindows(const Components& made);

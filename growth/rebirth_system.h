@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
@@ -62,9 +63,9 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
     // What the panel asks of services built elsewhere; an empty one stands for one not in the scene.
     struct Links {
         // The server clock (server time with the device's offset).
-        std::function<platform::DateTime()> serverNow;
+        engine::Link<platform::DateTime()> serverNow{"RebirthSystem.serverNow"};
         // Sends an analytics event named by the text.
-        std::function<void(const std::string&)> logEvent;
+        engine::Link<void(const std::string&)> logEvent{"RebirthSystem.logEvent"};
     } links;
 
   protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
@@ -92,9 +93,9 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
     // What the panel asks of components built elsewhere; an empty one stands for one not in the scene.
     struct Links {
         // Dresses the heroine in the costume's skin (and stores it in EquipCloth).
-        std::function<void(const std::string& skin)> wearCostume;
+        engine::Link<void(const std::string& skin)> wearCostume{"SelectItem.wearCostume"};
         // The server clock (server time with the device's offset).
-        std::function<platform::DateTime()> serverNow;
+        engine::Link<platform::DateTime()> serverNow{"SelectItem.serverNow"};
     } links;
 
   private:

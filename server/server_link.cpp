@@ -3,10 +3,7 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "engine/resources.h"
-#include "localserver/local_server.h"
 #include "platform/curl_http_client.h"
-#include "platform/device.h"
 #include "server/duple_session_check.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
@@ -17,7 +14,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kFinishPause{1};
-constexpr const char* kTablesResource = "tables.json";
 
 }  // namespace
 
@@ -43,9 +39,7 @@ std::chrono::milliseconds ServerLink::timeout() const {
 }
 
 platform::Status ServerLink::Open() {
-    if (options_.settings.BaseUrl().empty()) {
-        if (auto started = StartLocalServer(); !started) return started;
-    }
+    if (options_.settings.BaseUrl().empty()) return platform::Fail("server link: no server address is set");
     NetConst::settings = options_.settings;
     state_->client =
         options_.client ? options_.client : std::make_shared<platform::CurlHttpClient>(timeout());
@@ -59,31 +53,18 @@ platform::Status ServerLink::Open() {
     return {};
 }
 
-platform::Status ServerLink::StartLocalServer() {
-    std::filesystem::path database = options_.localDatabase;
-    if (database.empty()) {
-        auto folder = platform::Device::DataFolder();
-        if (!folder) return platform::Fail("local server: " + folder.Error());
-        std::error_code error;
-        std::filesystem::create_directories(folder.Value(), error);
-        database = folder.Value() / kLocalDatabaseName;
+std::shared_ptr<platform::HttpCall> ServerLink::Post(std::string_view path, const platform::Form& form) {
+    ServerLink* link = Instance();
+    if (link == nullptr || !link->state_->client) {
+        auto failed = std::make_shared<platform::HttpCall>();
+        failed->Complete({.ok = false, .status = 0, .body = {}, .error = "no server link in the scene"});
+        return failed;
     }
-    const std::filesystem::path tables =
-        options_.localTables.empty() ? engine::Resources::folder() / kTablesResource : options_.localTables;
-    localserver::LocalServerOptions serverOptions;
-    serverOptions.db_path = database.string();
-    serverOptions.tables_path = tables.string();
-    serverOptions.settings = {options_.settings.allowedkey, options_.settings.procedure_script,
-                              options_.settings.aes_key};
-    serverOptions.log = [](const std::string& line) { engine::Log::Warning("local server: " + line); };
-    localServer_ = std::make_unique<localserver::LocalServer>(std::move(serverOptions));
-    if (!localServer_->Start(0)) {
-        const std::string error = localServer_->Error();
-        localServer_.reset();
-        return platform::Fail("local server: " + error);
-    }
-    options_.settings.BaseUrl() = localServer_->BaseUrl();
-    return {};
+    return link->state_->client->Post(GameUtil::MakeServerUrl(path), form);
+}
+
+std::shared_ptr<platform::HttpCall> ServerLink::PostProcedure(const platform::Form& form) {
+    return Post(NetConst::PHP_PROCEDURE(), form);
 }
 
 const std::string& ServerLink::BaseUrl() const {
@@ -118,9 +99,7 @@ engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
 
 engine::Sequence ServerLink::TimeCheck() {
     const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_TimeCheck);
-    std::shared_ptr<State> state = state_;
-    const platform::HttpReply reply =
-        co_await engine::Reply(state->client->Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    const platform::HttpReply reply = co_await engine::Reply(PostProcedure(form));
     if (!reply.ok) {
         engine::Log::Warning("time check: " + reply.error);
         GameUtil::ShowNetworkError();

@@ -1,17 +1,16 @@
 #pragma once
-// The game's connection to its server: the settings, the HTTP client polled once a frame, and, when no
-// server address is set, the local server started in-process on a free loopback port. It sends the
-// player's saves and counts how many went out and how many the server confirmed.
+// The game's connection to its server: the settings and the HTTP client polled once a frame. It posts
+// every request, sends the player's saves and counts how many went out and how many the server
+// confirmed.
 //   ServerLink* link = ServerLink::Create(services, {.settings = LinkSettingsReader::Load(url).Value()});
 //   if (!link->Open()) ...;                  // from here PlayerData::Save() reaches the server
-//   link->StartSequence(link->TimeCheck());  // sets the server clock
 //   ... play ...; link->FinishSaves(scene);  // before quitting
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/scene.h"
@@ -20,20 +19,11 @@
 #include "platform/result.h"
 #include "server/link_settings.h"
 
-namespace localserver {
-class LocalServer;
-}
-
 class ServerLink : public engine::Component, public engine::Singleton<ServerLink> {
   public:
-    static constexpr const char* kLocalDatabaseName = "local_server.db";
-
     struct Options {
+        // The base address must be set.
         LinkSettings settings;
-        // The local server's database and table dump, used only when the base address is empty;
-        // empty paths mean the data folder's kLocalDatabaseName and the resources' tables.json.
-        std::filesystem::path localDatabase = {};
-        std::filesystem::path localTables = {};
         // The transport; a curl client with the settings' time-out when none is given.
         std::shared_ptr<platform::HttpClient> client = {};
     };
@@ -41,14 +31,16 @@ class ServerLink : public engine::Component, public engine::Singleton<ServerLink
     // Adds the link and the duplicate login check (DupleSessionCheck) to `object`; Open starts the link.
     static ServerLink* Create(engine::GameObject* object, Options options);
 
-    // Starts the local server when the base address is empty, makes the settings current for the
-    // request forms, polls the client every frame and routes PlayerData's saves here.
+    // Makes the settings current for the request forms, polls the client every frame and routes
+    // PlayerData's saves here; fails when no base address is set.
     platform::Status Open();
-    // The base address requests go to ("http://127.0.0.1:PORT/" for the local server).
+    // The base address requests go to.
     const std::string& BaseUrl() const;
-    bool isLocalServer() const { return localServer_ != nullptr; }
-    localserver::LocalServer* localServer() const { return localServer_.get(); }
     platform::HttpClient& client() const { return *state_->client; }
+    // Posts a form to `path` below the base address (or to the procedure endpoint) through the scene's
+    // link; without a link in the scene the call has already failed.
+    static std::shared_ptr<platform::HttpCall> Post(std::string_view path, const platform::Form& form);
+    static std::shared_ptr<platform::HttpCall> PostProcedure(const platform::Form& form);
     std::chrono::milliseconds timeout() const;
 
     // Saves posted, and saves whose reply the server confirmed and the clock took in.
@@ -75,10 +67,7 @@ class ServerLink : public engine::Component, public engine::Singleton<ServerLink
     };
     static engine::Sequence SaveExchange(std::shared_ptr<State> state);
 
-    platform::Status StartLocalServer();
-
     Options options_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
-    std::unique_ptr<localserver::LocalServer> localServer_;
     int pollerId_ = 0;
 };

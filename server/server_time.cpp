@@ -11,7 +11,6 @@
 #include "server/net_const.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/player_data.h"
 #include "state/table_enums.h"
 #include "state/unit_math.h"
@@ -34,12 +33,6 @@ constexpr std::string_view kAwayHours = "UI_DEFAULT_118";
 constexpr std::string_view kAwayMinutes = "UI_DEFAULT_119";
 constexpr std::string_view kAwaySeconds = "UI_DEFAULT_120";
 
-// The away reward panel on the 720 x 1280 canvas.
-constexpr UiBuilder::Box kPanel{{0, 0}, {560, 360}};
-constexpr UiBuilder::Box kAwayLabel{{0, 60}, {520, 60}};
-constexpr UiBuilder::Box kRewardLabel{{0, -40}, {520, 60}};
-constexpr int kFontSize = 26;
-
 std::string Padded(int64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
@@ -57,14 +50,13 @@ uint64_t RoundToU64(double value) {
 
 }  // namespace
 
-ServerTime* ServerTime::Create(engine::GameObject* parent) {
-    engine::GameObject* root = parent->scene()->CreateObject("ServerTime", parent);
-    auto* clock = root->AddComponent<ServerTime>();
-    clock->Group_LostTimePrice = UiBuilder::Panel(root, "Group_LostTimePrice", kPanel)->gameObject();
-    clock->Text_TimeWatch_Value =
-        UiBuilder::Label(clock->Group_LostTimePrice, "Text_TimeWatch_Value", kAwayLabel, kFontSize);
-    clock->Text_Reward = UiBuilder::Label(clock->Group_LostTimePrice, "Text_Reward", kRewardLabel, kFontSize);
-    clock->Group_LostTimePrice->SetActive(false);
+ServerTime* ServerTime::Create(engine::GameObject* parent, const ClockPanels& panels) {
+    auto* clock = parent->scene()->CreateObject("ServerTime", parent)->AddComponent<ServerTime>();
+    clock->Group_TimeData = panels.Group_TimeData;
+    clock->InitServerTimeRemain = panels.InitServerTimeRemain;
+    clock->Group_LostTimePrice = panels.Group_LostTimePrice;
+    clock->Text_TimeWatch_Value = panels.Text_TimeWatch_Value;
+    clock->Text_Reward = panels.Text_Reward;
     return clock;
 }
 
@@ -183,5 +175,5 @@ void ServerTime::LostTimePrice(std::string_view startText, const platform::DateT
 
 void ServerTime::SetMailboxCount(int32_t count) {
     MailboxCount = count;
-    if (showMailMark) showMailMark(count >= 1);
+    showMailMark(count >= 1);
 }

@@ -11,18 +11,20 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/link.h"
 #include "engine/singleton.h"
 #include "engine/ui/text.h"
 #include "platform/date_time.h"
 #include "platform/result.h"
+#include "shell/clock_panels.h"
 #include "state/daily_reset.h"
 
 struct PlayerSaveData;
 
 class ServerTime : public engine::Component, public engine::Singleton<ServerTime> {
   public:
-    // Makes the clock with its away reward panel (hidden) under `parent` (the canvas).
-    static ServerTime* Create(engine::GameObject* parent);
+    // Makes the clock under `parent`; it writes into the panels (none when they are not given).
+    static ServerTime* Create(engine::GameObject* parent, const ClockPanels& panels = {});
     static ServerTime* I() { return Instance(); }
 
     // Sets the clock from a "TimeCheck" reply or a save reply's "ServerTime": the raw text, its time,
@@ -61,8 +63,8 @@ class ServerTime : public engine::Component, public engine::Singleton<ServerTime
     engine::Text* Text_TimeWatch_Value = nullptr;
     engine::Text* Text_Reward = nullptr;
 
-    // Shows or hides the mailbox's new-mail mark (the mailbox fills it in when it wakes).
-    std::function<void(bool)> showMailMark;
+    // Shows or hides the mailbox's new-mail mark.
+    engine::Link<void(bool)> showMailMark{"ServerTime.showMailMark"};
 
     static DailyReset::CountdownWords CountdownWords();
 

@@ -106,7 +106,5 @@ ToastManger::Context ToastManger::CurrentContext() const {
 }
 
 void ToastManger::Post(std::string_view path, const platform::Form& form, std::string tag) {
-    ServerLink* link = ServerLink::Instance();
-    if (link == nullptr) return;
-    StartSequence(LogReply(link->client().Post(GameUtil::MakeServerUrl(path), form), std::move(tag)));
+    StartSequence(LogReply(ServerLink::Post(path, form), std::move(tag)));
 }

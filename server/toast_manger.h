@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/singleton.h"
 #include "platform/http_client.h"
@@ -25,8 +26,8 @@ class ToastManger : public engine::Component, public engine::Singleton<ToastMang
 
     // The build and the player as the reports name them; the start-up fills these in.
     struct Links {
-        std::function<std::string()> projectVersion;
-        std::function<std::string()> loginType;
+        engine::Link<std::string()> projectVersion{"ToastManger.projectVersion"};
+        engine::Link<std::string()> loginType{"ToastManger.loginType"};
     } links;
 
     void SendToastLog(std::string_view type, std::string_view text);

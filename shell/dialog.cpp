@@ -138,7 +138,7 @@ engine::Sequence Dialog::PlayRoutine() {
 }
 
 engine::Sequence Dialog::PlayLine(const DialogData& line) {
-    if (hideNetworkCover) hideNetworkCover();
+    hideNetworkCover();
     pivot->SetActive(true);
     PlayerDialog->text.clear();
     PlayerCenterDialog->text.clear();

@@ -11,6 +11,7 @@
 
 #include "engine/animator.h"
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
 #include "engine/ui/dissolve_effect.h"
@@ -61,8 +62,8 @@ class Dialog : public engine::Component, public engine::Singleton<Dialog> {
     engine::GameObject* Unmask_Shop = nullptr;
     engine::GameObject* Unmask_Rebirth = nullptr;
 
-    // Hides the network cover (the start-up folder sets it); empty while there is none.
-    Action hideNetworkCover;
+    // Hides the network cover (the start-up folder's).
+    engine::Link<void()> hideNetworkCover{"Dialog.hideNetworkCover"};
 
   private:
     engine::Sequence PlayRoutine();

@@ -30,13 +30,12 @@ void LocalizationUpdateComponentText::Update() {
 
 void LocalizationUpdateComponentText::SetAllText(bool refreshWorld) {
     for (const LanguageSet& binding : list) binding.SetText();
-    const auto ask = [](const std::function<bool()>& question) { return question && question(); };
-    if (!refreshWorld || ask(links.isCombatPause) || ask(links.isFirstLoginScreen)) return;
-    if (links.shopCards) links.shopCards();
+    if (!refreshWorld || links.isCombatPause() || links.isFirstLoginScreen()) return;
+    links.shopCards();
     RebuildAchievementRows();
-    for (const std::function<void()>* panel : {&links.achievementPanel, &links.attendance, &links.autoItems,
-                                               &links.accountLabel, &links.versionLabels}) {
-        if (*panel) (*panel)();
+    for (const engine::Link<void()>* panel : {&links.achievementPanel, &links.attendance, &links.autoItems,
+                                              &links.accountLabel, &links.versionLabels}) {
+        (*panel)();
     }
 }
 

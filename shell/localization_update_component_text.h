@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
 #include "shell/language_set.h"
@@ -30,18 +31,22 @@ class LocalizationUpdateComponentText : public engine::Component,
     std::string _language;
     std::vector<LanguageSet> list;
 
-    // What the refresh asks of, and tells, components of the folders above the shell; their owners
-    // fill these in when they wake. The panels are rebuilt in this order, the achievement rows (their
-    // sheets and pictures) between the shop cards and the achievement panel; an empty entry is skipped.
+    // What the refresh asks of, and tells, components of the folders above the shell; their folders'
+    // build steps fill these in. The panels are rebuilt in this order, the achievement rows (their
+    // sheets and pictures) between the shop cards and the achievement panel.
     struct Links {
-        std::function<bool()> isCombatPause;
-        std::function<bool()> isFirstLoginScreen;
-        std::function<void()> shopCards;         // every shop card view re-initialised
-        std::function<void()> achievementPanel;  // the achievement panel re-initialised
-        std::function<void()> attendance;        // the calendar with its stored state
-        std::function<void()> autoItems;         // the settings panel's automatic potion switches
-        std::function<void()> accountLabel;      // the settings panel's account text
-        std::function<void()> versionLabels;     // the settings panel's version texts
+        engine::Link<bool()> isCombatPause{"LocalizationUpdateComponentText.isCombatPause"};
+        engine::Link<bool()> isFirstLoginScreen{"LocalizationUpdateComponentText.isFirstLoginScreen"};
+        // Every shop card view re-initialised.
+        engine::Link<void()> shopCards{"LocalizationUpdateComponentText.shopCards"};
+        // The achievement panel re-initialised.
+        engine::Link<void()> achievementPanel{"LocalizationUpdateComponentText.achievementPanel"};
+        // The calendar with its stored state.
+        engine::Link<void()> attendance{"LocalizationUpdateComponentText.attendance"};
+        // The settings panel's automatic potion switches, account text and version texts.
+        engine::Link<void()> autoItems{"LocalizationUpdateComponentText.autoItems", engine::LinkBase::Need::Optional};
+        engine::Link<void()> accountLabel{"LocalizationUpdateComponentText.accountLabel", engine::LinkBase::Need::Optional};
+        engine::Link<void()> versionLabels{"LocalizationUpdateComponentText.versionLabels", engine::LinkBase::Need::Optional};
     } links;
 
   protected:

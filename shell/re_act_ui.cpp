@@ -163,7 +163,7 @@ void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
 
 }  // namespace
 
-ReActUI* ReActUI::Create(engine::GameObject* parent) {
+ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBoxParent) {
     engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
     root->transform().SetSize(UiBuilder::kCanvasSize);
     auto* hud = root->AddComponent<ReActUI>();
@@ -209,7 +209,7 @@ ReActUI* ReActUI::Create(engine::GameObject* parent) {
                                                     std::string(kFirstPurchaseSprite))
                                        ->gameObject();
     hud->popup_one_firstPurchase->SetActive(false);
-    hud->Sort_GameExit = GameExitBox::Create(parent, hud)->gameObject();
+    hud->Sort_GameExit = GameExitBox::Create(exitBoxParent ? exitBoxParent : parent, hud)->gameObject();
     return hud;
 }
 
@@ -289,7 +289,7 @@ void ReActUI::RefreshUnits() {
 }
 
 void ReActUI::Refresh_PotionCount() {
-    if (Ask(links.isFirstLoginScreen) || Ask(links.isCombatPause)) return;
+    if (links.isFirstLoginScreen() || links.isCombatPause()) return;
     WritePotionLabels();
 }
 
@@ -402,7 +402,7 @@ engine::Sequence ReActUI::QuitAfterSave() {
 
 void ReActUI::ReAct_Active(engine::GameObject* button) {
     if (button == nullptr) return;
-    const std::function<bool*()>* flagOf = nullptr;
+    const engine::Link<bool*()>* flagOf = nullptr;
     if (button->name() == kFullAutoButton) {
         engine::Log::Info("Full Auto Cheat Mode");
         flagOf = &links.fullAutoCheatMode;
@@ -411,7 +411,7 @@ void ReActUI::ReAct_Active(engine::GameObject* button) {
     } else {
         return;
     }
-    bool* flag = *flagOf ? (*flagOf)() : nullptr;
+    bool* flag = (*flagOf)();
     if (flag == nullptr) return;
     *flag = !*flag;
     ShowAutoSprite(button->GetComponent<engine::Button>(), *flag);
@@ -448,10 +448,10 @@ void ReActUI::Start() {
 
 void ReActUI::Update() {
     if (engine::Input::backKeyDown() || engine::Input::GetKeyDown(engine::Input::kReturnKey)) {
-        if (Ask(links.isCombatWorldBoss)) return;
+        if (links.isCombatWorldBoss()) return;
         OnBackKey();
     }
-    if (!Ask(links.isCombatPause) && popup_one_firstPurchase) {
+    if (!links.isCombatPause() && popup_one_firstPurchase) {
         const PlayerSaveData* data = Record();
         if (data) popup_one_firstPurchase->SetActive(data->one_firstPurchase);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/game_object.h"
 #include "engine/sequence.h"
 #include "engine/singleton.h"
@@ -25,8 +26,9 @@ struct PlayerSaveData;
 
 class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
   public:
-    // Makes the HUD's objects under `parent` (the canvas) and returns the component.
-    static ReActUI* Create(engine::GameObject* parent);
+    // Makes the HUD's objects under `parent` (the canvas) and its exit box under `exitBoxParent` (the
+    // parent when null), and returns the component.
+    static ReActUI* Create(engine::GameObject* parent, engine::GameObject* exitBoxParent = nullptr);
 
     void ReAct_Gold(uint64_t amount, GoldChangeSign sign);
     // Negative amounts spend.
@@ -88,32 +90,33 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     engine::Button* Btn_Auto_02 = nullptr;
     bool isOpenUI = false;
 
-    // What the HUD asks of, and tells, components of the folders above the shell. Their owners fill
-    // these in when they wake; an empty one stands for a component that is not in the scene.
+    // What the HUD asks of, and tells, components of the folders above the shell; each folder's build
+    // step fills in the ones it answers.
     struct Links {
-        std::function<bool()> isCombatPause;
-        std::function<bool()> isFirstLoginScreen;
+        engine::Link<bool()> isCombatPause{"ReActUI.isCombatPause"};
+        engine::Link<bool()> isFirstLoginScreen{"ReActUI.isFirstLoginScreen"};
         // The current dungeon's objectName while the combat type is Dungeon, else nothing.
-        std::function<std::optional<std::string>()> dungeonName;
+        engine::Link<std::optional<std::string>()> dungeonName{"ReActUI.dungeonName"};
         // The stat upgrade panel rebuilds its rows when it is present and active.
-        std::function<void()> upgradePanelChanged;
+        engine::Link<void()> upgradePanelChanged{"ReActUI.upgradePanelChanged"};
         // Shows or hides the stat upgrade mark.
-        std::function<void(bool)> showUpgradeMark;
+        engine::Link<void(bool)> showUpgradeMark{"ReActUI.showUpgradeMark"};
         // Redraws the achievement row bound to a counter.
-        std::function<void(int32_t)> refreshAchievementRow;
+        engine::Link<void(int32_t)> refreshAchievementRow{"ReActUI.refreshAchievementRow"};
         // Queues a reward popup: name, icon sprite, amount text, first and second line.
-        std::function<void(std::string, std::string, std::string, std::string, std::string)> pushRewardPopup;
+        engine::Link<void(std::string, std::string, std::string, std::string, std::string)> pushRewardPopup{
+            "ReActUI.pushRewardPopup"};
         // The back key does nothing during the world boss battle.
-        std::function<bool()> isCombatWorldBoss;
-        // The combat flags the automation toggles flip (null when there is no such flag).
-        std::function<bool*()> fullAutoCheatMode;
-        std::function<bool*()> autoPotionUse;
+        engine::Link<bool()> isCombatWorldBoss{"ReActUI.isCombatWorldBoss"};
+        // The combat flags the automation toggles flip.
+        engine::Link<bool*()> fullAutoCheatMode{"ReActUI.fullAutoCheatMode"};
+        engine::Link<bool*()> autoPotionUse{"ReActUI.autoPotionUse"};
         // What opening a window asks of its owner: every codex slot redrawn, the dungeon cards laid
         // out from a first row, the mail list fetched, the achievement rows drawn.
-        std::function<void()> refreshCodexSlots;
-        std::function<void(int32_t firstRow)> layoutDungeonCards;
-        std::function<void()> checkMail;
-        std::function<void()> initAchievements;
+        engine::Link<void()> refreshCodexSlots{"ReActUI.refreshCodexSlots"};
+        engine::Link<void(int32_t firstRow)> layoutDungeonCards{"ReActUI.layoutDungeonCards"};
+        engine::Link<void()> checkMail{"ReActUI.checkMail"};
+        engine::Link<void()> initAchievements{"ReActUI.initAchievements"};
     } links;
 
   protected:
@@ -131,7 +134,6 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     void WriteDiaLabels();
     void WriteSoulLabels();
     void WritePotionLabels();
-    bool Ask(const std::function<bool()>& question) const { return question && question(); }
 
     bool quitting_ = false;
     bool quitRequested_ = false;

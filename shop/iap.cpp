@@ -43,10 +43,6 @@ IAP* IAP::Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStor
     return iap;
 }
 
-void IAP::Start() {
-    LinkMailbox();
-}
-
 void IAP::LinkMailbox() {
     // The mailbox may be built after the shop; it reaches the bonus through the scene's IAP.
     if (auto* mailbox = scene()->FindObjectOfType<Mailbox>()) {

@@ -52,9 +52,6 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) override;
     platform::PurchaseAnswer ProcessPurchase(std::string_view productId, std::string_view receipt) override;
 
-  protected:
-    void Start() override;
-
   private:
     void SetUpStore();
     void FailStart(const std::string& description);

@@ -13,7 +13,7 @@
 #include "shop/shop_card_receiver.h"
 #include "shop/shop_products.h"
 #include "social/mailbox.h"
-#include "social/procedure_post.h"
+#include "server/server_link.h"
 #include "startup/game_initialize.h"
 #include "state/id_text.h"
 #include "state/player_data.h"
@@ -87,7 +87,7 @@ std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard
         mail.mailIndex = StoreMailId(*receipt, static_cast<int>(posts.size()));
         mail.SaveInfo = IdText::MailToText(
             {mail.mailIndex, MAIL::TypeName(mail.type), mail.GiftAction, mail.mailMassage, mail.dateTime});
-        posts.push_back(ProcedurePost::Send(GameUtil::MakeRequestForm(
+        posts.push_back(ServerLink::PostProcedure(GameUtil::MakeRequestForm(
             NetConst::PHP_FTYPE_MailPush, platform::DumpJson(mail.ToJson(), kMailJsonIndent))));
     };
     if (card.Gift_Dia >= 1) deliver(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));

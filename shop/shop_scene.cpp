@@ -7,7 +7,6 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
-#include "startup/game_initialize.h"
 #include "state/item_table.h"
 
 namespace {
@@ -56,15 +55,6 @@ void ShopScene::FillStandIns(Services& services) {
 ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services services) {
     FillStandIns(services);
     Components made{};
-    made.toast = canvas->scene()->CreateObject("ToastManger", canvas)->AddComponent<ToastManger>();
-    made.toast->links.projectVersion = [] {
-        GameInitialize* init = GameInitialize::Instance();
-        return init != nullptr ? init->projectVersion : std::string();
-    };
-    made.toast->links.loginType = [] {
-        GameInitialize* init = GameInitialize::Instance();
-        return init != nullptr ? init->loginType : std::string();
-    };
     made.iap = IAP::Create(canvas, services.store);
 
     made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", {{0, 0}, kShopPanelSize})->gameObject();
@@ -81,8 +71,6 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
             ++placed;
         }
     }
-    if (auto* texts = canvas->scene()->FindObjectOfType<LocalizationUpdateComponentText>())
-        texts->links.shopCards = &ShopCardReceiver::InitAll;
     // Sold-out cards go to the end once every card is there.
     ShopCardReceiver::InitAll();
     made.Group_Shop->SetActive(false);

@@ -10,7 +10,6 @@
 #include "platform/in_app_store.h"
 #include "platform/offerwall.h"
 #include "platform/rewarded_video.h"
-#include "server/toast_manger.h"
 #include "shop/ads.h"
 #include "shop/iap.h"
 #include "shop/offerwall_manager.h"
@@ -33,7 +32,6 @@ class ShopScene {
         std::vector<ShopCardReceiver*> cards;
         Ads* ads;
         OfferwallManager* offerwall;
-        ToastManger* toast;
     };
 
     // Build after the tables are loaded (the cards come from ItemTable's shop card rows) and after the

@@ -43,13 +43,13 @@ AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     return panel;
 }
 
-void AchievementUI::Start() {
-    if (ReActUI* hud = ReActUI::Instance()) {
-        hud->links.refreshAchievementRow = [this](int32_t counter) { RefreshRow(counter); };
-    }
-    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i()) {
-        texts->links.achievementPanel = [this] { Init(); };
-    }
+void AchievementUI::AnswerHud(ReActUI& hud) {
+    hud.links.refreshAchievementRow = [this](int32_t counter) { RefreshRow(counter); };
+    hud.links.initAchievements = [this] { Init(); };
+}
+
+void AchievementUI::AnswerTexts(LocalizationUpdateComponentText& texts) {
+    texts.links.achievementPanel = [this] { Init(); };
 }
 
 void AchievementUI::Init(int32_t /*unused*/) {

@@ -11,8 +11,14 @@
 #include "engine/ui/scroll_view.h"
 #include "social/ach_receiver.h"
 
+class LocalizationUpdateComponentText;
+class ReActUI;
+
 class AchievementUI : public engine::Component, public engine::Singleton<AchievementUI> {
   public:
+    // Redraws achievement rows for the HUD, and the whole panel for the text refresher.
+    void AnswerHud(ReActUI& hud);
+    void AnswerTexts(LocalizationUpdateComponentText& texts);
     // The record keeps nine counters, so the panel shows at most nine achievements; table rows past
     // them are left out (logged).
     static constexpr size_t kRows = 9;
@@ -40,8 +46,6 @@ class AchievementUI : public engine::Component, public engine::Singleton<Achieve
     float saveAchDelay = kSaveDelay;
 
   protected:
-    // Takes over the HUD's and the language refresh's links to the panel.
-    void Start() override;
     // The new-mark check each second and the delayed save.
     void Update() override;
 

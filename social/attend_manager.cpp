@@ -11,8 +11,8 @@
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "social/attend_calendar.h"
-#include "social/network_cover.h"
-#include "social/procedure_post.h"
+#include "startup/db_connect_black.h"
+#include "server/server_link.h"
 #include "social/social_ui.h"
 
 namespace {
@@ -59,14 +59,12 @@ AttendManager* AttendManager::Create(engine::GameObject* parent) {
     return manager;
 }
 
-void AttendManager::Start() {
-    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i()) {
-        texts->links.attendance = [this] {
-            // A text refresh before entering the game finds no calendar to redraw yet.
-            if (AttedDataList.empty()) return;
-            AttendInit(saveDayIndex, saveFirstAttendEnd ? 1 : 0, saveisAlreadyAttend);
-        };
-    }
+void AttendManager::AnswerTextRefresh(LocalizationUpdateComponentText& texts) {
+    texts.links.attendance = [this] {
+        // A text refresh before entering the game finds no calendar to redraw yet.
+        if (AttedDataList.empty()) return;
+        AttendInit(saveDayIndex, saveFirstAttendEnd ? 1 : 0, saveisAlreadyAttend);
+    };
 }
 
 void AttendManager::Init_AttendManger() {
@@ -111,11 +109,11 @@ void AttendManager::AttendInit(int32_t day, int32_t cycle, bool already) {
 }
 
 engine::Sequence AttendManager::CheckRoutine() {
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     ServerTime* clock = ServerTime::I();
     const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
     const platform::HttpReply reply =
-        co_await engine::Reply(ProcedurePost::Send(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
+        co_await engine::Reply(ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
     if (!reply.ok) {
         GameUtil::ShowNetworkError();
     } else if (GameUtil::CheckServerState(NetConst::STATETOKEN_AttendReceiver, reply.body)) {
@@ -124,7 +122,7 @@ engine::Sequence AttendManager::CheckRoutine() {
     } else {
         LayOut(reply.body, now);
     }
-    NetworkCover::Hide();
+    DBConnectBlack::Cover(false);
 }
 
 void AttendManager::LayOut(const std::string& reply, const platform::DateTime& now) {

@@ -15,8 +15,12 @@
 #include "social/attend_receiver.h"
 #include "state/attend_data.h"
 
+class LocalizationUpdateComponentText;
+
 class AttendManager : public engine::Component, public engine::Singleton<AttendManager> {
   public:
+    // Redraws the calendar for the text refresher.
+    void AnswerTextRefresh(LocalizationUpdateComponentText& texts);
     static constexpr std::string_view kFirstDayReply = "First Day";
     static constexpr int kTabs = 2;
 
@@ -42,8 +46,6 @@ class AttendManager : public engine::Component, public engine::Singleton<AttendM
     bool saveisAlreadyAttend = false;
 
   protected:
-    // Takes over the language refresh's link to the calendar.
-    void Start() override;
 
   private:
     engine::Sequence CheckRoutine();

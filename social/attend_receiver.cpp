@@ -11,8 +11,8 @@
 #include "shell/ui_builder.h"
 #include "social/attend_user_data.h"
 #include "social/gift_action.h"
-#include "social/network_cover.h"
-#include "social/procedure_post.h"
+#include "startup/db_connect_black.h"
+#include "server/server_link.h"
 #include "social/social_ui.h"
 #include "state/player_save_data.h"
 
@@ -105,7 +105,7 @@ void AttendReceiver::GetPriceButton() {
 void AttendReceiver::HideCover() {
     if (!coverShown_) return;
     coverShown_ = false;
-    NetworkCover::Hide();
+    DBConnectBlack::Cover(false);
 }
 
 engine::Sequence AttendReceiver::HideCoverLater() {
@@ -127,13 +127,13 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
     AttendInfo_GetPriceButton->interactable = false;
     AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimingKey);
     coverShown_ = true;
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     if (ServerLink* link = ServerLink::Instance()) co_await link->TimeCheck();
     ServerTime* clock = ServerTime::I();
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
 
     const platform::HttpReply check =
-        co_await engine::Reply(ProcedurePost::Send(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
+        co_await engine::Reply(ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
     coverTimer_ = StartSequence(HideCoverLater());
     if (!check.ok) {
         GameUtil::ShowNetworkError();
@@ -151,7 +151,7 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
         co_return;
     }
 
-    const platform::HttpReply sent = co_await engine::Reply(ProcedurePost::Send(
+    const platform::HttpReply sent = co_await engine::Reply(ServerLink::PostProcedure(
         GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDREQUEST, record.Value().ToJsonText())));
     if (!sent.ok) {
         GameUtil::ShowNetworkError();

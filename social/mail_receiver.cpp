@@ -10,8 +10,8 @@
 #include "shell/ui_builder.h"
 #include "social/game_util_gift.h"
 #include "social/mailbox.h"
-#include "social/network_cover.h"
-#include "social/procedure_post.h"
+#include "startup/db_connect_black.h"
+#include "server/server_link.h"
 #include "social/social_ui.h"
 
 namespace {
@@ -79,10 +79,10 @@ void MailReceiver::ReceiveTicket() {
 
 engine::Sequence MailReceiver::ReceiveRoutine(MAIL mail) {
     Btn_Get->interactable = false;
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
     Mailbox::AddRemoveFields(form, {mail});
-    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    const platform::HttpReply reply = co_await engine::Reply(ServerLink::PostProcedure(form));
     engine::Log::Info(reply.ok ? reply.body : reply.error);
     if (reply.ok && reply.body == Mailbox::kRemoveComplete && !mail.GiftAction.empty()) {
         GameUtil::ApplyMailGift(mail);
@@ -90,5 +90,5 @@ engine::Sequence MailReceiver::ReceiveRoutine(MAIL mail) {
     if (Mailbox* box = Mailbox::Instance()) box->SERVER_MailCheck();
     GrowthServices::Save();
     co_await engine::Seconds(kCoverAfterClaim);
-    NetworkCover::Hide();
+    DBConnectBlack::Cover(false);
 }

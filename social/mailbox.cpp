@@ -13,8 +13,8 @@
 #include "shell/localization.h"
 #include "shell/ui_builder.h"
 #include "social/game_util_gift.h"
-#include "social/network_cover.h"
-#include "social/procedure_post.h"
+#include "startup/db_connect_black.h"
+#include "server/server_link.h"
 #include "social/social_ui.h"
 
 namespace {
@@ -73,10 +73,8 @@ void Mailbox::AddRemoveFields(platform::Form& form, const std::vector<MAIL>& mai
     if (count == CountField::Last) addCount();
 }
 
-void Mailbox::Start() {
-    if (ServerTime* clock = ServerTime::I()) {
-        clock->showMailMark = [this](bool show) { Spt_NewMark->SetActive(show); };
-    }
+void Mailbox::AnswerClock(ServerTime& clock) {
+    clock.showMailMark = [this](bool show) { Spt_NewMark->SetActive(show); };
 }
 
 void Mailbox::Update() {
@@ -169,26 +167,26 @@ std::vector<MAIL> Mailbox::ShownMails() const {
 }
 
 engine::Sequence Mailbox::MailCheckRoutine() {
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
-    ReadMailList(co_await engine::Reply(ProcedurePost::Send(form)), true);
-    NetworkCover::Hide();
+    ReadMailList(co_await engine::Reply(ServerLink::PostProcedure(form)), true);
+    DBConnectBlack::Cover(false);
     PushAllMailReceive = false;
     co_await engine::NextFrame();
     isMailCheck = false;
 }
 
 engine::Sequence Mailbox::PushRoutine(MAIL mail) {
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     const std::string text = platform::DumpJson(mail.ToJson(), kJsonIndent);
     const platform::HttpReply reply = co_await engine::Reply(
-        ProcedurePost::Send(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailPush, text)));
+        ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailPush, text)));
     if (!reply.ok) engine::Log::Error("mail push of " + mail.mailIndex + ": " + reply.error);
-    NetworkCover::Hide();
+    DBConnectBlack::Cover(false);
 }
 
 engine::Sequence Mailbox::AllReceiveRoutine() {
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     PushAllMailReceive = true;
     isCanAllMailRecieve = kClaimAllRunning;
     // The mails as sent: their gifts are the ones the server's confirmation covers, even should a
@@ -197,7 +195,7 @@ engine::Sequence Mailbox::AllReceiveRoutine() {
     platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
     AddRemoveFields(form, mails, CountField::Last);
     engine::Log::Info("[메일 삭제요청 갯수] " + std::to_string(mails.size()));
-    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    const platform::HttpReply reply = co_await engine::Reply(ServerLink::PostProcedure(form));
     if (reply.ok && reply.body == kRemoveComplete) {
         for (const MAIL& mail : mails) {
             if (!mail.GiftAction.empty()) GameUtil::ApplyMailGift(mail);
@@ -208,18 +206,18 @@ engine::Sequence Mailbox::AllReceiveRoutine() {
         engine::Log::Info("[메일 삭제 실패] " + (reply.ok ? reply.body : reply.error));
     }
     co_await engine::NextFrame();
-    NetworkCover::Hide();
+    DBConnectBlack::Cover(false);
     GrowthServices::Save();
     isCanAllMailRecieve = kClaimAllWait;
 }
 
 engine::Sequence Mailbox::FirstPurchaseCheckRoutine() {
-    NetworkCover::Show();
+    DBConnectBlack::Cover(true);
     const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_GetMailList);
     // An "empty" reply leaves the list as it was here: this check must not take a stale or lost
     // answer for proof that the bonus mail is gone.
-    ReadMailList(co_await engine::Reply(ProcedurePost::Send(form)), false);
-    NetworkCover::Hide();
+    ReadMailList(co_await engine::Reply(ServerLink::PostProcedure(form)), false);
+    DBConnectBlack::Cover(false);
     PushAllMailReceive = false;
     const bool found = std::any_of(Mail.begin(), Mail.end(),
                                    [](const MAIL& mail) { return mail.GiftAction == kFirstPurchaseItem; });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
 #include "engine/ui/button.h"
@@ -16,8 +17,12 @@
 #include "social/mail.h"
 #include "social/mail_receiver.h"
 
+class ServerTime;
+
 class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
   public:
+    // Shows the new-mail mark for the clock.
+    void AnswerClock(ServerTime& clock);
     static constexpr size_t kRows = 10;
     // The server's word for a removal of every named mail.
     static constexpr std::string_view kRemoveComplete = "mail_pull_complete";
@@ -65,12 +70,10 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
 
     struct Links {
         // Sends the first-purchase bonus mails (the shop fills it in).
-        std::function<void()> pushFirstMail;
+        engine::Link<void()> pushFirstMail{"Mailbox.pushFirstMail"};
     } links;
 
   protected:
-    // Takes over the save reply's new-mail mark.
-    void Start() override;
     // The claim-all button's timer and label.
     void Update() override;
 

@@ -15,7 +15,7 @@
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
-#include "social/procedure_post.h"
+#include "server/server_link.h"
 #include "social/social_ui.h"
 #include "state/player_save_data.h"
 
@@ -129,7 +129,7 @@ engine::Sequence Rank::RequestRoutine(std::string_view key) {
     const bool top = key == kTop100Key;
     const platform::Form form =
         GameUtil::MakeRequestForm(top ? NetConst::PHP_FTYPE_GetRank100 : NetConst::PHP_FTYPE_GetPercentMy);
-    const platform::HttpReply reply = co_await engine::Reply(ProcedurePost::Send(form));
+    const platform::HttpReply reply = co_await engine::Reply(ServerLink::PostProcedure(form));
     if (!reply.ok) {
         engine::Log::Warning("ranking: " + reply.error);
         co_return;

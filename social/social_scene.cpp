@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "social/network_cover.h"
+#include "startup/db_connect_black.h"
 
-SocialScene::Components SocialScene::Build(engine::GameObject* canvas,
-                                           std::function<void(bool)> showNetworkCover) {
-    NetworkCover::show = std::move(showNetworkCover);
+SocialScene::Components SocialScene::Build(engine::GameObject* canvas) {
     return {AchievementUI::Create(canvas), AttendManager::Create(canvas), Mailbox::Create(canvas),
             Rank::Create(canvas)};
 }

@@ -19,8 +19,7 @@ class SocialScene {
         Rank* rank;
     };
 
-    // Build after the HUD, the clock and the language refresh, whose links the panels take over
-    // when they start. `showNetworkCover` shows or hides the screen's network cover during the
-    // panels' server exchanges.
-    static Components Build(engine::GameObject* canvas, std::function<void(bool)> showNetworkCover);
+    // Build after the HUD, the clock and the language refresh, whose links the social build step
+    // gives the panels.
+    static Components Build(engine::GameObject* canvas);
 };

@@ -17,3 +17,7 @@ DBConnectBlack* DBConnectBlack::Create(engine::GameObject* parent) {
 void DBConnectBlack::Black_Show(bool show) {
     if (black != nullptr) black->SetActive(show);
 }
+
+void DBConnectBlack::Cover(bool show) {
+    if (DBConnectBlack* cover = I()) cover->Black_Show(show);
+}

@@ -13,6 +13,8 @@ class DBConnectBlack : public engine::Component, public engine::Singleton<DBConn
     static DBConnectBlack* I() { return Instance(); }
 
     void Black_Show(bool show);
+    // Shows or hides the scene's cover, when there is one.
+    static void Cover(bool show);
 
     engine::GameObject* black = nullptr;
 };

@@ -52,6 +52,7 @@ constexpr const char* kSignInRetryKey = "UI_ETC_012";
 constexpr const char* kRetryKey = "UI_ETC_015";
 constexpr const char* kQuitKey = "UI_ETC_016";
 constexpr const char* kPluginKey = "UI_DEFAULT_009";
+constexpr const char* kNetworkErrorKey = "UI_NOTICE_010";
 
 engine::GameObject* Widget(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
     return UiBuilder::Panel(parent, name, box)->gameObject();
@@ -65,7 +66,7 @@ void PauseCombatNow() {
 
 // ---- Creation ---------------------------------------------------------------------------------------
 
-GameInitialize* GameInitialize::Create(engine::GameObject* parent) {
+GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameObject* noticeParent) {
     engine::Scene* scene = parent->scene();
     engine::GameObject* root = scene->CreateObject("GameInitialize", parent);
     auto* init = root->AddComponent<GameInitialize>();
@@ -78,7 +79,7 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent) {
     init->Spt_SwipeImage =
         scene->CreateObject("Spt_SwipeImage", root)->AddComponent<engine::DissolveEffect>();
 
-    init->_Notice = UiBuilder::Panel(root, "_Notice", kNoticeBox)->gameObject();
+    init->_Notice = UiBuilder::Panel(noticeParent ? noticeParent : root, "_Notice", kNoticeBox)->gameObject();
     init->Notice_text = UiBuilder::Label(init->_Notice, "Notice_text", kNoticeText, kTextFontSize);
     const auto confirm =
         UiBuilder::Button(init->_Notice, "Notice_button_confirm", kConfirmButton, kButtonFontSize);
@@ -114,6 +115,7 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", kStartButton, kButtonFontSize);
     startButton.label->text = kStartLabel;
     startButton.button->onClick.AddListener([this] { StartLoginObscuredPrefsString(); });
+    Btn_StartLogin = startButton.button->gameObject();
 
     GuestLoginNotice = UiBuilder::Panel(screen, "GuestLoginNotice", kGuestNoticeBox)->gameObject();
     const auto guestYes =
@@ -170,7 +172,7 @@ void GameInitialize::SetNotice(std::string text, std::string confirmText, Action
     Notice_button_exit_text->text = std::move(exitText);
     Notice_button_exit->onClick.RemoveAllListeners();
     if (exit) Notice_button_exit->onClick.AddListener(std::move(exit));
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
+    DBConnectBlack::Cover(false);
 }
 
 void GameInitialize::Action_NoticeClose() {
@@ -179,17 +181,17 @@ void GameInitialize::Action_NoticeClose() {
 
 void GameInitialize::Action_ApplicationQuit() {
     quitRequested_ = true;
-    if (quitApplication) quitApplication();
+    links.quitApplication();
 }
 
 void GameInitialize::Action_LinkUpdateGooglePlay() {
-    if (openUrl) openUrl(marketLink);
+    links.openUrl(marketLink);
 }
 
 void GameInitialize::Action_SetActiveStartLoginType() {
     Action_NoticeClose();
-    if (startLogin) {
-        startLogin();
+    if (links.startLogin) {
+        links.startLogin();
     } else {
         _Start(loginType);
     }
@@ -197,7 +199,7 @@ void GameInitialize::Action_SetActiveStartLoginType() {
 
 void GameInitialize::GameAppPage() {
     engine::PlayerPrefs::SetString(kReviewPrefKey, kReviewAnswer);
-    if (openUrl) openUrl(storeWebLink);
+    links.openUrl(storeWebLink);
     Action_NoticeClose();
 }
 
@@ -251,11 +253,13 @@ void GameInitialize::ShowLoginWidgets(bool live) {
         fake->SetActive(!live);
         real->SetActive(live);
     }
+    // The returning player's start takes a tap only when a login may start.
+    Btn_StartLogin->SetActive(live);
 }
 
 void GameInitialize::HideLoginWidgets() {
-    for (engine::GameObject* widget : {Spt_Icon_Fake, Spt_Icon_Real, Spt_GoogleLogin_Fake,
-                                       Spt_GoogleLogin_Real, Spt_AppleLogin_Fake, Spt_AppleLogin_Real}) {
+    for (engine::GameObject* widget : {Spt_Icon_Fake, Spt_Icon_Real, Spt_GoogleLogin_Fake, Spt_GoogleLogin_Real,
+                                       Spt_AppleLogin_Fake, Spt_AppleLogin_Real, Btn_StartLogin}) {
         widget->SetActive(false);
     }
 }
@@ -289,6 +293,16 @@ void GameInitialize::Awake_Init_plugin() {
 
 void GameInitialize::UpdateNoticeChecker() {
     StartSequence(VersionCheckRoutine());
+}
+
+void GameInitialize::ShowTimeCheckFailed() {
+    SetNotice(
+        Localization::GetText(kNetworkErrorKey), Localization::GetText(kRetryKey),
+        [this] {
+            Action_NoticeClose();
+            UpdateNoticeChecker();
+        },
+        Localization::GetText(kQuitKey), [this] { QuitApp(); });
 }
 
 void GameInitialize::SetProgress(float bar, std::string_view textKey) {
@@ -331,9 +345,9 @@ void GameInitialize::StartLoginObscuredPrefsString() {
 }
 
 void GameInitialize::StartGuestLogin() {
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(true);
+    DBConnectBlack::Cover(true);
     SetProgress(kBarGuest, "UI_DEFAULT_016");
-    const std::string id = links.deviceId ? links.deviceId() : std::string();
+    const std::string id = links.deviceId();
     const auto key = AesText::Encrypt(id, NetConst::AESKEY());
     if (id.empty() || !key) {
         // Without an id the identity wait would hang behind the cover: say so and offer the retry.
@@ -357,11 +371,11 @@ void GameInitialize::OnSignInConfirmed(bool success) {
         return;
     }
     ShowMessage(kLoginRefusedKey, [this] { ForgetLoginAndQuit(); });
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
+    DBConnectBlack::Cover(false);
 }
 
 void GameInitialize::ReSignIn() {
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(true);
+    DBConnectBlack::Cover(true);
     if (links.signIn.authenticate) {
         links.signIn.authenticate([this](bool success) { OnReSignInResult(success); });
     } else {
@@ -381,8 +395,8 @@ void GameInitialize::OnReSignInResult(bool success) {
         Notice_button_exit->onClick.RemoveAllListeners();
         Notice_button_exit->onClick.AddListener([this] { QuitApp(); });
     }
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(false);
-    const std::string id = links.signIn.userId ? links.signIn.userId() : std::string();
+    DBConnectBlack::Cover(false);
+    const std::string id = links.signIn.userId();
     engine::Log::Info("[" + std::string(success ? "True" : "False") + "]Google Login[" +
                       platform::ShortHash(id) + "]");
 }
@@ -393,8 +407,8 @@ void GameInitialize::RetrySignIn() {
 }
 
 void GameInitialize::SignOut() {
-    if (links.signIn.isAuthenticated && links.signIn.isAuthenticated()) {
-        if (links.signIn.signOut) links.signIn.signOut();
+    if (links.signIn.isAuthenticated()) {
+        links.signIn.signOut();
         engine::PlayerPrefs::DeleteKey(NetConst::TextKey_LoginType);
     }
 }

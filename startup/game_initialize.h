@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/link.h"
 #include "engine/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dissolve_effect.h"
@@ -22,7 +23,6 @@
 #include "server/server_type.h"
 
 class AnalyticsEventBridge;
-struct AttendData;
 
 class GameInitialize : public engine::Component,
                        public engine::Singleton<GameInitialize>,
@@ -38,11 +38,12 @@ class GameInitialize : public engine::Component,
     static constexpr const char* kLoginGoogle = "Google";
     static constexpr const char* kLoginGuest = "Guest";
 
-    // Makes the title screen's objects under `parent` (the canvas): the title notice (hidden), the
-    // update hint (hidden), the dissolve overlay and the first-login screen (shown) with its pages,
-    // login buttons and progress bar. While that screen is shown when the scene starts, the start-up
-    // runs; a scene that hides it first opens straight onto play.
-    static GameInitialize* Create(engine::GameObject* parent);
+    // Makes the title screen's objects under `parent` (the canvas): the update hint (hidden), the
+    // dissolve overlay and the first-login screen (shown) with its pages, login buttons and progress
+    // bar; the title notice (hidden) goes under `noticeParent` (the parent when null). While that
+    // screen is shown when the scene starts, the start-up runs; a scene that hides it first opens
+    // straight onto play.
+    static GameInitialize* Create(engine::GameObject* parent, engine::GameObject* noticeParent = nullptr);
 
     // ---- Read by the rest of the game ----
     ServerType serverType = ServerType::Test;
@@ -70,15 +71,10 @@ class GameInitialize : public engine::Component,
     std::string marketLink;
     std::string storeWebLink;
 
-    // What the front end does for these actions: end the app, open a link, start the stored login
-    // (empty: `_Start` with the stored login kind).
-    std::function<void()> quitApplication;
-    std::function<void(const std::string&)> openUrl;
-    std::function<void()> startLogin;
-
     // ---- Title screen of the start-up ----
     engine::GameObject* FirstLogin = nullptr;   // first-run page
     engine::GameObject* SecondLogin = nullptr;  // returning-player page
+    engine::GameObject* Btn_StartLogin = nullptr;  // its start button
     engine::GameObject* GuestLoginNotice = nullptr;
     engine::GameObject* Spt_Icon_Fake = nullptr;
     engine::GameObject* Spt_Icon_Real = nullptr;
@@ -94,34 +90,42 @@ class GameInitialize : public engine::Component,
     float Load_fillamount = 0;  // the progress bar's value
     bool isAwakeInitPluginStart = false;
 
-    // The platform sign-in service (a local account on the desktop); unset parts count as refusals.
+    // The platform sign-in service (a local account on the desktop).
     struct SignInService {
-        std::function<void(std::function<void(bool)>)> authenticate;
-        std::function<bool()> isAuthenticated;
-        std::function<std::string()> userId;
-        std::function<std::string()> userName;
-        std::function<void()> signOut;
+        engine::Link<void(std::function<void(bool)>)> authenticate{"GameInitialize.signIn.authenticate"};
+        engine::Link<bool()> isAuthenticated{"GameInitialize.signIn.isAuthenticated"};
+        engine::Link<std::string()> userId{"GameInitialize.signIn.userId"};
+        engine::Link<std::string()> userName{"GameInitialize.signIn.userName"};
+        engine::Link<void()> signOut{"GameInitialize.signIn.signOut"};
     };
-    // What the start-up reaches outside its own folders; the front end fills these in.
+    // What the start-up reaches outside its own folder: the front end's services and the parts of the
+    // main screen built by the folders above.
     struct Links {
         SignInService signIn;
         // The device's stable id, a guest's player id.
-        std::function<std::string()> deviceId;
-        // Where the attendance rows of the table download go.
-        std::vector<AttendData>* attendance = nullptr;
-        // The login kind started as soon as the version check lets the title go on (the headless
-        // runner's player); empty waits for a login button.
-        std::string autoLogin;
-        // Entering the game: the main screen's cards and camera, the mailbox check, the settings
-        // panel and its automatic potions, attendance and the offerwall service.
-        std::function<void()> buildIndexAndShop;
-        std::function<void()> aspectRatioInitialize;
-        std::function<void()> mailCheck;
-        std::function<void()> settingsInit;
-        std::function<void()> refreshAutoItem;
-        std::function<void()> attendInit;
-        std::function<void()> offerwallInit;
+        engine::Link<std::string()> deviceId{"GameInitialize.deviceId"};
+        // Ends the app; opens a link in the device's browser.
+        engine::Link<void()> quitApplication{"GameInitialize.quitApplication"};
+        engine::Link<void(const std::string&)> openUrl{"GameInitialize.openUrl"};
+        // Starts the stored login again after a notice; empty: `_Start` with the stored login kind.
+        engine::Link<void()> startLogin{"GameInitialize.startLogin", engine::LinkBase::Need::Optional};
+        // Entering the game: the mailbox check, the achievement rows, the codex detail of its first
+        // card, the settings panel and its automatic potions, attendance and the offerwall service.
+        engine::Link<void()> mailCheck{"GameInitialize.mailCheck"};
+        engine::Link<void()> achievementsInit{"GameInitialize.achievementsInit"};
+        engine::Link<void()> codexInit{"GameInitialize.codexInit"};
+        engine::Link<void()> settingsInit{"GameInitialize.settingsInit", engine::LinkBase::Need::Optional};
+        engine::Link<void()> refreshAutoItem{"GameInitialize.refreshAutoItem", engine::LinkBase::Need::Optional};
+        engine::Link<void()> attendInit{"GameInitialize.attendInit"};
+        engine::Link<void()> offerwallInit{"GameInitialize.offerwallInit"};
+        // The main screen's cards and camera.
+        engine::Link<void()> buildIndexAndShop{"GameInitialize.buildIndexAndShop", engine::LinkBase::Need::Optional};
+        engine::Link<void()> aspectRatioInitialize{"GameInitialize.aspectRatioInitialize",
+                                                   engine::LinkBase::Need::Optional};
     } links;
+    // The login kind started as soon as the version check lets the title go on (the headless runner's
+    // player); empty waits for a login button.
+    std::string autoLogin;
 
     // The stored login kind; setting it stores the preference too.
     const std::string& LoginType() const { return loginType; }
@@ -131,6 +135,8 @@ class GameInitialize : public engine::Component,
     void InvokeStart_AreadyLogin();
     void Awake_Init_plugin();
     void UpdateNoticeChecker();
+    // The network notice for a time reply that does not read, with a retry of the version check.
+    void ShowTimeCheckFailed();
     // Login buttons: start a login of the kind, the guest button (warning first), the returning
     // player's start button.
     void _Start(const std::string& kind);

@@ -49,13 +49,9 @@ constexpr int32_t kStartingItemLevel = 1;
 constexpr std::array<SoundTarget, 4> kTitleMusic = {SoundTarget::BGM01, SoundTarget::BGM02,
                                                     SoundTarget::BGM03, SoundTarget::BGM04};
 
-void ShowCover(bool show) {
-    if (DBConnectBlack* cover = DBConnectBlack::I()) cover->Black_Show(show);
-}
-
 // Hides the network cover however the sequence that made it ends.
 struct CoverGuard {
-    ~CoverGuard() { ShowCover(false); }
+    ~CoverGuard() { DBConnectBlack::Cover(false); }
 };
 
 bool Failed(const platform::HttpReply& reply, std::string_view what) {
@@ -83,15 +79,8 @@ void PlayTitleMusic() {
 }  // namespace
 
 engine::Sequence GameInitialize::Exchange(platform::Form form, platform::HttpReply& out) {
-    ServerLink* link = ServerLink::Instance();
-    auto call =
-        link ? link->client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form) : nullptr;
-    if (!call) {
-        out = {.error = "no server link"};
-        co_return;
-    }
     ++awaitingServer_;
-    out = co_await engine::Reply(call);
+    out = co_await engine::Reply(ServerLink::PostProcedure(form));
     --awaitingServer_;
 }
 
@@ -105,6 +94,7 @@ engine::Sequence GameInitialize::VersionCheckRoutine() {
     if (clock == nullptr) co_return;
     if (const auto set = clock->SetServerTime(reply.body); !set) {
         engine::Log::Error("time check: " + set.Error());
+        ShowTimeCheckFailed();
         co_return;
     }
     co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_VERISIONCHECK), reply);
@@ -118,9 +108,11 @@ engine::Sequence GameInitialize::VersionCheckRoutine() {
     Load_Animation->SetActive(false);
     versionPassed_ = true;
     RefreshLoginWidgets();
+    // A verdict after a login started (a check run again from the settings) leaves its ids alone.
+    if (loginStarted_) co_return;
     SetProgress(kBarPlugin, {});
     Awake_Init_plugin();
-    if (!links.autoLogin.empty()) _Start(links.autoLogin);
+    if (!autoLogin.empty()) _Start(autoLogin);
 }
 
 // ---- Login ------------------------------------------------------------------------------------------------
@@ -131,7 +123,7 @@ engine::Sequence GameInitialize::GoogleLoginRoutine() {
         OnSignInConfirmed(false);
         co_return;
     }
-    ShowCover(true);
+    DBConnectBlack::Cover(true);
     service.authenticate([this](bool success) { OnFirstSignInResult(success); });
     co_await engine::Until([&service] { return service.isAuthenticated(); });
     SetProgress(Load_fillamount, "UI_DEFAULT_017");
@@ -174,10 +166,10 @@ platform::Status GameInitialize::LoadTables(const std::string& reply) {
     ItemTable* items = ItemTable::Instance();
     ETCTable* etc = ETCTable::Instance();
     DungeonTable* dungeons = DungeonTable::Instance();
-    if (items == nullptr || etc == nullptr || dungeons == nullptr || links.attendance == nullptr) {
+    if (items == nullptr || etc == nullptr || dungeons == nullptr) {
         return platform::Fail("the table holders are missing");
     }
-    return TableLoader::LoadDumpText(reply, {*items, *etc, *dungeons, *links.attendance});
+    return TableLoader::LoadDumpText(reply, {*items, *etc, *dungeons, etc->AttendList});
 }
 
 platform::Status GameInitialize::TakeOverRecord(const std::string& reply) {
@@ -206,8 +198,9 @@ engine::Sequence GameInitialize::LoadDataRoutine() {
     co_await Exchange(tables, reply);
     if (Failed(reply, "table download")) co_return;
     if (const auto loaded = LoadTables(reply.body); !loaded) {
+        // A state word (ban, maintenance, update) keeps its own notice; anything else failed the login.
+        if (GameUtil::CheckServerState(NetConst::STATETOKEN_LOADDB, reply.body)) co_return;
         engine::Log::Error("table download: " + loaded.Error());
-        GameUtil::CheckServerState(NetConst::STATETOKEN_LOADDB, reply.body);
         GameUtil::ShowLoginFailed();
         co_return;
     }
@@ -297,10 +290,11 @@ void GameInitialize::BuildMainScreenAndPlay() {
     record.isTutorial = true;
     SetProgress(kBarAwayReward, "UI_DEFAULT_024");
     if (ServerTime* clock = ServerTime::I()) clock->dailyResetCheck();
-    if (links.mailCheck) links.mailCheck();
+    links.mailCheck();
     SetProgress(kBarMainScreen, "UI_DEFAULT_025");
-    if (links.buildIndexAndShop) links.buildIndexAndShop();
+    links.buildIndexAndShop();
     if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    links.achievementsInit();
     if (ReActUI* hud = ReActUI::Instance()) {
         hud->ReAct_Gold(0, GoldChangeSign::positive);
         hud->ReAct_Dia(0);
@@ -308,9 +302,10 @@ void GameInitialize::BuildMainScreenAndPlay() {
         hud->ReAct_StageValue();
         hud->ReAct_potions();
     }
-    if (links.aspectRatioInitialize) links.aspectRatioInitialize();
+    links.aspectRatioInitialize();
     if (PlayerSkelContorl* heroine = PlayerSkelContorl::Instance())
         heroine->ApplyNewAttachment(record.EquipCloth);
+    links.codexInit();
     player->RefreshEquipBonus();
     if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = false;
 }
@@ -318,17 +313,17 @@ void GameInitialize::BuildMainScreenAndPlay() {
 void GameInitialize::StartServices() {
     FirstLoginScreen->SetActive(false);
     entered_ = true;
-    if (links.settingsInit) links.settingsInit();
+    links.settingsInit();
     PlayerData::Instance()->SaveInterval = NetConst::DefaultSaveInterval;
-    if (links.attendInit) links.attendInit();
-    if (links.offerwallInit) links.offerwallInit();
+    links.attendInit();
+    links.offerwallInit();
     if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
     if (engine::PlayerPrefs::GetString(kAutoItemSettingKey).empty()) {
         for (const char* key : kAutoItemKeys) engine::PlayerPrefs::SetInt(key, 1);
         engine::PlayerPrefs::SetString(kAutoItemSettingKey, kAutoItemSettingInit);
         engine::Log::Info("Init First SetAutoItemSetting");
     } else {
-        if (links.refreshAutoItem) links.refreshAutoItem();
+        links.refreshAutoItem();
         engine::Log::Info("Refresh SetAutoItemSetting");
     }
     if (_AnalyticsBridge) _AnalyticsBridge->Log_EventLogin();

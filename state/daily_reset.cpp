@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/player_prefs.h"
-#include "server/net_const.h"
+#include "state/game_const.h"
 
 namespace {
 
@@ -25,17 +25,17 @@ void DailyReset::Apply(PlayerSaveData& record, size_t dungeonRows, const platfor
                        const CountdownWords& words) {
     record.dr_freeEntrance_dungeon.assign(dungeonRows, true);
     record.dr_dailyGift = true;
-    record.dr_dailyVideoCount = NetConst::DailyVideoCount;
-    record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
-    record.dr_dailyRebirthCount = record.one_comandepackage ? NetConst::RebirtCountCommandPackPurchaseFalse
-                                                            : NetConst::RebirtCountCommandPackPurchaseTrue;
-    record.dr_dailyRebirthTime = NetConst::TimeTextReady;
+    record.dr_dailyVideoCount = GameConst::DailyVideoCount;
+    record.dr_dailyVideoLastWatchTime = GameConst::TimeTextReady;
+    record.dr_dailyRebirthCount = record.one_comandepackage ? GameConst::RebirtCountCommandPackPurchaseFalse
+                                                            : GameConst::RebirtCountCommandPackPurchaseTrue;
+    record.dr_dailyRebirthTime = GameConst::TimeTextReady;
     record.dr_goodgealtoday = true;
     record.dr_combatpackage = true;
     record.dr_rebirthpackage = true;
     record.DailyReset_DateTime = serverNow.ToInvariantText();
-    engine::PlayerPrefs::SetInt(NetConst::PREF_OrvelAdsCount, 0);
-    record.WB_FREE_ENTER = NetConst::DailyWorldBossFreeEnter;
+    engine::PlayerPrefs::SetInt(GameConst::PREF_OrvelAdsCount, 0);
+    record.WB_FREE_ENTER = GameConst::DailyWorldBossFreeEnter;
     record.WB_DMG_STACK = "0";
     engine::Log::Info("데일리 변수 초기화 완료 : " + serverNow.ToInvariantText());
     engine::Log::Info("다음 초기화 : " + CountdownText(SecondsToMidnight(serverNow), words));

@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "server/net_const.h"
+#include "state/game_const.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
@@ -21,8 +21,8 @@ constexpr int32_t kFirstLevel = 1;
 enum PotionRow : size_t { kRedPotion, kGreenPotion, kYellowPotion };
 
 int32_t DailyRebirthCount(const PlayerSaveData& record) {
-    return record.one_comandepackage ? NetConst::RebirtCountCommandPackPurchaseFalse
-                                     : NetConst::RebirtCountCommandPackPurchaseTrue;
+    return record.one_comandepackage ? GameConst::RebirtCountCommandPackPurchaseFalse
+                                     : GameConst::RebirtCountCommandPackPurchaseTrue;
 }
 
 }  // namespace
@@ -62,10 +62,10 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     RecordListExtension::ExtendToTables(record, tables.items, tables.etc, tables.dungeons);
 
     record.dr_dailyGift = true;
-    record.dr_dailyVideoCount = NetConst::DailyVideoCount;
-    record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+    record.dr_dailyVideoCount = GameConst::DailyVideoCount;
+    record.dr_dailyVideoLastWatchTime = GameConst::TimeTextReady;
     record.dr_dailyRebirthCount = DailyRebirthCount(record);
-    record.dr_dailyRebirthTime = NetConst::TimeTextReady;
+    record.dr_dailyRebirthTime = GameConst::TimeTextReady;
     record.dr_goodgealtoday = true;
     record.dr_combatpackage = true;
     record.dr_rebirthpackage = true;
@@ -131,8 +131,7 @@ void PlayerData::DefaultUserDataLoad(bool clearIds) {
         engine::Log::Error("PlayerData.DefaultUserDataLoad: the tables are not loaded");
         return;
     }
-    const NewPlayerSources sources{defaultData, deviceId ? deviceId() : "",
-                                   serverTimeText ? serverTimeText() : "", basicSkin};
+    const NewPlayerSources sources{defaultData, deviceId(), serverTimeText(), basicSkin};
     ApplyDefaultUserData(_saveData, clearIds, sources, {*items, *etc, *dungeons});
     RefreshEquipBonus();
 }
@@ -140,8 +139,8 @@ void PlayerData::DefaultUserDataLoad(bool clearIds) {
 void PlayerData::RefreshEquipBonus() {
     const ItemTable* items = ItemTable::Instance();
     if (items == nullptr) return;
-    StatCalc::RecalcEquipBonus(_saveData, items->equip_list, defaultData, isRageMode && isRageMode(),
-                               relayoutPets);
+    StatCalc::RecalcEquipBonus(_saveData, items->equip_list, defaultData, isRageMode(),
+                               relayoutPets.function());
     Find_EnableEquipList();
 }
 
@@ -152,7 +151,7 @@ void PlayerData::Find_EnableEquipList() {
 
 void PlayerData::Save() {
     ++saveRequestCount_;
-    if (isPaused && isPaused()) return;
+    if (isPaused()) return;
     if (!sendSave) return;
     if (isSaving()) {
         savePending_ = true;
@@ -173,5 +172,5 @@ void PlayerData::Update() {
     if (SaveInterval > kSaveDueWithin) return;
     Save();
     // The overshoot carries over, so saves keep a steady period instead of slipping a frame each time.
-    SaveInterval = std::max(SaveInterval + NetConst::DefaultSaveInterval, 0.0f);
+    SaveInterval = std::max(SaveInterval + GameConst::DefaultSaveInterval, 0.0f);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/singleton.h"
 #include "state/dungeon_table_rows.h"
 #include "state/etc_table_rows.h"
@@ -77,15 +78,15 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
 
     // What other subsystems supply; until they are set: no device id, no server time, no rage,
     // no pets to lay out.
-    std::function<std::string()> deviceId;
-    std::function<std::string()> serverTimeText;
-    std::function<bool()> isRageMode;
-    std::function<void()> relayoutPets;
+    engine::Link<std::string()> deviceId{"PlayerData.deviceId"};
+    engine::Link<std::string()> serverTimeText{"PlayerData.serverTimeText"};
+    engine::Link<bool()> isRageMode{"PlayerData.isRageMode"};
+    engine::Link<void()> relayoutPets{"PlayerData.relayoutPets"};
     // One save's exchange with the server (the server link sets it); it reads the record when it
     // builds its request. Without it a save only counts.
-    std::function<engine::Sequence()> sendSave;
+    engine::Link<engine::Sequence()> sendSave{"PlayerData.sendSave"};
     // The app is in the background (the pause handler sets it).
-    std::function<bool()> isPaused;
+    engine::Link<bool()> isPaused{"PlayerData.isPaused", engine::LinkBase::Need::Optional};
 
   protected:
     void Awake() override;

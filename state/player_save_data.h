@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "server/net_const.h"
+#include "state/game_const.h"
 #include "state/setting_data.h"
 #include "state/unit.h"
 
 struct PlayerSaveData {
     // Values a record has before any default load or daily reset has touched it.
     static constexpr int32_t kCreatedFreeEntranceCount = 13;
-    static constexpr int32_t kCreatedDailyVideoCount = NetConst::DailyVideoCount;
+    static constexpr int32_t kCreatedDailyVideoCount = GameConst::DailyVideoCount;
     static constexpr int32_t kCreatedDailyRebirthCount = 10;
-    static constexpr int32_t kCreatedWorldBossFreeEnter = NetConst::DailyWorldBossFreeEnter;
+    static constexpr int32_t kCreatedWorldBossFreeEnter = GameConst::DailyWorldBossFreeEnter;
     static constexpr const char* kCreatedWorldBossHp = "1000000000000000000";
     static constexpr float kBaseAttackRate = 100.0f;
     // Sizes of the arrays indexed by status type and by achievement type.

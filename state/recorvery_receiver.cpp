@@ -36,12 +36,7 @@ bool RecorveryReceiver::Init(int slot, std::string saveText) {
 }
 
 void RecorveryReceiver::StartRecorvery() {
-    const RecorverySystem::Links& links = owner->links;
-    if (!links.setNotice) return;
-    links.setNotice(
-        owner->Text(kConfirmTextKey), owner->Text(kConfirmKey), [this] { owner->Restore(MyJsondata); },
-        owner->Text(kCancelKey),
-        [closeNotice = links.closeNotice] {
-            if (closeNotice) closeNotice();
-        });
+    owner->links.setNotice(owner->Text(kConfirmTextKey), owner->Text(kConfirmKey),
+                           [this] { owner->Restore(MyJsondata); }, owner->Text(kCancelKey),
+                           [this] { owner->links.closeNotice(); });
 }

@@ -91,7 +91,7 @@ RecorverySystem* RecorverySystem::Create(engine::GameObject* parent) {
 void RecorverySystem::OpenRecorverySystem() {
     pivot->SetActive(true);
     isMenuOpen = true;
-    if (links.pauseCombat) links.pauseCombat();
+    links.pauseCombat();
 }
 
 void RecorverySystem::Update() {
@@ -111,12 +111,8 @@ void RecorverySystem::InitList() {
     const int count = BackupRing::Count(userId);
     if (count == 0) {
         isMenuOpen = false;
-        if (links.showMessage) {
-            links.showMessage(std::string(kNoDataBefore) + userId + std::string(kNoDataAfter),
-                              [inquiry = links.inquiry] {
-                                  if (inquiry) inquiry();
-                              });
-        }
+        links.showMessage(std::string(kNoDataBefore) + userId + std::string(kNoDataAfter),
+                          [this] { links.inquiry(); });
         return;
     }
     for (int slot = 0; slot < count && slot < static_cast<int>(list.size()); ++slot) {
@@ -149,26 +145,22 @@ engine::Sequence RecorverySystem::RestoreRoutine(UserSaveRecord save) {
     record.UserID = player->UserID();
     record.UserAESID = player->UserAESID();
 
-    const auto read = [](const std::function<int32_t()>& count) { return count ? count() : 0; };
-    const int32_t sentBefore = read(links.savesSent);
-    const int32_t confirmedBefore = read(links.savesConfirmed);
+    const int32_t sentBefore = links.savesSent();
+    const int32_t confirmedBefore = links.savesConfirmed();
     player->SetSaveData(std::move(record));
     player->Save();
     co_await engine::Until(NoSaveInFlight);
-    const int32_t sent = read(links.savesSent) - sentBefore;
-    const int32_t confirmed = read(links.savesConfirmed) - confirmedBefore;
+    const int32_t sent = links.savesSent() - sentBefore;
+    const int32_t confirmed = links.savesConfirmed() - confirmedBefore;
 
     if (sent == 0 || confirmed != sent) {
         // Telling the player it worked would lose the restore at the next start.
         engine::Log::Error("restore: the server did not confirm the restored record");
-        if (links.showSaveFailed) links.showSaveFailed();
+        links.showSaveFailed();
         co_return;
     }
     engine::Log::Info("restore: the server took the restored record");
-    if (!links.setNotice) co_return;
-    const Action quit = [quit = links.quit] {
-        if (quit) quit();
-    };
+    const Action quit = [this] { links.quit(); };
     links.setNotice(Text(kDoneKey), Text(kQuitKey), quit, Text(kQuitKey), quit);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/link.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
@@ -48,25 +49,27 @@ class RecorverySystem : public engine::Component, public engine::Singleton<Recor
     // a part that is not in the scene.
     struct Links {
         // The text of a key in the current language (Localization::GetText).
-        std::function<std::string(std::string_view)> text;
+        engine::Link<std::string(std::string_view)> text{"RecorverySystem.text"};
         // Reads a save text into its envelope (UserDataForms::ParseSaveJson).
-        std::function<platform::Result<UserSaveRecord>(std::string_view)> parseSave;
+        engine::Link<platform::Result<UserSaveRecord>(std::string_view)> parseSave{
+            "RecorverySystem.parseSave"};
         // The one-button message box with this message, whose YES runs only the given action
         // (Notice::Set, then the YES listeners replaced).
-        std::function<void(std::string, Action)> showMessage;
+        engine::Link<void(std::string, Action)> showMessage{"RecorverySystem.showMessage"};
         // Opens the support mail (GameSetting::Inquiry).
-        Action inquiry;
+        engine::Link<void()> inquiry{"RecorverySystem.inquiry", engine::LinkBase::Need::Optional};
         // The title notice and its close and quit actions (GameInitialize).
-        std::function<void(std::string, std::string, Action, std::string, Action)> setNotice;
-        Action closeNotice;
-        Action quit;
-        Action pauseCombat;
+        engine::Link<void(std::string, std::string, Action, std::string, Action)> setNotice{
+            "RecorverySystem.setNotice"};
+        engine::Link<void()> closeNotice{"RecorverySystem.closeNotice"};
+        engine::Link<void()> quit{"RecorverySystem.quit"};
+        engine::Link<void()> pauseCombat{"RecorverySystem.pauseCombat"};
         // Saves posted and saves the server confirmed (ServerLink), to tell a restore that reached
         // the server from one that did not.
-        std::function<int32_t()> savesSent;
-        std::function<int32_t()> savesConfirmed;
+        engine::Link<int32_t()> savesSent{"RecorverySystem.savesSent"};
+        engine::Link<int32_t()> savesConfirmed{"RecorverySystem.savesConfirmed"};
         // The failure notice for a restore the server did not confirm (GameUtil::ShowNetworkError).
-        Action showSaveFailed;
+        engine::Link<void()> showSaveFailed{"RecorverySystem.showSaveFailed"};
     } links;
 
     // The text of a key, or the key itself while no lookup is linked.

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "server/net_const.h"
+#include "state/game_const.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr int32_t kStoreProducts = static_cast<int32_t>(ShopProductId::ProductID
 // Device preference keys of the game; an equipment row's objectName is a key of the same store.
 constexpr std::array<std::string_view, 12> kFixedPreferenceKeys = {
     "LOCALCODE",    "LoginType",    "SetAutoItemSetting", "GetAutoItem0",
-    "GetAutoItem1", "GetAutoItem2", "Review100",          NetConst::GUESTSTRING,
+    "GetAutoItem1", "GetAutoItem2", "Review100",          GameConst::GUESTSTRING,
     "LoadRank100",  "MyRankCheck",  "ressetTime",         "OrvelAdsCount"};
 // Endings of the backup ring's keys ("{UserID}_COUNT", "{UserID}_INDEX", "{UserID},{slot},JSON").
 constexpr std::array<std::string_view, 3> kBackupKeyEndings = {"_COUNT", "_INDEX", ",JSON"};
@@ -88,7 +88,7 @@ bool IsPreferenceKey(std::string_view name) {
 Status CheckObjectNames(const std::vector<std::shared_ptr<Equip>>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (IsPreferenceKey(rows[i]->objectName)) {
-            return Fail(RowError(NetConst::TABLE_EQUIP, i, "objectName",
+            return Fail(RowError(GameConst::TABLE_EQUIP, i, "objectName",
                                  "\"" + rows[i]->objectName + "\" is also a preference key of the game"));
         }
     }
@@ -103,7 +103,7 @@ Status CheckRowCount(std::string_view table, size_t count, size_t needed, const 
 
 // The equipment rows the game reaches by position.
 Status CheckNamedEquipRows(const std::vector<std::shared_ptr<Equip>>& equip) {
-    const std::string table(NetConst::TABLE_EQUIP);
+    const std::string table(GameConst::TABLE_EQUIP);
     for (const NamedEquipRow& named : kNamedEquipRows) {
         const std::string row = " row with IndexOfList " + std::to_string(named.position);
         const auto position = static_cast<size_t>(named.position);
@@ -117,19 +117,19 @@ Status CheckNamedEquipRows(const std::vector<std::shared_ptr<Equip>>& equip) {
 }
 
 Status CheckRowValues(const TableLoader::Targets& t) {
-    Status status = CheckRowCount(NetConst::TABLE_BUFF, t.items.buffs.size(), kPotionRows, "the three potions");
+    Status status = CheckRowCount(GameConst::TABLE_BUFF, t.items.buffs.size(), kPotionRows, "the three potions");
     if (status)
-        status = CheckRowCount(NetConst::TABLE_ENEMY, t.dungeons.list_Enemy.size(), 1, "every normal stage");
-    if (status) status = CheckRowCount(NetConst::TABLE_BOSS, t.dungeons.list_Boss.size(), 1, "every boss stage");
+        status = CheckRowCount(GameConst::TABLE_ENEMY, t.dungeons.list_Enemy.size(), 1, "every normal stage");
+    if (status) status = CheckRowCount(GameConst::TABLE_BOSS, t.dungeons.list_Boss.size(), 1, "every boss stage");
     // A record whose achievement claims are empty is taken for a damaged one when the game is entered.
     if (status)
-        status = CheckRowCount(NetConst::TABLE_ACHIEVEMENT, t.etc.list.size(), 1, "the record's entry check");
+        status = CheckRowCount(GameConst::TABLE_ACHIEVEMENT, t.etc.list.size(), 1, "the record's entry check");
     if (!status) return status;
 
     for (size_t i = 0; i < t.etc.list.size(); ++i) {
         const int32_t sections = t.etc.list[i].sheet_Index_Max;
         if (sections < 1 || sections > kMaxAchievementSections) {
-            return Fail(RowError(NetConst::TABLE_ACHIEVEMENT, i, "sheet_Index_Max",
+            return Fail(RowError(GameConst::TABLE_ACHIEVEMENT, i, "sheet_Index_Max",
                                  "value " + std::to_string(sections) + " is outside 1.." +
                                      std::to_string(kMaxAchievementSections)));
         }
@@ -138,7 +138,7 @@ Status CheckRowValues(const TableLoader::Targets& t) {
     for (size_t i = 0; i < t.items.shopcards.size(); ++i) {
         const ShopCard& card = t.items.shopcards[i];
         if (card.type_purchase != PurchaseLimit::BuyableWithDia && card.productID == ShopProductId::ProductID_END) {
-            return Fail(RowError(NetConst::TABLE_SHOPCARD, i, "productID",
+            return Fail(RowError(GameConst::TABLE_SHOPCARD, i, "productID",
                                  "a card sold through the store needs a store product (0.." +
                                      std::to_string(kStoreProducts - 1) + ")"));
         }
@@ -149,13 +149,13 @@ Status CheckRowValues(const TableLoader::Targets& t) {
 }  // namespace
 
 platform::Status TableDumpCheck::Check(const TableLoader::Targets& t) {
-    Status status = CheckIndexOfList(t.items.equip_list, NetConst::TABLE_EQUIP);
-    if (status) status = CheckIndexOfList(t.etc.list, NetConst::TABLE_ACHIEVEMENT);
-    if (status) status = CheckIndexOfList(t.items.buffs, NetConst::TABLE_BUFF);
-    if (status) status = CheckIndexOfList(t.dungeons.list_Enemy, NetConst::TABLE_ENEMY);
-    if (status) status = CheckIndexOfList(t.dungeons.list_Boss, NetConst::TABLE_BOSS);
-    if (status) status = CheckIndexOfList(t.dungeons.table, NetConst::TABLE_DUNGEON);
-    if (status) status = CheckIndexOfList(t.items.shopcards, NetConst::TABLE_SHOPCARD);
+    Status status = CheckIndexOfList(t.items.equip_list, GameConst::TABLE_EQUIP);
+    if (status) status = CheckIndexOfList(t.etc.list, GameConst::TABLE_ACHIEVEMENT);
+    if (status) status = CheckIndexOfList(t.items.buffs, GameConst::TABLE_BUFF);
+    if (status) status = CheckIndexOfList(t.dungeons.list_Enemy, GameConst::TABLE_ENEMY);
+    if (status) status = CheckIndexOfList(t.dungeons.list_Boss, GameConst::TABLE_BOSS);
+    if (status) status = CheckIndexOfList(t.dungeons.table, GameConst::TABLE_DUNGEON);
+    if (status) status = CheckIndexOfList(t.items.shopcards, GameConst::TABLE_SHOPCARD);
     if (status) status = CheckNamedEquipRows(t.items.equip_list);
     if (status) status = CheckObjectNames(t.items.equip_list);
     if (status) status = CheckRowValues(t);

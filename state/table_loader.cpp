@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "platform/json.h"
-#include "server/net_const.h"
+#include "state/game_const.h"
 #include "state/json_field_reader.h"
 #include "state/table_dump_check.h"
 #include "state/table_row_reader.h"
@@ -91,7 +91,7 @@ platform::Status TableLoader::LoadEquipment(const Json& array, const Targets& ta
     items.legends.clear();
     items.pets.clear();
     items.cloths.clear();
-    const std::string_view table = NetConst::TABLE_EQUIP;
+    const std::string_view table = GameConst::TABLE_EQUIP;
     if (Status status = CheckArray(array, table); !status) return status;
     for (size_t i = 0; i < array.size(); ++i) {
         JsonFieldReader in(array[i], RowContext(table, i));
@@ -123,48 +123,48 @@ platform::Status TableLoader::LoadEquipment(const Json& array, const Targets& ta
 platform::Status TableLoader::LoadAchievements(const Json& array, const Targets& targets,
                                                const Achievement::TextLookup& text) {
     std::vector<Achievement>& rows = targets.etc.list;
-    if (Status status = ReadRows(array, NetConst::TABLE_ACHIEVEMENT, rows); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_ACHIEVEMENT, rows); !status) return status;
     const Achievement::TextLookup keyAsText = [](const std::string& key) { return key; };
     TableSorter::Sort(rows, text ? text : keyAsText);
     return {};
 }
 
 platform::Status TableLoader::LoadBuffs(const Json& array, const Targets& targets) {
-    if (Status status = ReadRows(array, NetConst::TABLE_BUFF, targets.items.buffs); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_BUFF, targets.items.buffs); !status) return status;
     TableSorter::Sort(targets.items.buffs);
     return {};
 }
 
 platform::Status TableLoader::LoadEnemies(const Json& array, const Targets& targets) {
     std::vector<Enemy>& rows = targets.dungeons.list_Enemy;
-    if (Status status = ReadRows(array, NetConst::TABLE_ENEMY, rows); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_ENEMY, rows); !status) return status;
     TableSorter::Sort(rows, targets.items.equip_list);
     return {};
 }
 
 platform::Status TableLoader::LoadBosses(const Json& array, const Targets& targets) {
     std::vector<Enemy>& rows = targets.dungeons.list_Boss;
-    if (Status status = ReadRows(array, NetConst::TABLE_BOSS, rows); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_BOSS, rows); !status) return status;
     TableSorter::Sort(rows, targets.items.equip_list);
     return {};
 }
 
 platform::Status TableLoader::LoadDungeons(const Json& array, const Targets& targets) {
     std::vector<Dungeon>& rows = targets.dungeons.table;
-    if (Status status = ReadRows(array, NetConst::TABLE_DUNGEON, rows); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_DUNGEON, rows); !status) return status;
     TableSorter::Sort(rows, targets.items.equip_list);
     return {};
 }
 
 platform::Status TableLoader::LoadShopCards(const Json& array, const Targets& targets) {
     std::vector<ShopCard>& rows = targets.items.shopcards;
-    if (Status status = ReadRows(array, NetConst::TABLE_SHOPCARD, rows); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_SHOPCARD, rows); !status) return status;
     TableSorter::Sort(rows, targets.items.equip_list);
     return {};
 }
 
 platform::Status TableLoader::LoadAttendance(const Json& array, const Targets& targets) {
-    if (Status status = ReadRows(array, NetConst::TABLE_ATTEND, targets.attendance); !status) return status;
+    if (Status status = ReadRows(array, GameConst::TABLE_ATTEND, targets.attendance); !status) return status;
     for (AttendData& row : targets.attendance) {
         if (!row.spt_Index.empty()) row.spt = row.spt_Index;
     }
@@ -185,14 +185,14 @@ platform::Status TableLoader::LoadTables(const Json& dump, const Targets& target
     const auto achievements = [&text](const Json& array, const Targets& to) {
         return LoadAchievements(array, to, text);
     };
-    Status status = run(NetConst::TABLE_EQUIP, LoadEquipment);
-    if (status) status = run(NetConst::TABLE_ACHIEVEMENT, achievements);
-    if (status) status = run(NetConst::TABLE_BUFF, LoadBuffs);
-    if (status) status = run(NetConst::TABLE_ENEMY, LoadEnemies);
-    if (status) status = run(NetConst::TABLE_BOSS, LoadBosses);
-    if (status) status = run(NetConst::TABLE_DUNGEON, LoadDungeons);
-    if (status) status = run(NetConst::TABLE_SHOPCARD, LoadShopCards);
-    if (status) status = run(NetConst::TABLE_ATTEND, LoadAttendance);
+    Status status = run(GameConst::TABLE_EQUIP, LoadEquipment);
+    if (status) status = run(GameConst::TABLE_ACHIEVEMENT, achievements);
+    if (status) status = run(GameConst::TABLE_BUFF, LoadBuffs);
+    if (status) status = run(GameConst::TABLE_ENEMY, LoadEnemies);
+    if (status) status = run(GameConst::TABLE_BOSS, LoadBosses);
+    if (status) status = run(GameConst::TABLE_DUNGEON, LoadDungeons);
+    if (status) status = run(GameConst::TABLE_SHOPCARD, LoadShopCards);
+    if (status) status = run(GameConst::TABLE_ATTEND, LoadAttendance);
     return status;
 }
 

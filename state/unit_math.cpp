@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/bignum.h"
-#include "server/net_const.h"
+#include "state/game_const.h"
 #include "state/number_text.h"
 #include "state/player_save_data.h"
 #include "state/stat_calc.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int32_t kBase = NetConst::UnitLimit;
-constexpr int32_t kTopCap = NetConst::UnitLimit;
+constexpr int32_t kBase = GameConst::UnitLimit;
+constexpr int32_t kTopCap = GameConst::UnitLimit;
 constexpr int32_t kMissing = -9;
 constexpr int kDecimalRadix = 10;
 constexpr std::size_t kGroupDigits = 3;

@@ -56,7 +56,7 @@ class BusyFight {
         if (!tables || !TableLoader::LoadDumpText(*tables, targets)) engine::Log::Error("bench: no tables");
 
         engine::GameObject* canvas = scene.CreateObject("Canvas");
-        canvas->transform().SetPosition(GameWorld::kCanvasCentre);
+        canvas->transform().SetPosition({360, 640});
         canvas->transform().SetSize({720, 1280});
         parts = CombatScene::Build(canvas, CombatSceneValues::Load().Value());
         ReActUI::Create(canvas);
@@ -151,7 +151,12 @@ void BM_TapFrameOverPlainFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::LogCapture quiet;
     const CommandLine line = HeadlessLine(0);
-    GameWorld world(line);
+    auto made = GameWorld::Create(line);
+    if (!made) {
+        state.SkipWithError(made.Error().c_str());
+        return;
+    }
+    GameWorld& world = *made.Value();
     for (int frame = 1; frame <= 60 * HeadlessRunner::kFramesPerSecond; ++frame) {
         if (frame % (HeadlessRunner::kFramesPerSecond / 5) == 0) engine::Input::PressPointer(world.NextTapPoint());
         world.WaitForStartupReply();
@@ -185,7 +190,12 @@ void BM_HeadlessHour(benchmark::State& state) {
     double wall = 0;
     double allocationsPerFrame = 0;
     for (auto _ : state) {
-        GameWorld world(line);
+        auto made = GameWorld::Create(line);
+        if (!made) {
+            state.SkipWithError(made.Error().c_str());
+            return;
+        }
+        GameWorld& world = *made.Value();
         const uint64_t before = bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         const platform::Json report = HeadlessRunner(world, line).Run();

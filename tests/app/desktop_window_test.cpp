@@ -1,19 +1,29 @@
-// Drives the real window loop on SDL's display-less video driver: mouse clicks reach the game as taps
-// on the canvas point under them, Esc as the back key, and closing the window ends the loop.
+// Drives the real window loop on SDL's display-less video driver: the window runs the start-up from
+// its title (a guest login by mouse clicks, the tutorial clicked through), mouse clicks reach the
+// game as taps on the canvas point under them, Esc is the back key, and closing the window ends the
+// loop.
 
 #include "app/desktop_window.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "app/scene_renderer.h"
 #include "combat/berserker_rage.h"
+#include "combat/player_combat.h"
 #include "engine/input.h"
+#include "server/server_time.h"
+#include "shell/dialog.h"
+#include "startup/game_initialize.h"
+#include "state/item_table.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -28,6 +38,37 @@ protected:
 
     void Steps(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(window.Step(kFrame));
+    }
+    // Steps until the condition holds, letting the server's replies arrive in wall time.
+    bool StepUntil(const std::function<bool()>& condition, int limit = 4000) {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            if (!window.Step(kFrame)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    // A click at the middle of the named control on screen.
+    bool Click(std::string_view name) {
+        engine::GameObject* object = Find(name);
+        if (object == nullptr) return false;
+        const SDL_Point at = WindowPoint(object->transform().worldRect().center());
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+        return window.Step(kFrame) && window.Step(kFrame);
+    }
+    engine::GameObject* Find(std::string_view name) const {
+        std::function<engine::GameObject*(engine::GameObject*)> in = [&](engine::GameObject* o) {
+            if (!o->activeInHierarchy()) return static_cast<engine::GameObject*>(nullptr);
+            if (o->name() == name) return o;
+            for (engine::GameObject* child : o->children()) {
+                if (engine::GameObject* found = in(child)) return found;
+            }
+            return static_cast<engine::GameObject*>(nullptr);
+        };
+        for (engine::GameObject* root : world->scene().roots()) {
+            if (engine::GameObject* found = in(root)) return found;
+        }
+        return nullptr;
     }
 
     // The window point over a canvas point (the canvas fills the 450 x 800 window).
@@ -54,28 +95,41 @@ protected:
         Push(event);
     }
 
-    static CommandLine TestLine() {
-        CommandLine line;
-        line.dataDir = (std::filesystem::temp_directory_path() /
-                        ("idlethrow-window-test-" + std::to_string(getpid())))
-                           .string();
-        return line;
-    }
-    ~DesktopWindowTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(line.dataDir, ignored);
+    CommandLine TestLine() const {
+        CommandLine made;
+        made.dataDir = folder.path().string();
+        return made;
     }
 
+    testsupport::TestFolder folder;
     CommandLine line = TestLine();
-    GameWorld world{line};
-    DesktopWindow window{world};
+    std::unique_ptr<GameWorld> world = std::move(GameWorld::Create(line).Value());
+    DesktopWindow window{*world};
 };
 
-TEST_F(DesktopWindowTest, AClickOnTheFieldIsATapShotAndEscIsTheBackKey) {
+TEST_F(DesktopWindowTest, TheWindowRunsTheStartUpThenAClickIsATapShotAndEscIsTheBackKey) {
     ASSERT_TRUE(window.Open());
-    Steps(120);  // the first wave has come on
+    const GameInitialize* init = GameInitialize::Instance();
+    // Time and version check: the live guest button shows, then its click and the warning's confirm.
+    ASSERT_TRUE(StepUntil([this] { return Find("Spt_AppleLogin_Real") != nullptr; }));
+    EXPECT_TRUE(ServerTime::I()->isSet()) << "the time check was answered";
+    ASSERT_TRUE(Click("Spt_AppleLogin_Real"));
+    ASSERT_TRUE(Click("Btn_GuestConfirm"));
+    // Table download, the new player's first save, entering with the tutorial clicked through.
+    ASSERT_TRUE(StepUntil([&] {
+        if (Dialog::i()->isCoPlay) {
+            PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint({360, 300}));
+            PushMouse(SDL_MOUSEBUTTONUP, WindowPoint({360, 300}));
+        }
+        return init->isEntered();
+    }));
+    EXPECT_EQ(init->loginType, GameInitialize::kLoginGuest);
+    EXPECT_FALSE(ItemTable::Instance()->equip_list.empty()) << "the tables came from the server";
+    // A wave is on the field (no stage start or clear running).
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    ASSERT_TRUE(StepUntil([combat] { return !combat->isStageInitialize && !combat->isStageClearAnimate; }));
 
-    const engine::Vector2 field = world.fieldTapPoint();
+    const engine::Vector2 field = world->fieldTapPoint();
     BerserkerRage* rage = BerserkerRage::Instance();
     ASSERT_NE(rage, nullptr);
     const float before = rage->value;

@@ -1,5 +1,5 @@
-// The screenshot mode: a few simulated seconds of the real game drawn into a canvas-sized PNG with no
-// display, showing more than a blank background.
+// The screenshot mode: half a minute of the real game (title, guest login, tutorial, play) drawn into
+// a canvas-sized PNG with no display, showing more than a blank background.
 
 #include "app/screenshot.h"
 
@@ -22,13 +22,14 @@ TEST(ScreenshotTest, WritesACanvasSizedPictureOfThePlayingGame) {
         std::filesystem::temp_directory_path() / ("idlethrow-screenshot-test-" + std::to_string(getpid()));
     CommandLine line;
     line.mode = CommandLine::Mode::Screenshot;
-    line.seconds = 5;
+    line.seconds = 30;
     line.dataDir = folder.string();
     const std::string file = (folder / "frame.png").string();
     {
-        GameWorld world(line);
-        HeadlessRunner(world, line).Run();
-        ASSERT_TRUE(WriteScreenshot(world.scene(), file));
+        auto world = GameWorld::Create(line);
+        ASSERT_TRUE(world.Ok()) << world.Error();
+        HeadlessRunner(*world.Value(), line).Run();
+        ASSERT_TRUE(WriteScreenshot(world.Value()->scene(), file));
     }
 
     SDL_Surface* picture = IMG_Load(file.c_str());

@@ -53,7 +53,7 @@ TEST_F(BerserkerRageTest, TheFiveHundredthShotStartsRageWithItsLookSoundAndAttac
     EXPECT_EQ(Plays("sfx_rage_mode_start"), 1);
     EXPECT_EQ(record().dmg_ATK_last, LastAttack(true));
     EXPECT_GT(record().dmg_ATK_last, normal);
-    ASSERT_NE(player->isRageMode, nullptr);
+    ASSERT_TRUE(player->isRageMode);
     EXPECT_TRUE(player->isRageMode());
 }
 

@@ -167,7 +167,7 @@ class PetSceneTest : public ::testing::Test {
         EXPECT_TRUE(text.has_value());
         if (!text) return false;
         const platform::Status loaded =
-            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, attendance});
+            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, etc->AttendList});
         EXPECT_TRUE(loaded.Ok()) << loaded.Error();
         return loaded.Ok();
     }

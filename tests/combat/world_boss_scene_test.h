@@ -148,7 +148,7 @@ class WorldBossSceneTest : public ::testing::Test {
         EXPECT_TRUE(text.has_value());
         if (!text) return false;
         const platform::Status loaded =
-            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, attendance});
+            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, etc->AttendList});
         EXPECT_TRUE(loaded.Ok()) << loaded.Error();
         return loaded.Ok();
     }

@@ -117,7 +117,9 @@ class SparseTablesGame : public testing::Test {
         engine::Resources::SetFolder(DataFolderWith(cut));
         line.mode = CommandLine::Mode::Headless;
         line.dataDir = FreshFolder("player").string();
-        world = std::make_unique<GameWorld>(line);
+        auto made = GameWorld::Create(line);
+        ASSERT_TRUE(made.Ok()) << made.Error();
+        world = std::move(made.Value());
         Play(60);
         const GameInitialize* init = GameInitialize::Instance();
         ASSERT_NE(init, nullptr);

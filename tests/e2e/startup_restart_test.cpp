@@ -45,14 +45,14 @@ RunResult PlayHeadless(const std::filesystem::path& folder) {
     line.mode = CommandLine::Mode::Headless;
     line.seconds = kRunSeconds;
     line.dataDir = folder.string();
-    GameWorld world(line);
+    auto world = GameWorld::Create(line);
+    EXPECT_TRUE(world.Ok()) << world.Error();
     RunResult result;
-    result.line = HeadlessRunner(world, line).Run();
+    if (!world) return result;
+    result.line = HeadlessRunner(*world.Value(), line).Run();
     if (const GameInitialize* init = GameInitialize::Instance()) result.loginType = init->loginType;
-    if (const ServerLink* link = ServerLink::Instance()) {
-        result.localServer = link->isLocalServer();
-        result.baseUrl = link->BaseUrl();
-    }
+    result.localServer = world.Value()->localServer() != nullptr;
+    if (const ServerLink* link = ServerLink::Instance()) result.baseUrl = link->BaseUrl();
     return result;
 }
 

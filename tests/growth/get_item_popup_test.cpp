@@ -25,7 +25,10 @@ class PopupWaiter : public engine::Component {
 
 class GetItemPopupTest : public growthtest::GrowthSceneTest {
   protected:
-    GetItemPopupTest() { RunFrames(1); }
+    GetItemPopupTest() {
+        popup->AnswerHudAndCombat();
+        RunFrames(1);
+    }
 
     std::vector<std::string> QueuedNames() const {
         std::vector<std::string> names;

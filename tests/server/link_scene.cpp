@@ -7,7 +7,9 @@
 #include "platform/file_io.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "shell/clock_panels.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "state/table_loader.h"
 
@@ -48,7 +50,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     const auto dump =
         platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
     EXPECT_TRUE(dump.Ok()) << dump.Error();
-    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, attendance});
+    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, etc->AttendList});
     EXPECT_TRUE(loaded.Ok()) << loaded.Error();
 
     // Combat only holds the pause flag here; its frame work stays off.
@@ -56,7 +58,9 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     combat->SetEnabled(false);
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    clock = ServerTime::Create(canvas);
+    // The clock writes into the away reward panel, whose OK label follows the language.
+    clock = ServerTime::Create(
+        canvas, ClockPanels::Create(canvas, canvas, *LocalizationUpdateComponentText::Create(canvas)));
     init = GameInitialize::Create(canvas);
     init->FirstLoginScreen->SetActive(false);
     cover = DBConnectBlack::Create(canvas);
@@ -65,15 +69,15 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     player->DefaultUserDataLoad(false);
     player->SetUserIds("player-1", "aes-player-1");
 
-    ServerLink::Options options{
-        .settings = TestSettings(),
-        .localDatabase =
-            TempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db"),
-        .localTables = std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json",
-        .client = std::move(client)};
-    if (options.client) options.settings.server_url_test = "http://fake.invalid/";
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(options.localDatabase.string() + suffix);
+    ServerLink::Options options{.settings = TestSettings(), .client = std::move(client)};
+    if (options.client) {
+        options.settings.server_url_test = "http://fake.invalid/";
+    } else {
+        server = std::make_unique<testsupport::TestServer>(
+            testsupport::TestServer::Options{.tables = testsupport::TestServer::SmallTables(),
+                                             .settings = TestSettings(),
+                                             .clock = {}});
+        options.settings = server->Settings();
     }
     link = ServerLink::Create(services, std::move(options));
     const auto opened = link->Open();

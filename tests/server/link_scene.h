@@ -14,6 +14,7 @@
 #include "combat/player_combat.h"
 #include "engine/scene.h"
 #include "localserver/local_server.h"
+#include "tests/support/test_server.h"
 #include "platform/fake_http_client.h"
 #include "platform/manual_calendar_clock.h"
 #include "server/link_settings.h"
@@ -54,6 +55,8 @@ class LinkScene {
     bool combatPaused() const { return combat->isCombatPause; }
 
     platform::ManualCalendarClock calendar;
+    // The local server the link talks to, unless a scripted client stands in; it outlives the scene.
+    std::unique_ptr<testsupport::TestServer> server;
     engine::Scene scene;
     PlayerData* player = nullptr;
     ItemTable* items = nullptr;

@@ -63,7 +63,7 @@ TEST(ReplyState, EachStateWordGivesItsNoticeAndPausesCombat) {
         SCOPED_TRACE(c.reply);
         LinkScene s;
         s.init->GATEWAY_STATE = "before";
-        s.link->localServer()->InjectFault("SAVE", localserver::Fault::Answer(c.reply));
+        s.server->server().InjectFault("SAVE", localserver::Fault::Answer(c.reply));
         ASSERT_TRUE(s.SaveAndWait());
 
         EXPECT_EQ(s.TitleNoticeText(), c.titleText);
@@ -95,7 +95,7 @@ TEST(ReplyState, TheUpdateNoticeOpensTheStorePageAndStaysOpen) {
     LinkScene s;
     std::string opened;
     s.init->marketLink = "market://details?id=idlethrow";
-    s.init->openUrl = [&](const std::string& url) { opened = url; };
+    s.init->links.openUrl = [&](const std::string& url) { opened = url; };
     EXPECT_TRUE(GameUtil::CheckServerState("UpdateNoticeChecker", "UdateReqire"));
     s.init->Notice_button_confirm->Click();
     EXPECT_EQ(opened, "market://details?id=idlethrow");
@@ -106,7 +106,7 @@ TEST(ReplyState, TheUpdateNoticeOpensTheStorePageAndStaysOpen) {
 TEST(ReplyState, TheLoginFailedNoticeOffersARetry) {
     LinkScene s;
     int logins = 0;
-    s.init->startLogin = [&] { ++logins; };
+    s.init->links.startLogin = [&] { ++logins; };
     s.cover->Black_Show(true);
     GameUtil::ShowLoginFailed();
     EXPECT_EQ(s.TitleNoticeText(), T("UI_ETC_001"));

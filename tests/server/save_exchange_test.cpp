@@ -93,7 +93,7 @@ TEST(SaveExchange, TransportFailuresAndRepliesThatAreNotSaveRepliesShowTheNetwor
                                   Failure::Refusal}) {
         SCOPED_TRACE(static_cast<int>(failure));
         LinkScene s;
-        localserver::LocalServer& server = *s.link->localServer();
+        localserver::LocalServer& server = s.server->server();
         const int port = server.Port();
         switch (failure) {
             case Failure::Stopped:

@@ -47,7 +47,7 @@ TEST_F(LocalServerPurchaseTest, PurchasedGiftsAndTheBonusWaitInTheServerMailbox)
     diaCard.puchase_dia_value = 10;
     diaCard.Gift_Soul = 40;
     Build({card, diaCard});
-    ASSERT_TRUE(link->isLocalServer());
+    ASSERT_NE(server, nullptr);
 
     record().dia = 10;
     shop.cards[1]->BuyWithDia();

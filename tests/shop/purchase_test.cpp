@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "server/net_const.h"
 #include "server/user_data_forms.h"
 #include "shell/game_util_text.h"
 #include "shop/shop_products.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "server/net_const.h"
 #include "server/sales_data.h"
 #include "server/toast_manger.h"
 #include "tests/shop/shop_test_scene.h"

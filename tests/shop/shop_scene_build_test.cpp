@@ -21,6 +21,7 @@ TEST_F(ShopSceneBuildTest, HiddenRowsGetNoCardAndALanguageChangeRedrawsThePrices
     shown.PackagePrice = PriceTier::_12000;
     shown.etcValue = "0";
     Build({notDisplayed, hidden, shown});
+    texts->links.shopCards = &ShopCardReceiver::InitAll;  // as the shop's build step links them
     ASSERT_EQ(shop.cards.size(), 1u);
     EXPECT_EQ(shop.cards[0]->Price_PI->text, "9.99$");
     texts->SetLanguage("KR");

@@ -12,6 +12,7 @@
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
 #include "shop/shop_products.h"
+#include "server/toast_manger.h"
 #include "social/mailbox.h"
 #include "state/table_loader.h"
 
@@ -71,7 +72,7 @@ ShopTest::ShopTest(bool localServer)
     const auto dump =
         platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
     EXPECT_TRUE(dump.Ok()) << dump.Error();
-    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, attendance});
+    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, etc->AttendList});
     EXPECT_TRUE(loaded.Ok()) << loaded.Error();
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
@@ -92,15 +93,15 @@ ShopTest::ShopTest(bool localServer)
 
     ServerLink::Options options{.settings = Settings(), .client = http};
     if (localServer) {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        options.settings.server_url_test.clear();
+        server = std::make_unique<testsupport::TestServer>(
+            testsupport::TestServer::Options{.settings = Settings()});
+        options.settings = server->Settings();
         options.client = nullptr;
-        options.localDatabase = TempFolder() / (name + ".db");
-        options.localTables = std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json";
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(options.localDatabase.string() + suffix);
     }
     link = ServerLink::Create(services, std::move(options));
+    toast = services->AddComponent<ToastManger>();
+    toast->links.projectVersion = [this] { return init->projectVersion; };
+    toast->links.loginType = [this] { return init->loginType; };
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
     // Every request is answered (an empty 200) unless a test scripts otherwise.

@@ -12,6 +12,7 @@
 #include "combat/player_combat.h"
 #include "engine/recording_audio_backend.h"
 #include "engine/scene.h"
+#include "tests/support/test_server.h"
 #include "growth/get_item_popup.h"
 #include "platform/fake_http_client.h"
 #include "platform/local_in_app_store.h"
@@ -19,6 +20,7 @@
 #include "platform/logging_offerwall.h"
 #include "platform/manual_calendar_clock.h"
 #include "server/server_link.h"
+#include "server/toast_manger.h"
 #include "server/server_time.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
@@ -67,13 +69,14 @@ class ShopTest : public ::testing::Test {
     std::shared_ptr<platform::LoggingAttribution> attribution =
         std::make_shared<platform::LoggingAttribution>();
     std::shared_ptr<platform::LoggingOfferwall> offerwall = std::make_shared<platform::LoggingOfferwall>();
+    // The local server of the tests that use one; it outlives the scene.
+    std::unique_ptr<testsupport::TestServer> server;
     engine::Scene scene;
     engine::GameObject* canvas = nullptr;
     PlayerData* player = nullptr;
     ItemTable* items = nullptr;
     ETCTable* etc = nullptr;
     DungeonTable* dungeons = nullptr;
-    std::vector<AttendData> attendance;
     PlayerCombat* combat = nullptr;
     ServerTime* clock = nullptr;
     GameInitialize* init = nullptr;
@@ -81,6 +84,7 @@ class ShopTest : public ::testing::Test {
     ReActUI* hud = nullptr;
     GetItemPopup* popup = nullptr;
     ServerLink* link = nullptr;
+    ToastManger* toast = nullptr;
     ::ShopScene::Components shop{};
 };
 

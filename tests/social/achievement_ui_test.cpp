@@ -19,6 +19,7 @@ class AchievementUITest : public SocialTestScene {
         AddRow(0, "UI_DEFAULT_038");
         AddRow(1, "UI_DEFAULT_038");
         record().AchArray.assign(2, 0);
+        panel->AnswerHud(*hud);
         RunFrames(1);
     }
     void AddRow(int32_t index, const char* key) {

@@ -51,7 +51,7 @@ class AttendManagerTest : public SocialServerScene {
     }
     void Check() {
         manager->Init_AttendManger();
-        ASSERT_TRUE(RunUntil([&] { return coversShown == 0; }));
+        ASSERT_TRUE(RunUntil([&] { return !CoverShown(); }));
     }
     AttendReceiver* Today() {
         return manager->AttendReceiver_List[static_cast<size_t>(manager->saveDayIndex)];
@@ -181,9 +181,9 @@ TEST_F(ScriptedAttendTest, ClaimWithAnUnreadableRecordSendsAndGrantsNothing) {
     fake->On({.field = "FTYPE", .value = "ATTENDCHK"}).Reply("First Day");
     Today()->GetPriceButton();
     RunFrames(40 * 9);
-    EXPECT_EQ(coversShown, 1);  // held until ten seconds after the record was read
+    EXPECT_TRUE(CoverShown());  // held until ten seconds after the record was read
     RunFrames(40 * 2);
-    EXPECT_EQ(coversShown, 0);
+    EXPECT_FALSE(CoverShown());
     EXPECT_EQ(record().dia, 0);
     for (const platform::FakeRequest& request : fake->Requests()) {
         EXPECT_NE(*request.Field("FTYPE"), "ATTENDREQUEST");

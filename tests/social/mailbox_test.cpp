@@ -27,13 +27,13 @@ class MailboxTest : public SocialServerScene {
     void Deliver(const std::vector<MAIL>& mails) {
         for (const MAIL& mail : mails) {
             mailbox->Connect_Mail(mail);
-            ASSERT_TRUE(RunUntil([&] { return coversShown == 0; }));
+            ASSERT_TRUE(RunUntil([&] { return !CoverShown(); }));
         }
         Fetch();
     }
     void Fetch() {
         mailbox->SERVER_MailCheck();
-        ASSERT_TRUE(RunUntil([&] { return Idle() && coversShown == 0; }));
+        ASSERT_TRUE(RunUntil([&] { return Idle() && !CoverShown(); }));
     }
     int FilledRows() const {
         int filled = 0;
@@ -62,7 +62,7 @@ TEST_F(MailboxTest, SingleClaimCreditsOnceTheServerConfirmsAndSaves) {
     Deliver({DiaMail(40), DiaMail(2)});
     const int32_t saves = player->SaveRequestCount();
     mailbox->list[0]->ReceiveTicket();
-    ASSERT_TRUE(RunUntil([&] { return coversShown == 0 && Idle(); }));
+    ASSERT_TRUE(RunUntil([&] { return !CoverShown() && Idle(); }));
     ASSERT_EQ(mailbox->Mail.size(), 1u);
     EXPECT_EQ(record().dia, 40);
     EXPECT_EQ(mailbox->Mail[0].GiftAction, "ACTION_DIA_2");
@@ -74,7 +74,7 @@ TEST_F(MailboxTest, ClaimingAMailTwiceCreditsItOnce) {
     MailReceiver* row = mailbox->list[0];
     row->ReceiveTicket();
     row->ReceiveTicket();  // before the list comes back: the server no longer holds the mail
-    ASSERT_TRUE(RunUntil([&] { return coversShown == 0 && Idle(); }));
+    ASSERT_TRUE(RunUntil([&] { return !CoverShown() && Idle(); }));
     EXPECT_EQ(record().dia, 40);
     EXPECT_TRUE(mailbox->Mail.empty());
     EXPECT_EQ(FilledRows(), 0);
@@ -87,7 +87,7 @@ TEST_F(MailboxTest, ClaimAllTakesTheShownRowsOnly) {
     EXPECT_EQ(FilledRows(), 10);
     mailbox->isCanAllMailRecieve = 0;
     mailbox->AllMail_Receive();
-    ASSERT_TRUE(RunUntil([&] { return coversShown == 0 && Idle(); }));
+    ASSERT_TRUE(RunUntil([&] { return !CoverShown() && Idle(); }));
     EXPECT_EQ(record().dia, 55);  // 1 + 2 + ... + 10
     ASSERT_EQ(mailbox->Mail.size(), 2u);
     EXPECT_EQ(mailbox->Mail[0], mails[10]);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "growth/growth_services.h"
-#include "social/network_cover.h"
 #include "tests/social/social_test_scene.h"
 
 namespace socialtest {
@@ -11,9 +10,9 @@ namespace {
 
 class SocialSceneBuildTest : public SocialTestScene {};
 
-TEST_F(SocialSceneBuildTest, PanelsStartHiddenAndTakeOverTheirLinks) {
-    bool covered = false;
-    const SocialScene::Components built = SocialScene::Build(canvas, [&](bool on) { covered = on; });
+TEST_F(SocialSceneBuildTest, PanelsStartHiddenAndTheMailMarkAnswersTheClock) {
+    const SocialScene::Components built = SocialScene::Build(canvas);
+    built.mailbox->AnswerClock(*clock);
     RunFrames(1);
     EXPECT_FALSE(built.achievements->pivot->activeSelf());
     EXPECT_FALSE(built.attendance->Group_DailyGift->activeSelf());
@@ -26,11 +25,6 @@ TEST_F(SocialSceneBuildTest, PanelsStartHiddenAndTakeOverTheirLinks) {
     ASSERT_TRUE(clock->showMailMark);
     clock->showMailMark(true);
     EXPECT_TRUE(built.mailbox->Spt_NewMark->activeSelf());
-    ASSERT_TRUE(hud->links.refreshAchievementRow);
-    NetworkCover::Show();
-    EXPECT_TRUE(covered);
-    NetworkCover::Hide();
-    EXPECT_FALSE(covered);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ SocialServerScene::SocialServerScene(std::shared_ptr<platform::HttpClient> clien
     player->SetUserIds("player-1", "aes-player-1");
     link =
         ServerLink::Create(scene.CreateObject("ServerLink"),
-                           {.settings = settings, .localDatabase = {}, .localTables = {}, .client = client});
+                           {.settings = settings, .client = client});
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
 }

@@ -1,6 +1,5 @@
 #include "tests/social/social_test_scene.h"
 
-#include "social/network_cover.h"
 
 namespace socialtest {
 
@@ -11,7 +10,6 @@ SocialTestScene::SocialTestScene() {
     scene.MakeCurrent();
     // Combat's own frame is not under test: it only answers the pause questions.
     combat->SetEnabled(false);
-    NetworkCover::show = [this](bool on) { coversShown += on ? 1 : -1; };
     for (int32_t index = 0; index < kEquipRows; ++index) {
         std::shared_ptr<Equip> row;
         if (index == kPetRow) {
@@ -37,7 +35,6 @@ SocialTestScene::SocialTestScene() {
 }
 
 SocialTestScene::~SocialTestScene() {
-    NetworkCover::show = nullptr;
     Localization::Reset();
     engine::PlayerPrefs::DeleteAll();
 }

@@ -22,6 +22,7 @@
 #include "state/item_table.h"
 #include "state/pet.h"
 #include "state/player_data.h"
+#include "startup/db_connect_black.h"
 #include "state/recorvery_system.h"
 
 namespace socialtest {
@@ -42,8 +43,8 @@ class SocialTestScene : public ::testing::Test {
     std::string Text(const char* key) const { return Localization::GetText(key); }
     size_t PopupCount() const { return popup->queue().size(); }
 
-    // Covers shown and not yet hidden.
-    int coversShown = 0;
+    // The network cover shows.
+    bool CoverShown() const { return cover->black->activeSelf(); }
     engine::Scene scene;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     PlayerData* player = scene.CreateObject("PlayerData")->AddComponent<PlayerData>();
@@ -56,6 +57,7 @@ class SocialTestScene : public ::testing::Test {
     SpriteLoader* sprites = SpriteLoader::Create(canvas);
     RecorverySystem* recovery = RecorverySystem::Create(canvas);
     GetItemPopup* popup = GetItemPopup::Create(canvas);
+    DBConnectBlack* cover = DBConnectBlack::Create(canvas);
 };
 
 }  // namespace socialtest

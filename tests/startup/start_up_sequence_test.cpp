@@ -49,7 +49,7 @@ TEST(StartUpSequence, AGuestReachesPlayThroughTheServerInOrder) {
         SCOPED_TRACE(c.name);
         StartupScene world;
         if (!c.newPlayer) world.On("LOAD").Reply(StartupScene::SavedEnvelope(StoredRecord(world)));
-        world.init->links.autoLogin = GameInitialize::kLoginGuest;
+        world.init->autoLogin = GameInitialize::kLoginGuest;
         ASSERT_TRUE(world.RunTappingUntilEntered()) << world.TitleNoticeText() << world.MessageText();
 
         // Play saves from here on (the away reward, the periodic save).
@@ -94,7 +94,7 @@ TEST(StartUpSequence, AStateWordAtTheVersionCheckStopsTheTitle) {
         SCOPED_TRACE(c.reply);
         StartupScene world;
         world.On("VersionCheck").Reply(c.reply);
-        world.init->links.autoLogin = GameInitialize::kLoginGuest;
+        world.init->autoLogin = GameInitialize::kLoginGuest;
         // Past the timed start too: a late verdict must still leave the login hidden.
         world.RunFrames(200);
 
@@ -135,7 +135,7 @@ TEST(StartUpSequence, TheLiveLoginButtonsShowOnceTheTimedStartAndTheVerdictHaveB
 TEST(StartUpSequence, AnUpdateHintLetsTheTitleGoOn) {
     StartupScene world;
     world.On("VersionCheck").Reply(std::string(NetConst::STATE_PASS_UdateReqire));
-    world.init->links.autoLogin = GameInitialize::kLoginGuest;
+    world.init->autoLogin = GameInitialize::kLoginGuest;
     ASSERT_TRUE(world.RunTappingUntilEntered());
     EXPECT_TRUE(world.init->STATE_PASS_UdateReqire->activeSelf());
 }
@@ -161,7 +161,7 @@ TEST(StartUpSequence, AnUnreadableTableDumpOffersARetryThatLogsInAgain) {
     platform::Json partial = platform::ParseJson(world.tablesDump).Value();
     partial.erase("ATTEND");
     world.On("LOADDB").Reply(platform::DumpJson(partial)).Times(1);
-    world.init->links.autoLogin = GameInitialize::kLoginGuest;
+    world.init->autoLogin = GameInitialize::kLoginGuest;
     ASSERT_TRUE(world.RunUntil([&] { return !world.TitleNoticeText().empty(); }));
     EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck", "LOADDB"}));
     EXPECT_FALSE(world.init->isEntered());
@@ -179,7 +179,7 @@ TEST(StartUpSequence, AnUnreadableTableDumpOffersARetryThatLogsInAgain) {
 
 TEST(StartUpSequence, ANewPlayerStartsWithTheTwoStartingItemsAndSavesThemFirst) {
     StartupScene world;
-    world.init->links.autoLogin = GameInitialize::kLoginGuest;
+    world.init->autoLogin = GameInitialize::kLoginGuest;
     ASSERT_TRUE(world.RunTappingUntilEntered());
 
     const PlayerSaveData& record = world.player->saveData();
@@ -202,7 +202,7 @@ TEST(StartUpSequence, AStoredRecordIsTakenOverWithTheSaveTimeInServerForm) {
     StartupScene world;
     const PlayerSaveData stored = StoredRecord(world);
     world.On("LOAD").Reply(StartupScene::SavedEnvelope(stored));
-    world.init->links.autoLogin = GameInitialize::kLoginGuest;
+    world.init->autoLogin = GameInitialize::kLoginGuest;
     ASSERT_TRUE(world.RunTappingUntilEntered());
 
     EXPECT_EQ(world.player->saveData().stage, 42);
@@ -218,7 +218,7 @@ TEST(StartUpSequence, AnUnreadableUserReplyStopsWithAMessage) {
         SCOPED_TRACE(reply);
         StartupScene world;
         world.On("LOAD").Reply(reply);
-        world.init->links.autoLogin = GameInitialize::kLoginGuest;
+        world.init->autoLogin = GameInitialize::kLoginGuest;
         ASSERT_TRUE(world.RunUntil([&] { return !world.MessageText().empty(); }));
         EXPECT_EQ(world.MessageText(), Localization::GetText("UI_NOTICE_010"));
         world.RunFrames(200);
@@ -243,7 +243,7 @@ TEST(StartUpSequence, ADamagedRecordOffersRecoveryAndNeverPlays) {
         PlayerSaveData stored = StoredRecord(world);
         c.damage(stored);
         world.On("LOAD").Reply(StartupScene::SavedEnvelope(stored));
-        world.init->links.autoLogin = GameInitialize::kLoginGuest;
+        world.init->autoLogin = GameInitialize::kLoginGuest;
         ASSERT_TRUE(world.RunUntil([&] { return !world.MessageText().empty(); }));
         EXPECT_EQ(world.MessageText(), Localization::GetText("UI_ETC_127"));
         world.RunFrames(400);
@@ -273,7 +273,7 @@ TEST(StartUpSequence, TheTutorialPlaysForEveryRecordThatHasNotSeenIt) {
             stored.isTutorial = c.seen;
             world.On("LOAD").Reply(StartupScene::SavedEnvelope(stored));
         }
-        world.init->links.autoLogin = GameInitialize::kLoginGuest;
+        world.init->autoLogin = GameInitialize::kLoginGuest;
         // Without taps the talk box holds the entry at its first line.
         const bool talked = world.RunUntil([&] {
             return world.dialog->isCoPlay || world.init->isEntered();
@@ -313,7 +313,7 @@ TEST(StartUpSequence, APlatformLoginUsesTheAccountIdAndItsCipher) {
     StartupScene world;
     ScriptedSignIn account;
     world.init->links.signIn = account.Service();
-    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    world.init->autoLogin = GameInitialize::kLoginGoogle;
     ASSERT_TRUE(world.RunTappingUntilEntered());
     EXPECT_EQ(world.player->UserID(), "platform-5");
     const auto cipher = AesText::Encrypt("platform-5", NetConst::AESKEY());
@@ -330,7 +330,7 @@ TEST(StartUpSequence, NoLogLineOfALoginShowsTheIdOrItsCipher) {
         StartupScene world;
         ScriptedSignIn account;
         world.init->links.signIn = account.Service();
-        world.init->links.autoLogin = kind;
+        world.init->autoLogin = kind;
         engine::LogCapture log;
         ASSERT_TRUE(world.RunTappingUntilEntered());
         const std::string id = world.player->UserID();
@@ -351,7 +351,7 @@ TEST(StartUpSequence, ARefusedSignInOffersARetryThatSignsIn) {
     // The first sign-in and the re-sign-in it leads to are refused; the player's retry is accepted.
     account.answer = [](int call) { return call > 2; };
     world.init->links.signIn = account.Service();
-    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    world.init->autoLogin = GameInitialize::kLoginGoogle;
     ASSERT_TRUE(
         world.RunUntil([&] { return world.TitleNoticeText() == Localization::GetText("UI_ETC_012"); }));
     EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
@@ -368,7 +368,7 @@ TEST(StartUpSequence, ARefusedConfirmingSignInForgetsTheLoginKind) {
     ScriptedSignIn account;
     account.answer = [](int call) { return call == 1; };
     world.init->links.signIn = account.Service();
-    world.init->links.autoLogin = GameInitialize::kLoginGoogle;
+    world.init->autoLogin = GameInitialize::kLoginGoogle;
     ASSERT_TRUE(world.RunUntil([&] { return !world.MessageText().empty(); }));
     EXPECT_EQ(world.MessageText(), Localization::GetText("UI_NOTICE_010"));
     world.notice->YES->Click();

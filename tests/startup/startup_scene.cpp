@@ -76,7 +76,6 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     clock = ServerTime::Create(canvas);
     init = GameInitialize::Create(canvas);
-    init->links.attendance = &attendance;
     init->links.deviceId = [] { return std::string(kDeviceId); };
     DBConnectBlack::Create(canvas);
     notice = Notice::Create(canvas);

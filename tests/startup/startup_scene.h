@@ -59,7 +59,6 @@ class StartupScene {
     platform::ManualCalendarClock calendar;
     engine::Scene scene;
     PlayerData* player = nullptr;
-    std::vector<AttendData> attendance;
     ServerTime* clock = nullptr;
     GameInitialize* init = nullptr;
     Notice* notice = nullptr;

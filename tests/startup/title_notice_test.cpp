@@ -62,7 +62,7 @@ TEST_F(StartupTest, TheReviewAnswerIsKeptAndTheStorePageOpens) {
     engine::PlayerPrefs::DeleteKey(GameInitialize::kReviewPrefKey);
     std::string opened;
     init->storeWebLink = "https://store.example/idlethrow";
-    init->openUrl = [&](const std::string& url) { opened = url; };
+    init->links.openUrl = [&](const std::string& url) { opened = url; };
     init->SetNotice(
         "review?", "yes", [this] { init->GameAppPage(); }, "later", [this] { init->Action_NoticeClose(); });
     init->Notice_button_confirm->Click();

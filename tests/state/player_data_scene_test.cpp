@@ -27,7 +27,7 @@ class PlayerDataSceneTest : public testing::Test {
     }
 
     void LoadTables() {
-        auto status = TableLoader::LoadDump(FixtureDump(), {*items, *etc, *dungeons, attendance});
+        auto status = TableLoader::LoadDump(FixtureDump(), {*items, *etc, *dungeons, etc->AttendList});
         ASSERT_TRUE(status.Ok()) << status.Error();
     }
 

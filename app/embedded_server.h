@@ -1,0 +1,31 @@
+#pragma once
+// The local game server started inside the game's process when no server address is set: a free
+// loopback port, its database in the data folder, the table dump from the resources.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/result.h"
+#include "server/link_settings.h"
+
+namespace localserver {
+class LocalServer;
+}
+
+class EmbeddedServer {
+  public:
+    static constexpr const char* kDatabaseName = "local_server.db";
+
+    // Starts the server and points `settings` at it; `database` empty means kDatabaseName in `folder`.
+    static platform::Result<std::unique_ptr<EmbeddedServer>> Start(LinkSettings& settings,
+                                                                   const std::filesystem::path& folder);
+    ~EmbeddedServer();
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+    localserver::LocalServer& server() { return *server_; }
+
+  private:
+    explicit EmbeddedServer(std::unique_ptr<localserver::LocalServer> server);
+    std::unique_ptr<localserver::LocalServer> server_;
+};

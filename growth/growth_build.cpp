@@ -1,0 +1,35 @@
+#include "growth/growth_build.h"
+
+#include "combat/player_skel_contorl.h"
+#include "growth/get_item_popup.h"
+#include "growth/item_receiver.h"
+#include "growth/growth_scene.h"
+#include "growth/rebirth_system.h"
+#include "growth/select_item.h"
+#include "server/server_time.h"
+
+namespace {
+
+platform::DateTime ServerNow() {
+    const ServerTime* clock = ServerTime::I();
+    return clock != nullptr ? clock->ServerTime_Offest : platform::DateTime{};
+}
+
+}  // namespace
+
+GrowthBuild::Made GrowthBuild::Build(const UiLayers& layers, PlayerSkelContorl& heroine,
+                                     std::function<void(const std::string&)> logEvent) {
+    const GrowthScene::Components growth = GrowthScene::Build(layers.windows, layers.popups);
+    growth.codex->links.wearCostume = [&heroine](const std::string& skin) { heroine.ApplyNewAttachment(skin); };
+    growth.codex->links.serverNow = &ServerNow;
+    growth.rebirth->links.serverNow = &ServerNow;
+    growth.rebirth->links.logEvent = std::move(logEvent);
+    SelectItem* codex = growth.codex;
+    const auto initCodexDetail = [codex] {
+        // The detail view reads the panel's parts, so the panel shows while it is set.
+        codex->pivot_Group_Index->SetActive(true);
+        if (!codex->ReceiverList.empty()) codex->Init(codex->ReceiverList.front()->myData);
+        codex->pivot_Group_Index->SetActive(false);
+    };
+    return {growth.codex, growth.rebirth, growth.popup, initCodexDetail};
+}

@@ -1,0 +1,36 @@
+#include "shell/shell_build.h"
+
+#include "shell/dialog.h"
+#include "shell/draw_view_data.h"
+#include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
+#include "shell/notice.h"
+#include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
+#include "state/recorvery_system.h"
+
+ShellBuild::Made ShellBuild::Build(engine::GameObject* services, const UiLayers& layers,
+                                   RecorverySystem& recovery) {
+    Sound::Create(services);
+    SpriteLoader::Create(services);
+    DrawView_Data* windows = DrawView_Data::Create(services);
+    Made made{};
+    made.texts = LocalizationUpdateComponentText::Create(services);
+    made.hud = ReActUI::Create(layers.hud, layers.notices);
+    made.menu = MenuBar::Create(layers.menu);
+    made.clock = ClockPanels::Create(layers.popups, layers.hud, *made.texts);
+    windows->Register(made.clock.Group_LostTimePrice);
+    made.dialog = Dialog::Create(layers.overlays);
+    made.notice = Notice::Create(layers.notices);
+    windows->Register(made.notice->Group_Notice);
+
+    recovery.links.text = [](std::string_view key) { return Localization::GetText(key); };
+    recovery.links.showMessage = [notice = made.notice](std::string text, RecorverySystem::Action action) {
+        notice->Set(NoticeType::OneButton, text);
+        notice->YES->onClick.RemoveAllListeners();
+        if (action) notice->YES->onClick.AddListener(std::move(action));
+    };
+    return made;
+}

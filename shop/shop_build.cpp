@@ -1,0 +1,17 @@
+#include "shop/shop_build.h"
+
+#include "shell/draw_view_data.h"
+#include "shell/localization_update_component_text.h"
+#include "shop/offerwall_manager.h"
+#include "shop/shop_card_receiver.h"
+#include "startup/game_initialize.h"
+
+ShopScene::Components ShopBuild::Build(const UiLayers& layers, ShopScene::Services services,
+                                       GameInitialize& init, LocalizationUpdateComponentText& texts) {
+    const ShopScene::Components shop = ShopScene::Build(layers.windows, std::move(services));
+    DrawView_Data::I()->Register(shop.Group_Shop);
+    texts.links.shopCards = &ShopCardReceiver::InitAll;
+    OfferwallManager* offerwall = shop.offerwall;
+    init.links.offerwallInit = [offerwall] { offerwall->InitPlugin(); };
+    return shop;
+}
