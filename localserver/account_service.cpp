@@ -6,24 +6,15 @@
 
 namespace localserver {
 
-namespace {
-
-// Pretty-printed like the client's own envelopes.
-constexpr int kEnvelopeIndent = 4;
-
-std::int64_t EpochSeconds(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-}
-
-}  // namespace
-
 Reply AccountService::SearchId(const FormRequest& form) {
-    return Reply::Ok(store_.HasUserData(form.Required(Protocol::kAesUserId)) ? Protocol::kTrue
-                                                                             : Protocol::kFalse);
+    const std::string& aes = form.Required(Protocol::kAesUserId);
+    bool found = store_.Transaction([&] { return store_.HasUserData(aes); });
+    return Reply::Ok(found ? Protocol::kTrue : Protocol::kFalse);
 }
 
 Reply AccountService::LoadEncrypted(const FormRequest& form) {
-    auto userdata = store_.LoadUserData(form.Required(Protocol::kAesUserId));
+    const std::string& aes = form.Required(Protocol::kAesUserId);
+    auto userdata = store_.Transaction([&] { return store_.LoadUserData(aes); });
     if (!userdata) return Reply::Ok(Protocol::kNewUser);
     return Reply::Ok(ServerCrypto::EncryptToBase64(*userdata, settings_.aes_key));
 }
@@ -35,32 +26,44 @@ Reply AccountService::OverWriteData(const FormRequest& form) {
     if (ServerCrypto::EncryptToBase64(platform_id, settings_.aes_key) != platform_aes) {
         return Reply::Ok("overwrite refused: the platform key does not match its id");
     }
-    auto guest_record = store_.LoadUserData(guest_aes);
-    auto envelope = guest_record ? SaveEnvelope::Read(*guest_record, guest_aes) : std::nullopt;
-    if (!envelope) return Reply::Ok("overwrite refused: no guest record");
-
-    (*envelope)[SaveEnvelope::kUserId] = platform_id;
-    (*envelope)[SaveEnvelope::kAesUserId] = platform_aes;
-    store_.StoreUserData(platform_aes, envelope->dump(kEnvelopeIndent));
-    return Reply::Ok("overwrite complete");
+    return store_.Transaction([&] {
+        auto guest_record = store_.LoadUserData(guest_aes);
+        auto envelope = guest_record ? SaveEnvelope::Read(*guest_record) : std::nullopt;
+        auto saved_at = envelope ? TimeText::ParseDateTime(envelope->save_date_time) : std::nullopt;
+        if (!saved_at || envelope->aes_user_id != guest_aes)
+            return Reply::Ok("overwrite refused: no readable guest record");
+        auto rekeyed = SaveEnvelope::WithIds(*guest_record, platform_id, platform_aes);
+        if (!rekeyed) return Reply::Ok("overwrite refused: the guest record's ids do not read");
+        store_.StoreUserData(platform_aes, *rekeyed,
+                             {TimeText::EpochSeconds(*saved_at), TimeText::EpochSeconds(clock_())});
+        return Reply::Ok("overwrite complete");
+    });
 }
 
 Reply AccountService::UserUnSign(const FormRequest& form) {
-    bool removed = store_.DeletePlayer(form.Required(Protocol::kAesUserId));
+    const std::string& aes = form.Required(Protocol::kAesUserId);
+    bool removed = store_.Transaction([&] { return store_.DeletePlayer(aes); });
     return Reply::Ok(removed ? "unsign complete" : "unsign: no record");
 }
 
 Reply AccountService::DupleConnectCheck(const FormRequest& form) {
     const std::string& aes = form.Required(Protocol::kAesUserId);
-    Session mine{ServerCrypto::Sha256Hex(form.Required(Protocol::kDeviceId)), EpochSeconds(clock_())};
-    auto holder = store_.LoadSession(aes);
-    if (holder && holder->device_hash != mine.device_hash &&
-        mine.refreshed_at - holder->refreshed_at < kSessionHold.count()) {
-        return Reply::Ok(Protocol::kSessionExpire);
-    }
-    store_.StoreSession(aes, mine);
-    bool same_device = holder && holder->device_hash == mine.device_hash;
-    return Reply::Ok(same_device ? Protocol::kSessionRefresh : Protocol::kCreateNewSession);
+    Session mine{ServerCrypto::Sha256Hex(form.Required(Protocol::kDeviceId)),
+                 TimeText::EpochSeconds(clock_())};
+    const char* answer = store_.Transaction([&] {
+        auto holder = store_.LoadSession(aes);
+        if (holder && holder->device_hash == mine.device_hash) {
+            store_.StoreSession(aes, mine);
+            return Protocol::kSessionRefresh;
+        }
+        if (holder && store_.TakeDisplacedSession(aes, mine.device_hash)) return Protocol::kSessionExpire;
+        if (holder && mine.refreshed_at - holder->refreshed_at < kSessionHold.count()) {
+            store_.AddDisplacedSession(aes, holder->device_hash);
+        }
+        store_.StoreSession(aes, mine);
+        return Protocol::kCreateNewSession;
+    });
+    return Reply::Ok(answer);
 }
 
 }  // namespace localserver

@@ -12,7 +12,8 @@ namespace localserver {
 
 class AccountService {
   public:
-    // A session refreshed within this time keeps its account from another device.
+    // A device that checked within this time is taken to be still playing: when another device
+    // takes its account over, its next check is told so.
     static constexpr std::chrono::seconds kSessionHold{300};
 
     AccountService(ServerStore& store, const ServerSettings& settings, Clock clock)
@@ -27,8 +28,9 @@ class AccountService {
     Reply OverWriteData(const FormRequest& form);
     // Removes every record of the guest.
     Reply UserUnSign(const FormRequest& form);
-    // "CreateNewSession" for a free account, "SessionRefresh" for the device holding it, and
-    // "SessionExpire" for another device while the holder refreshed within kSessionHold.
+    // The device that checks last holds the account: "CreateNewSession" when it takes the
+    // account (free, or held by another device), "SessionRefresh" when it holds it already, and
+    // "SessionExpire" once to a device that was still playing when another one took it over.
     Reply DupleConnectCheck(const FormRequest& form);
 
   private:

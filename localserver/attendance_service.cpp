@@ -1,105 +1,59 @@
 #include "localserver/attendance_service.h"
 
+#include "localserver/attendance_record.h"
 #include "localserver/protocol.h"
-
-#include <nlohmann/json.hpp>
 
 namespace localserver {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using std::chrono::days;
 
-constexpr const char* kSaveDateTime = "SaveDateTime";
-constexpr const char* kCycleLists[] = {"AttendList_First", "AttendList_Live"};
-constexpr const char* kEmptyCell = "Empty";
-constexpr const char* kLiveLoopCell = "LiveLoop";
-constexpr int kRecordIndent = 4;
-constexpr int kMaxNewCellsPerClaim = 1;
-
-bool HasType(const Json& record, const char* name, Json::value_t type) {
-    auto it = record.find(name);
-    return it != record.end() && it->type() == type;
-}
-
-bool IsCycleList(const Json& record, const char* name) {
-    auto it = record.find(name);
-    if (it == record.end() || !it->is_array() || it->size() != AttendanceService::kCycleDays) return false;
-    for (const auto& cell : *it) {
-        if (!cell.is_string()) return false;
-    }
-    return true;
-}
-
-// The shape of AttendUserData, for the player named in the form.
-bool IsAttendRecord(const Json& record, const std::string& aes) {
-    if (!record.is_object() || !HasType(record, "UserId", Json::value_t::string) ||
-        !HasType(record, "AES_UserID", Json::value_t::string) || record["AES_UserID"] != aes ||
-        !HasType(record, kSaveDateTime, Json::value_t::string) ||
-        !HasType(record, "Access_Attend", Json::value_t::boolean) ||
-        !HasType(record, "FirstAttendEnd", Json::value_t::boolean)) {
-        return false;
-    }
-    auto day = record.find("Attend_day");
-    if (day == record.end() || !day->is_number_integer() || *day < 0 ||
-        *day >= static_cast<int>(AttendanceService::kCycleDays)) {
-        return false;
-    }
-    return IsCycleList(record, kCycleLists[0]) && IsCycleList(record, kCycleLists[1]);
-}
-
-// Cells that hold a claim time now and did not before; a restarted cycle clears cells instead.
-int NewClaims(const Json& before, const Json& after) {
-    int claims = 0;
-    for (const char* list : kCycleLists) {
-        for (std::size_t i = 0; i < AttendanceService::kCycleDays; ++i) {
-            const auto& cell = after[list][i];
-            if (cell != before[list][i] && cell != kEmptyCell && cell != kLiveLoopCell) ++claims;
-        }
-    }
-    return claims;
-}
-
-// The cells of a player without a record: nothing claimed.
-Json EmptyLists() {
-    Json record;
-    for (const char* list : kCycleLists)
-        record[list] = std::vector<std::string>(AttendanceService::kCycleDays, kEmptyCell);
-    return record;
+days DayOf(std::chrono::system_clock::time_point time) {
+    return std::chrono::floor<days>(time).time_since_epoch();
 }
 
 }  // namespace
 
 Reply AttendanceService::AttendCheck(const FormRequest& form) {
     const std::string& aes = form.Required(Protocol::kAesUserId);
-    if (auto stored = store_.LoadAttendance(aes)) return Reply::Ok(*stored);
-
-    Json record = Json::parse(form.Required(Protocol::kAttendForm), nullptr, false);
-    if (!IsAttendRecord(record, aes)) return Reply::Refused("Attendance form refused");
-    auto today = std::chrono::floor<std::chrono::days>(clock_());
-    record[kSaveDateTime] = TimeText::DateTime(today - std::chrono::days(kFirstRecordDaysBack));
-    store_.StoreAttendance(aes, record.dump(kRecordIndent));
-    return Reply::Ok(Protocol::kFirstDay);
+    auto posted = AttendRecord::Read(form.Value(Protocol::kAttendForm), aes);
+    auto today = std::chrono::floor<days>(clock_());
+    return store_.Transaction([&] {
+        if (auto stored = store_.LoadAttendance(aes)) return Reply::Ok(*stored);
+        if (!posted || !posted->IsFresh()) return Reply::Refused("Attendance form refused");
+        AttendRecord record = *posted;
+        record.save_date_time = TimeText::DateTime(today - days(kFirstRecordDaysBack));
+        store_.StoreAttendance(aes, record.Text());
+        return Reply::Ok(Protocol::kFirstDay);
+    });
 }
 
 Reply AttendanceService::AttendRequest(const FormRequest& form) {
     const std::string& aes = form.Required(Protocol::kAesUserId);
     const std::string& text = form.Required(Protocol::kAttendUserData);
-    Json record = Json::parse(text, nullptr, false);
-    if (!IsAttendRecord(record, aes)) return Reply::Refused("Attendance record refused");
-    auto claimed_at = TimeText::ParseDateTime(record[kSaveDateTime].get<std::string>());
+    auto claimed = AttendRecord::Read(text, aes);
+    if (!claimed) return Reply::Refused("Attendance record refused");
+    auto claimed_at = TimeText::ParseDateTime(claimed->save_date_time);
     if (!claimed_at) return Reply::Refused("Attendance time unreadable");
-
-    auto stored = store_.LoadAttendance(aes);
-    Json before = stored ? Json::parse(*stored, nullptr, false) : EmptyLists();
-    if (!IsAttendRecord(before, aes)) before = EmptyLists();
-    if (NewClaims(before, record) > kMaxNewCellsPerClaim) return Reply::Refused("More than one day claimed");
-    if (before.contains(kSaveDateTime)) {
-        auto previous = TimeText::ParseDateTime(before[kSaveDateTime].get<std::string>());
-        if (previous && *claimed_at < *previous) return Reply::Refused("Attendance time moved back");
+    if (DayOf(*claimed_at) > DayOf(clock_()) + days(kClaimDaysAhead)) {
+        return Reply::Refused("Attendance claimed ahead of the server clock");
     }
-    store_.StoreAttendance(aes, text);
-    return Reply::Ok("attend_complete");
+
+    return store_.Transaction([&] {
+        auto stored = store_.LoadAttendance(aes);
+        auto before = stored ? AttendRecord::Read(*stored, aes) : std::nullopt;
+        if (!before) before = AttendRecord::Fresh(claimed->user_id, aes);
+        if (auto last = TimeText::ParseDateTime(before->save_date_time);
+            last && DayOf(*claimed_at) <= DayOf(*last)) {
+            return Reply::Refused("Attendance already claimed today");
+        }
+        if (before->NextClaim(claimed->save_date_time) != claimed) {
+            return Reply::Refused("Attendance claim is not the next day in order");
+        }
+        store_.StoreAttendance(aes, text);
+        return Reply::Ok("attend_complete");
+    });
 }
 
 }  // namespace localserver

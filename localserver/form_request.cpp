@@ -1,8 +1,11 @@
 #include "localserver/form_request.h"
 
+#include "localserver/utf8_text.h"
+
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace localserver {
 
@@ -24,24 +27,58 @@ FormRequest FormRequest::FromBody(const std::string& body) {
     return FormRequest(std::move(fields));
 }
 
-std::string FormRequest::Decode(std::string_view text) {
-    auto hex = [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
-    };
-    auto is_hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            decoded += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && is_hex(text[i + 1]) && is_hex(text[i + 2])) {
-            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
+namespace {
+
+// Hex digit values; -1 for every other byte.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['a' + i] = static_cast<signed char>(10 + i);
+        table['A' + i] = static_cast<signed char>(10 + i);
     }
+    return table;
+}();
+
+}  // namespace
+
+std::string FormRequest::Decode(std::string_view text) {
+    std::string decoded(text.size(), '\0');
+    char* out = decoded.data();
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        // Copy the run up to the next escape whole.
+        const char* run_end = at;
+        while (run_end < end && *run_end != '%' && *run_end != '+') ++run_end;
+        std::memcpy(out, at, static_cast<std::size_t>(run_end - at));
+        out += run_end - at;
+        at = run_end;
+        if (at == end) break;
+        if (*at == '+') {
+            *out++ = ' ';
+            ++at;
+            continue;
+        }
+        int high = end - at > 2 ? kHexValue[static_cast<unsigned char>(at[1])] : -1;
+        int low = high >= 0 ? kHexValue[static_cast<unsigned char>(at[2])] : -1;
+        if (low < 0) {
+            *out++ = *at++;
+            continue;
+        }
+        *out++ = static_cast<char>(high * 16 + low);
+        at += 3;
+    }
+    decoded.resize(static_cast<std::size_t>(out - decoded.data()));
     return decoded;
+}
+
+bool FormRequest::IsUtf8() const {
+    for (const auto& [name, value] : fields_) {
+        if (!localserver::IsUtf8(name) || !localserver::IsUtf8(value)) return false;
+    }
+    return true;
 }
 
 std::string FormRequest::Value(const std::string& name) const {

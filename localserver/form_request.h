@@ -29,6 +29,8 @@ class FormRequest {
     // The field as a decimal integer within [min, max]; throws BadRequest otherwise.
     std::int64_t RequiredInteger(const std::string& name, std::int64_t min, std::int64_t max) const;
     const std::multimap<std::string, std::string>& Fields() const { return fields_; }
+    // True when every field name and value is well-formed UTF-8.
+    bool IsUtf8() const;
 
   private:
     // Undoes "%XX" and "+" escapes; a "%" not followed by two hex digits stays as it is.

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace localserver {
@@ -51,9 +53,13 @@ class LocalServer::Impl {
         }
         http_ = std::make_unique<WideBacklogServer>();
         Configure(*http_);
+        errno = 0;
         port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
         if (port_ < 0) {
-            error_ = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+            error_ = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port) +
+                     (errno == EADDRINUSE ? ": the port is in use"
+                      : errno != 0        ? ": " + std::string(std::strerror(errno))
+                                          : "");
             Release();
             return false;
         }
@@ -85,6 +91,12 @@ class LocalServer::Impl {
 
   private:
     void Configure(httplib::Server& http) {
+        // The library also sets SO_REUSEPORT, which lets a second server listen on a port in use
+        // and take half its connections. Only SO_REUSEADDR: a restart may bind again at once.
+        http.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         http.set_payload_max_length(kMaxBodyBytes);
         http.set_keep_alive_max_count(kKeepAliveRequests);

@@ -1,5 +1,5 @@
 // idlethrow-server: runs the local game server alone until SIGINT or SIGTERM.
-//   idlethrow-server --port P --db FILE [--tables FILE] [--settings FILE]
+//   idlethrow-server --port P --db FILE [--tables FILE] [--settings FILE] | --help | --version
 
 #include "localserver/local_server.h"
 
@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "  --port P         port on 127.0.0.1 (0 picks a free one)\n"
     "  --db FILE        SQLite file of the server's records (created when missing)\n"
     "  --tables FILE    table dump (default data/tables.json of the source tree)\n"
-    "  --settings FILE  settings (default data/settings.json of the source tree)\n";
+    "  --settings FILE  settings (default data/settings.json of the source tree)\n"
+    "  --help, --version\n";
 constexpr int kMaxPort = 65535;
 
 int Fail(const std::string& message) {
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
     };
     for (int i = 1; i < argc; i += 2) {
         std::string name = argv[i];
+        if (name == "--help") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
+        if (name == "--version") {
+            std::printf("idlethrow-server %s\n", IDLETHROW_VERSION);
+            return 0;
+        }
         if (name != "--port" && name != "--db" && name != "--tables" && name != "--settings") {
             return Fail("unknown argument " + name);
         }

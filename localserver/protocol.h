@@ -35,6 +35,7 @@ struct Protocol {
     static constexpr const char* kAllowedKey = "allowedkey";
     static constexpr const char* kFtype = "FTYPE";
     static constexpr const char* kUserData = "USERDATA";
+    static constexpr const char* kUserId = "UserID";
     static constexpr const char* kAesUserId = "AES_UserID";
     static constexpr const char* kDeviceId = "DeviceID";
     static constexpr const char* kAttendForm = "ATTEND_FORM";

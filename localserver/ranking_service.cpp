@@ -16,13 +16,14 @@ Reply RankingService::SetRank(const FormRequest& form) {
     std::string nickname = split == std::string::npos ? std::string() : rank_id.substr(0, split);
     std::string aes = split == std::string::npos ? rank_id : rank_id.substr(split + 1);
     if (aes.empty()) throw BadRequest("field AES_UserID holds no player key");
-    store_.KeepBestScore(aes, nickname, score);
+    store_.Transaction([&] { store_.KeepBestScore(aes, nickname, score); });
     return Reply::Ok("rank saved");
 }
 
 Reply RankingService::GetRank100(const FormRequest&) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const RankEntry& entry : store_.TopRanks(kTopCount)) {
+    std::vector<RankEntry> entries = store_.Transaction([&] { return store_.TopRanks(kTopCount); });
+    for (const RankEntry& entry : entries) {
         nlohmann::ordered_json row;
         row["aes"] = "";
         row["nickname"] = entry.nickname;
@@ -34,7 +35,8 @@ Reply RankingService::GetRank100(const FormRequest&) {
 }
 
 Reply RankingService::GetPercentMy(const FormRequest& form) {
-    auto place = store_.PlaceOf(form.Required(Protocol::kAesUserId));
+    const std::string& aes = form.Required(Protocol::kAesUserId);
+    auto place = store_.Transaction([&] { return store_.PlaceOf(aes); });
     if (!place) return Reply::Ok("");
     nlohmann::ordered_json reply;
     reply["totalCount"] = place->total_count;

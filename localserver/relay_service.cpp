@@ -15,9 +15,8 @@ Reply RelayService::Keep(const std::string& path, const FormRequest& form) {
         }
         kept[name] = value;
     }
-    // Form values are raw bytes; bad UTF-8 is kept as replacement characters, not refused.
-    store_.AddRelayLog(path, TimeText::DateTime(clock_()),
-                       kept.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    std::string fields = kept.dump();
+    store_.Transaction([&] { store_.AddRelayLog(path, TimeText::DateTime(clock_()), fields); });
     return Reply::Ok("log saved");
 }
 

@@ -23,7 +23,6 @@ std::vector<std::string> TableNames(const FormRequest& form) {
 RequestRouter::RequestRouter(const ServerSettings& settings, ServerStore& store, const TableDump& tables,
                              Clock clock, FaultInjector& faults, Log log)
     : settings_(settings),
-      store_(store),
       tables_(tables),
       clock_(std::move(clock)),
       faults_(faults),
@@ -39,46 +38,35 @@ RequestRouter::RequestRouter(const ServerSettings& settings, ServerStore& store,
 }
 
 void RequestRouter::AddRoutes() {
-    auto with_store = [](auto handle) { return Route{true, std::move(handle)}; };
-    auto without_store = [](auto handle) { return Route{false, std::move(handle)}; };
-
     operations_ = {
         {Protocol::kTimeCheck,
-         without_store([this](const FormRequest&) { return Reply::Ok(TimeText::ServerTime(clock_())); })},
-        {Protocol::kVersionCheck,
-         without_store([](const FormRequest&) { return Reply::Ok(kVersionAccepted); })},
-        {Protocol::kLoadDb, without_store([this](const FormRequest& f) { return TablesFor(f); })},
-        {Protocol::kLoad, with_store([this](const FormRequest& f) { return saves_.Load(f); })},
-        {Protocol::kSave, with_store([this](const FormRequest& f) { return saves_.Save(f); })},
-        {Protocol::kGetMailList, with_store([this](const FormRequest& f) { return mails_.GetMailList(f); })},
-        {Protocol::kMailPush, with_store([this](const FormRequest& f) { return mails_.MailPush(f); })},
-        {Protocol::kMailRemove, with_store([this](const FormRequest& f) { return mails_.MailRemove(f); })},
-        {Protocol::kAttendCheck,
-         with_store([this](const FormRequest& f) { return attendance_.AttendCheck(f); })},
-        {Protocol::kAttendRequest,
-         with_store([this](const FormRequest& f) { return attendance_.AttendRequest(f); })},
-        {Protocol::kGetRank100, with_store([this](const FormRequest& f) { return ranking_.GetRank100(f); })},
-        {Protocol::kGetPercentMy,
-         with_store([this](const FormRequest& f) { return ranking_.GetPercentMy(f); })},
+         [this](const FormRequest&) { return Reply::Ok(TimeText::ServerTime(clock_())); }},
+        {Protocol::kVersionCheck, [](const FormRequest&) { return Reply::Ok(kVersionAccepted); }},
+        {Protocol::kLoadDb, [this](const FormRequest& f) { return TablesFor(f); }},
+        {Protocol::kLoad, [this](const FormRequest& f) { return saves_.Load(f); }},
+        {Protocol::kSave, [this](const FormRequest& f) { return saves_.Save(f); }},
+        {Protocol::kGetMailList, [this](const FormRequest& f) { return mails_.GetMailList(f); }},
+        {Protocol::kMailPush, [this](const FormRequest& f) { return mails_.MailPush(f); }},
+        {Protocol::kMailRemove, [this](const FormRequest& f) { return mails_.MailRemove(f); }},
+        {Protocol::kAttendCheck, [this](const FormRequest& f) { return attendance_.AttendCheck(f); }},
+        {Protocol::kAttendRequest, [this](const FormRequest& f) { return attendance_.AttendRequest(f); }},
+        {Protocol::kGetRank100, [this](const FormRequest& f) { return ranking_.GetRank100(f); }},
+        {Protocol::kGetPercentMy, [this](const FormRequest& f) { return ranking_.GetPercentMy(f); }},
     };
     paths_ = {
-        {Protocol::kPathSetRank, with_store([this](const FormRequest& f) { return ranking_.SetRank(f); })},
-        {Protocol::kPathSearchId, with_store([this](const FormRequest& f) { return accounts_.SearchId(f); })},
-        {Protocol::kPathLoad,
-         with_store([this](const FormRequest& f) { return accounts_.LoadEncrypted(f); })},
-        {Protocol::kPathOverWriteData,
-         with_store([this](const FormRequest& f) { return accounts_.OverWriteData(f); })},
-        {Protocol::kPathUserUnSign,
-         with_store([this](const FormRequest& f) { return accounts_.UserUnSign(f); })},
+        {Protocol::kPathSetRank, [this](const FormRequest& f) { return ranking_.SetRank(f); }},
+        {Protocol::kPathSearchId, [this](const FormRequest& f) { return accounts_.SearchId(f); }},
+        {Protocol::kPathLoad, [this](const FormRequest& f) { return accounts_.LoadEncrypted(f); }},
+        {Protocol::kPathOverWriteData, [this](const FormRequest& f) { return accounts_.OverWriteData(f); }},
+        {Protocol::kPathUserUnSign, [this](const FormRequest& f) { return accounts_.UserUnSign(f); }},
         {Protocol::kPathDupleConnectCheck,
-         with_store([this](const FormRequest& f) { return accounts_.DupleConnectCheck(f); })},
+         [this](const FormRequest& f) { return accounts_.DupleConnectCheck(f); }},
         {Protocol::kPathToastLogSend,
-         with_store([this](const FormRequest& f) { return relay_.Keep(Protocol::kPathToastLogSend, f); })},
+         [this](const FormRequest& f) { return relay_.Keep(Protocol::kPathToastLogSend, f); }},
         {Protocol::kPathSaleLog,
-         with_store([this](const FormRequest& f) { return relay_.Keep(Protocol::kPathSaleLog, f); })},
-        {Protocol::kPathTableParser, without_store([this](const FormRequest& f) { return TablesFor(f); })},
-        {Protocol::kPathPacketSizeChecker,
-         without_store([this](const FormRequest& f) { return TableSizeFor(f); })},
+         [this](const FormRequest& f) { return relay_.Keep(Protocol::kPathSaleLog, f); }},
+        {Protocol::kPathTableParser, [this](const FormRequest& f) { return TablesFor(f); }},
+        {Protocol::kPathPacketSizeChecker, [this](const FormRequest& f) { return TableSizeFor(f); }},
     };
 }
 
@@ -87,6 +75,8 @@ Reply RequestRouter::Handle(const std::string& path, const std::string& body) {
     if (form.Value(Protocol::kAllowedKey) != settings_.allowedkey) {
         return Reply::Error(Reply::kForbidden, "forbidden");
     }
+    // Every text the server keeps or sends back comes from a form, so none may be other than UTF-8.
+    if (!form.IsUtf8()) return Reply::Error(Reply::kBadRequest, "form fields must be UTF-8 text");
     if (path == procedure_path_) {
         std::string operation = form.Value(Protocol::kFtype);
         auto it = operations_.find(operation);
@@ -106,8 +96,7 @@ Reply RequestRouter::Run(const std::string& operation, const Route& route, const
         if (fault->reply) return *fault->reply;
     }
     try {
-        if (!route.uses_store) return route.handle(form);
-        return store_.Transaction([&] { return route.handle(form); });
+        return route(form);
     } catch (const BadRequest& error) {
         return Reply::Error(Reply::kBadRequest, error.what());
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
-// Turns one posted form into its reply: access word, path or operation, injected fault, then the
-// service that owns the operation, inside one transaction when it touches the store.
+// Turns one posted form into its reply: access word, UTF-8 check, path or operation, injected
+// fault, then the service that owns the operation. Services read and check the form first and
+// take the store only for their own transaction.
 
 #include "localserver/account_service.h"
 #include "localserver/attendance_service.h"
@@ -33,10 +34,7 @@ class RequestRouter {
     Reply Handle(const std::string& path, const std::string& body);
 
   private:
-    struct Route {
-        bool uses_store;
-        std::function<Reply(const FormRequest&)> handle;
-    };
+    using Route = std::function<Reply(const FormRequest&)>;
 
     void AddRoutes();
     Reply Run(const std::string& operation, const Route& route, const FormRequest& form);
@@ -44,7 +42,6 @@ class RequestRouter {
     Reply TableSizeFor(const FormRequest& form) const;
 
     const ServerSettings& settings_;
-    ServerStore& store_;
     const TableDump& tables_;
     Clock clock_;
     FaultInjector& faults_;

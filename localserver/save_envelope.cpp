@@ -1,27 +1,208 @@
 #include "localserver/save_envelope.h"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <vector>
+
 namespace localserver {
 
 namespace {
 
-bool HasText(const nlohmann::ordered_json& object, const char* name) {
-    auto it = object.find(name);
-    return it != object.end() && it->is_string();
+using Json = nlohmann::ordered_json;
+
+// The envelope's members, in the order the client writes them.
+enum Member { kBlockUser, kUserId, kAesUserId, kSaveDateTime, kData, kMemberCount, kNoMember = kMemberCount };
+constexpr std::array<std::string_view, kMemberCount> kMemberNames = {
+    SaveEnvelope::kBlockUser, SaveEnvelope::kUserId, SaveEnvelope::kAesUserId, SaveEnvelope::kSaveDateTime,
+    SaveEnvelope::kData};
+
+// Reads the envelope in one pass of events, building nothing but the texts it keeps, and stops
+// at the first thing out of shape: a value too deep, a member not named, a value of a wrong kind.
+class EnvelopeReader : public nlohmann::json_sax<Json> {
+  public:
+    explicit EnvelopeReader(SaveEnvelope& envelope) : envelope_(envelope) {}
+
+    bool Complete() const {
+        return seen_[kUserId] && seen_[kAesUserId] && seen_[kSaveDateTime] && seen_[kData] && seen_reset_ &&
+               seen_video_;
+    }
+
+    bool null() override { return Scalar(nullptr); }
+    bool boolean(bool) override { return Scalar(nullptr, true); }
+    bool number_integer(number_integer_t) override { return Scalar(nullptr); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar(nullptr); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(nullptr); }
+    bool string(string_t& text) override { return Scalar(&text); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override {
+        if (depth_ == 1 && member_ != kData) return false;
+        return Open();
+    }
+    bool start_array(std::size_t) override {
+        if (depth_ < 2) return false;  // the envelope and its own members are never arrays
+        return Open();
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            member_ = kNoMember;
+            for (int m = 0; m < kMemberCount; ++m) {
+                if (name == kMemberNames[m]) member_ = static_cast<Member>(m);
+            }
+            if (member_ == kNoMember || seen_[member_]) return false;
+            seen_[member_] = true;
+        } else if (depth_ == 2) {
+            data_key_ = name;
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    bool Open() {
+        if (depth_ >= SaveEnvelope::kMaxDepth) return false;
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    // A value that is not an object or array; `text` is set for a text value.
+    bool Scalar(string_t* text, bool is_boolean = false) {
+        if (depth_ == 0) return false;
+        if (depth_ == 1) {
+            switch (member_) {
+                case kBlockUser:
+                    return is_boolean;
+                case kUserId:
+                    return Keep(text, envelope_.user_id);
+                case kAesUserId:
+                    return Keep(text, envelope_.aes_user_id);
+                case kSaveDateTime:
+                    return Keep(text, envelope_.save_date_time);
+                default:
+                    return false;
+            }
+        }
+        if (depth_ == 2) {
+            if (data_key_ == SaveEnvelope::kDailyReset) {
+                seen_reset_ = true;
+                return Keep(text, envelope_.daily_reset);
+            }
+            if (data_key_ == SaveEnvelope::kVideoLastWatch) {
+                seen_video_ = true;
+                return Keep(text, envelope_.video_last_watch);
+            }
+        }
+        return true;
+    }
+    static bool Keep(string_t* text, std::string& into) {
+        if (text == nullptr) return false;
+        into = std::move(*text);
+        return true;
+    }
+
+    SaveEnvelope& envelope_;
+    int depth_ = 0;
+    Member member_ = kNoMember;
+    std::string data_key_;
+    std::array<bool, kMemberCount> seen_{};
+    bool seen_reset_ = false;
+    bool seen_video_ = false;
+};
+
+// Where the value of each top-level member of a valid JSON object lies in its text. Keys are
+// their text as written between the quotes.
+struct MemberSpan {
+    std::string_view key;
+    std::size_t value_at;
+    std::size_t value_size;
+};
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    return at;
+}
+
+// The position after the text that starts at the quote `at`.
+std::size_t SkipText(std::string_view text, std::size_t at) {
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+    }
+    return at + 1;
+}
+
+// The position after the value that starts at `at`.
+std::size_t SkipValue(std::string_view text, std::size_t at) {
+    if (text[at] == '"') return SkipText(text, at);
+    if (text[at] != '{' && text[at] != '[') {
+        while (at < text.size() && std::string_view(",}] \t\r\n").find(text[at]) == std::string_view::npos)
+            ++at;
+        return at;
+    }
+    int depth = 0;
+    do {
+        if (text[at] == '"') {
+            at = SkipText(text, at);
+            continue;
+        }
+        if (text[at] == '{' || text[at] == '[') ++depth;
+        if (text[at] == '}' || text[at] == ']') --depth;
+        ++at;
+    } while (depth > 0 && at < text.size());
+    return at;
+}
+
+std::vector<MemberSpan> TopLevelMembers(std::string_view text) {
+    std::vector<MemberSpan> members;
+    std::size_t at = SkipBlanks(text, 0) + 1;  // past the "{"
+    while (true) {
+        at = SkipBlanks(text, at);
+        if (at >= text.size() || text[at] != '"') return members;
+        std::size_t key_end = SkipText(text, at);
+        std::string_view key = text.substr(at + 1, key_end - at - 2);
+        std::size_t value_at = SkipBlanks(text, SkipBlanks(text, key_end) + 1);  // past the ":"
+        if (value_at >= text.size()) return members;
+        std::size_t value_end = SkipValue(text, value_at);
+        members.push_back({key, value_at, value_end - value_at});
+        at = SkipBlanks(text, value_end) + 1;  // past the "," or the closing "}"
+    }
 }
 
 }  // namespace
 
-std::optional<nlohmann::ordered_json> SaveEnvelope::Read(const std::string& text, const std::string& aes) {
-    nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!envelope.is_object() || !HasText(envelope, kUserId) || !HasText(envelope, kAesUserId) ||
-        !HasText(envelope, kSaveDateTime) || envelope[kAesUserId] != aes) {
-        return std::nullopt;
+std::optional<std::string> SaveEnvelope::WithIds(std::string_view text, const std::string& user_id,
+                                                 const std::string& aes_user_id) {
+    std::vector<MemberSpan> members = TopLevelMembers(text);
+    std::string result(text);
+    int replaced = 0;
+    // From the end, so that the positions of earlier members stay good.
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        const std::string* id = member->key == kUserId      ? &user_id
+                                : member->key == kAesUserId ? &aes_user_id
+                                                            : nullptr;
+        if (id == nullptr) continue;
+        result.replace(member->value_at, member->value_size, Json(*id).dump());
+        ++replaced;
     }
-    auto data = envelope.find(kData);
-    if (data == envelope.end() || !data->is_object() || !HasText(*data, kDailyReset) ||
-        !HasText(*data, kVideoLastWatch)) {
-        return std::nullopt;
-    }
+    if (replaced != 2) return std::nullopt;
+    return result;
+}
+
+std::optional<SaveEnvelope> SaveEnvelope::Read(std::string_view text) {
+    SaveEnvelope envelope;
+    EnvelopeReader reader(envelope);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader) || !reader.Complete()) return std::nullopt;
     return envelope;
 }
 

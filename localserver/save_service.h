@@ -14,9 +14,11 @@ class SaveService {
 
     // The stored "USERDATA" text as it came, or "NEWUSER".
     Reply Load(const FormRequest& form);
-    // Stores "USERDATA" once it reads as the envelope of the player named in "AES_UserID".
-    // A player's first record gets "NewUserDataSave"; later ones the save reply, which echoes
-    // the client's own times so that they stay on its clock.
+    // Stores "USERDATA" once it reads as the envelope of the player named in "UserID" and
+    // "AES_UserID", dated no earlier than the stored record. A player's first record gets
+    // "NewUserDataSave"; later ones the save reply, which echoes the client's own times so that
+    // they stay on its clock. A refused record gets HTTP 409 and a text saying why, which the
+    // client takes as a failed save; the stored record stays as it was.
     Reply Save(const FormRequest& form);
 
   private:

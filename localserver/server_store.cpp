@@ -7,7 +7,9 @@ namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
     aes TEXT PRIMARY KEY,
-    userdata TEXT NOT NULL);
+    userdata TEXT NOT NULL,
+    save_time INTEGER,
+    saved_at INTEGER);
 CREATE TABLE IF NOT EXISTS mails (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     aes TEXT NOT NULL,
@@ -26,6 +28,10 @@ CREATE TABLE IF NOT EXISTS sessions (
     aes TEXT PRIMARY KEY,
     device_hash TEXT NOT NULL,
     refreshed_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS displaced_sessions (
+    aes TEXT NOT NULL,
+    device_hash TEXT NOT NULL,
+    PRIMARY KEY (aes, device_hash));
 CREATE TABLE IF NOT EXISTS relay_log (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     path TEXT NOT NULL,
@@ -37,6 +43,15 @@ CREATE TABLE IF NOT EXISTS relay_log (
 
 ServerStore::ServerStore(const std::string& path) : db_(path) {
     db_.Execute(kSchema);
+    // Files from before the record times were kept: their records have none until the next save.
+    for (const char* column : {"save_time", "saved_at"}) {
+        if (!db_.Statement("SELECT 1 FROM pragma_table_info('users') WHERE name = ?1")
+                 .Bind(1, column)
+                 .Step()) {
+            db_.Execute("ALTER TABLE users ADD COLUMN " + std::string(column) + " INTEGER");
+        }
+    }
+    db_.ResetStatements();
 }
 
 bool ServerStore::HasUserData(const std::string& aes) {
@@ -49,20 +64,32 @@ std::optional<std::string> ServerStore::LoadUserData(const std::string& aes) {
     return query.Text(0);
 }
 
-void ServerStore::StoreUserData(const std::string& aes, const std::string& userdata) {
+std::optional<std::optional<RecordTimes>> ServerStore::LoadRecordTimes(const std::string& aes) {
+    auto& query = db_.Statement("SELECT save_time, saved_at FROM users WHERE aes = ?1").Bind(1, aes);
+    if (!query.Step()) return std::nullopt;
+    if (query.IsNull(0) || query.IsNull(1)) return std::optional<RecordTimes>();
+    return RecordTimes{query.Integer(0), query.Integer(1)};
+}
+
+void ServerStore::StoreUserData(const std::string& aes, const std::string& userdata,
+                                const RecordTimes& times) {
     db_.Statement(
-           "INSERT INTO users (aes, userdata) VALUES (?1, ?2) "
-           "ON CONFLICT (aes) DO UPDATE SET userdata = excluded.userdata")
+           "INSERT INTO users (aes, userdata, save_time, saved_at) VALUES (?1, ?2, ?3, ?4) "
+           "ON CONFLICT (aes) DO UPDATE SET userdata = excluded.userdata, save_time = excluded.save_time, "
+           "saved_at = excluded.saved_at")
         .Bind(1, aes)
         .Bind(2, userdata)
+        .Bind(3, times.save_time)
+        .Bind(4, times.saved_at)
         .Run();
 }
 
 bool ServerStore::DeletePlayer(const std::string& aes) {
     std::int64_t removed = 0;
-    for (const char* sql : {"DELETE FROM users WHERE aes = ?1", "DELETE FROM mails WHERE aes = ?1",
-                            "DELETE FROM attendance WHERE aes = ?1", "DELETE FROM ranks WHERE aes = ?1",
-                            "DELETE FROM sessions WHERE aes = ?1"}) {
+    for (const char* sql :
+         {"DELETE FROM users WHERE aes = ?1", "DELETE FROM mails WHERE aes = ?1",
+          "DELETE FROM attendance WHERE aes = ?1", "DELETE FROM ranks WHERE aes = ?1",
+          "DELETE FROM sessions WHERE aes = ?1", "DELETE FROM displaced_sessions WHERE aes = ?1"}) {
         db_.Statement(sql).Bind(1, aes).Run();
         removed += db_.Changes();
     }
@@ -170,6 +197,21 @@ void ServerStore::StoreSession(const std::string& aes, const Session& session) {
         .Bind(2, session.device_hash)
         .Bind(3, session.refreshed_at)
         .Run();
+}
+
+void ServerStore::AddDisplacedSession(const std::string& aes, const std::string& device_hash) {
+    db_.Statement("INSERT OR IGNORE INTO displaced_sessions (aes, device_hash) VALUES (?1, ?2)")
+        .Bind(1, aes)
+        .Bind(2, device_hash)
+        .Run();
+}
+
+bool ServerStore::TakeDisplacedSession(const std::string& aes, const std::string& device_hash) {
+    db_.Statement("DELETE FROM displaced_sessions WHERE aes = ?1 AND device_hash = ?2")
+        .Bind(1, aes)
+        .Bind(2, device_hash)
+        .Run();
+    return db_.Changes() > 0;
 }
 
 void ServerStore::AddRelayLog(const std::string& path, const std::string& received_at,

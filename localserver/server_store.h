@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace localserver {
@@ -25,6 +26,12 @@ struct RankPlace {
     std::int64_t score = 0;
 };
 
+// The times kept with a player's saved record, in seconds since the epoch.
+struct RecordTimes {
+    std::int64_t save_time = 0;  // the record's own "SaveDateTime", on the device's clock
+    std::int64_t saved_at = 0;   // the server's clock when the record was stored
+};
+
 struct Session {
     std::string device_hash;
     std::int64_t refreshed_at = 0;  // seconds since the epoch
@@ -36,16 +43,21 @@ class ServerStore {
     explicit ServerStore(const std::string& path);
 
     // Runs `work` as one transaction, one at a time: committed when it returns, rolled back
-    // when it throws (the exception goes on to the caller).
+    // when it throws (the exception goes on to the caller). Keep parsing and checking of
+    // requests outside: every other request waits meanwhile.
     template <class Work>
     auto Transaction(Work&& work) -> decltype(work()) {
         std::lock_guard lock(mutex_);
         db_.Statement("BEGIN IMMEDIATE").Run();
         try {
-            auto result = work();
-            db_.ResetStatements();
-            db_.Statement("COMMIT").Run();
-            return result;
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                Commit();
+            } else {
+                auto result = work();
+                Commit();
+                return result;
+            }
         } catch (...) {
             db_.ResetStatements();
             db_.Execute("ROLLBACK");
@@ -55,7 +67,10 @@ class ServerStore {
 
     bool HasUserData(const std::string& aes);
     std::optional<std::string> LoadUserData(const std::string& aes);
-    void StoreUserData(const std::string& aes, const std::string& userdata);
+    // Nothing when the player has no record; else the record's times, which records stored
+    // before the server kept them lack.
+    std::optional<std::optional<RecordTimes>> LoadRecordTimes(const std::string& aes);
+    void StoreUserData(const std::string& aes, const std::string& userdata, const RecordTimes& times);
     // Removes every record of the player; false when there was none.
     bool DeletePlayer(const std::string& aes);
 
@@ -76,10 +91,18 @@ class ServerStore {
 
     std::optional<Session> LoadSession(const std::string& aes);
     void StoreSession(const std::string& aes, const Session& session);
+    // A device whose session another device took over, until it is told (Take: true once).
+    void AddDisplacedSession(const std::string& aes, const std::string& device_hash);
+    bool TakeDisplacedSession(const std::string& aes, const std::string& device_hash);
 
     void AddRelayLog(const std::string& path, const std::string& received_at, const std::string& fields);
 
   private:
+    void Commit() {
+        db_.ResetStatements();
+        db_.Statement("COMMIT").Run();
+    }
+
     std::mutex mutex_;
     SqliteDatabase db_;
 };

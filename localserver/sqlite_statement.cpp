@@ -61,6 +61,10 @@ std::int64_t SqliteStatement::Integer(int column) const {
     return sqlite3_column_int64(statement_, column);
 }
 
+bool SqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 void SqliteStatement::Reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);

@@ -26,6 +26,7 @@ class SqliteStatement {
     void Run();
     std::string Text(int column) const;
     std::int64_t Integer(int column) const;
+    bool IsNull(int column) const;
     // Ready for new bindings; also ends any read the statement still holds open.
     void Reset();
 

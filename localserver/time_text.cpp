@@ -80,4 +80,8 @@ std::optional<system_clock::time_point> TimeText::ParseDateTime(const std::strin
            std::chrono::seconds(seconds);
 }
 
+std::int64_t TimeText::EpochSeconds(system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
 }  // namespace localserver

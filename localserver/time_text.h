@@ -3,6 +3,7 @@
 // "yyMMddHHmmss" and the date-and-time text "MM/dd/yyyy HH:mm:ss" of the client's records.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class TimeText {
     static std::string DateTime(std::chrono::system_clock::time_point time);
     // Reads "MM/dd/yyyy HH:mm:ss" exactly; nothing for any other text or an impossible date.
     static std::optional<std::chrono::system_clock::time_point> ParseDateTime(const std::string& text);
+    static std::int64_t EpochSeconds(std::chrono::system_clock::time_point time);
 };
 
 }  // namespace localserver

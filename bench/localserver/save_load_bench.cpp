@@ -1,5 +1,7 @@
-// Loopback load run of the local server: 16 clients send 10,000 "SAVE" requests of a
-// default-record-sized envelope between them; reports saves a second and latency percentiles.
+// Loopback load client of the local server: 1, 4 and 16 clients, each one player posting "SAVE"
+// forms of about 14 KB one after the other over a kept connection. Bounded by a save count and a
+// wall-clock limit; reports saves a second, latency percentiles and errors, and checks at the end
+// that every player's last confirmed save is the one stored.
 
 #include "localserver/local_server.h"
 
@@ -10,20 +12,37 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kClients = 16;
-constexpr int kSaves = 10000;
+constexpr int kSavesPerRun = 24000;
+constexpr std::chrono::seconds kRunLimit{20};
+constexpr std::chrono::seconds kRequestTimeout{5};
 constexpr const char* kAccessWord = "BENCHACCESS";
 constexpr const char* kScript = "BenchProcedureScript1";
-constexpr std::chrono::seconds kRequestTimeout{5};
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
+// The save times of one player rise by a second a save, from this day on.
+constexpr std::chrono::sys_days kFirstSaveDay = std::chrono::year(2026) / 12 / 30;
 
-// An envelope shaped like the game's default record (about 3 KB of pretty JSON).
-std::string Envelope(const std::string& aes) {
+std::string SaveTime(int save) {
+    auto time = std::chrono::sys_seconds(kFirstSaveDay) + std::chrono::seconds(save);
+    auto day = std::chrono::floor<std::chrono::days>(time);
+    std::chrono::year_month_day date(day);
+    std::chrono::hh_mm_ss clock(time - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02ld:%02ld:%02ld", static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()),
+                  static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
+                  static_cast<long>(clock.seconds().count()));
+    return text;
+}
+
+// An envelope shaped like a played record, pretty-printed as the client writes it.
+std::string Envelope(const std::string& aes, const std::string& save_time) {
     nlohmann::ordered_json data;
     data["moneyStr"] = "123456789012345678901234567890";
     data["dia"] = 1200;
@@ -32,34 +51,113 @@ std::string Envelope(const std::string& aes) {
     data["DailyReset_DateTime"] = "12/30/2026 00:00:00";
     data["dr_dailyVideoLastWatchTime"] = "ready";
     data["dr_dailyGift"] = true;
-    data["EquipArray"] = std::vector<int>(40, 1);
-    data["BuffArray"] = std::vector<int>(6, 0);
+    data["EquipArray"] = std::vector<int>(120, 1);
+    data["BuffArray"] = std::vector<float>(6, 12.5f);
     data["AchArray"] = std::vector<int>(30, 2);
     data["AchRecord"] = std::vector<long long>(30, 123456);
     data["remain_potion"] = std::vector<float>(6, 0.0f);
     data["List_activePet"] = {13, 16, 18};
     data["dr_freeEntrance_dungeon"] = std::vector<bool>(7, true);
     data["dungeon_CheckList"] = std::vector<int>(7, 0);
-    data["Log"] = std::vector<std::string>(3, "[Guest ID] a-device-identifier-of-some-length");
+    data["Log"] = std::vector<std::string>(30, "[Guest ID] a-device-identifier-of-some-length");
     nlohmann::ordered_json envelope;
     envelope["BlockUser"] = false;
     envelope["UserID"] = "device-" + aes;
     envelope["AES_UserID"] = aes;
-    envelope["SaveDateTime"] = "12/30/2026 09:15:00";
+    envelope["SaveDateTime"] = save_time;
     envelope["data"] = data;
     return envelope.dump(4);
 }
 
-std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
+std::string Encode(const std::string& text) {
+    return httplib::detail::encode_query_param(text);
+}
+
+// One player's save form; only the save time changes from one save to the next, and its encoded
+// text keeps its length, so each save rewrites it in place.
+class SaveForm {
+  public:
+    explicit SaveForm(const std::string& aes) : aes_(aes) {
+        std::string first_time = Encode(SaveTime(0));
+        std::vector<std::pair<std::string, std::string>> fields = {{"allowedkey", kAccessWord},
+                                                                   {"bundlecode", "100"},
+                                                                   {"servertype", "Test"},
+                                                                   {"FTYPE", "SAVE"},
+                                                                   {"USERDATA", Envelope(aes, SaveTime(0))},
+                                                                   {"UserID", "device-" + aes},
+                                                                   {"AES_UserID", aes},
+                                                                   {"HighScore", "57"},
+                                                                   {"NickName", "Bench"},
+                                                                   {"DeviceID", "device-" + aes}};
+        for (const auto& [name, value] : fields) {
+            if (!body_.empty()) body_ += '&';
+            body_ += Encode(name) + "=" + Encode(value);
+        }
+        time_at_ = body_.find(first_time);
+        time_size_ = first_time.size();
     }
-    return body;
+    const std::string& For(int save) {
+        body_.replace(time_at_, time_size_, Encode(SaveTime(save)));
+        return body_;
+    }
+    const std::string& Aes() const { return aes_; }
+    std::size_t Size() const { return body_.size(); }
+
+  private:
+    std::string aes_;
+    std::string body_;
+    std::size_t time_at_ = 0;
+    std::size_t time_size_ = 0;
+};
+
+struct ClientResult {
+    std::vector<double> latencies_ms;
+    int errors = 0;
+    int last_confirmed = -1;
+};
+
+void RunClient(int port, const std::string& path, SaveForm& form, std::atomic<int>& budget,
+               std::chrono::steady_clock::time_point deadline, ClientResult& result) {
+    httplib::Client client(localserver::LocalServer::kHost, port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(kRequestTimeout);
+    client.set_connection_timeout(kRequestTimeout);
+    for (int save = 0; budget.fetch_sub(1) > 0 && std::chrono::steady_clock::now() < deadline; ++save) {
+        const std::string& body = form.For(save);
+        auto sent = std::chrono::steady_clock::now();
+        auto reply = client.Post(path.c_str(), body, kFormType);
+        result.latencies_ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+        bool saved = reply && reply->status == 200 &&
+                     (reply->body == "NewUserDataSave" || reply->body.rfind("{\"ServerTime\"", 0) == 0);
+        if (saved) {
+            result.last_confirmed = save;
+        } else {
+            ++result.errors;
+        }
+    }
+}
+
+// Players whose stored record is not their last confirmed save.
+int UnstoredPlayers(int port, const std::string& path, const std::vector<SaveForm>& forms,
+                    const std::vector<ClientResult>& results) {
+    httplib::Client client(localserver::LocalServer::kHost, port);
+    int unstored = 0;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        std::string body = "allowedkey=" + Encode(kAccessWord) +
+                           "&FTYPE=LOAD&UserID=" + Encode("device-" + forms[i].Aes()) +
+                           "&AES_UserID=" + Encode(forms[i].Aes());
+        auto reply = client.Post(path.c_str(), body, kFormType);
+        if (results[i].last_confirmed < 0) continue;
+        if (!reply || reply->body != Envelope(forms[i].Aes(), SaveTime(results[i].last_confirmed)))
+            ++unstored;
+    }
+    return unstored;
 }
 
 void BM_LoopbackSaves(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
     std::filesystem::path db = std::filesystem::temp_directory_path() / "idlethrow-bench-server.db";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
     localserver::LocalServerOptions options;
@@ -72,59 +170,46 @@ void BM_LoopbackSaves(benchmark::State& state) {
         return;
     }
     const std::string path = "/PHP/" + std::string(kScript) + ".php";
+    std::vector<SaveForm> forms;
+    for (int c = 0; c < clients; ++c) forms.emplace_back("benchPlayer" + std::to_string(c) + "==");
 
     for (auto _ : state) {
-        std::atomic<int> next{0};
-        std::atomic<int> errors{0};
-        std::vector<std::vector<double>> latencies(kClients);
+        std::atomic<int> budget{kSavesPerRun};
+        std::vector<ClientResult> results(clients);
         auto started = std::chrono::steady_clock::now();
-        std::vector<std::thread> clients;
-        for (int c = 0; c < kClients; ++c) {
-            clients.emplace_back([&, c] {
-                std::string aes = "benchPlayer" + std::to_string(c) + "==";
-                std::string body = EncodeForm({{"allowedkey", kAccessWord},
-                                               {"bundlecode", "100"},
-                                               {"servertype", "Test"},
-                                               {"FTYPE", "SAVE"},
-                                               {"USERDATA", Envelope(aes)},
-                                               {"UserID", "device-" + aes},
-                                               {"AES_UserID", aes},
-                                               {"HighScore", "57"},
-                                               {"NickName", "Bench"},
-                                               {"DeviceID", "device-" + aes}});
-                httplib::Client client(localserver::LocalServer::kHost, server.Port());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
-                client.set_read_timeout(kRequestTimeout);
-                client.set_connection_timeout(kRequestTimeout);
-                while (next.fetch_add(1) < kSaves) {
-                    auto sent = std::chrono::steady_clock::now();
-                    auto reply = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
-                    latencies[c].push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
-                            .count());
-                    if (!reply || reply->status != 200 || reply->body.rfind("SERVERFIX", 0) == 0) ++errors;
-                }
-            });
+        std::vector<std::thread> threads;
+        for (int c = 0; c < clients; ++c) {
+            threads.emplace_back(RunClient, server.Port(), std::cref(path), std::ref(forms[c]),
+                                 std::ref(budget), started + kRunLimit, std::ref(results[c]));
         }
-        for (auto& client : clients) client.join();
+        for (auto& thread : threads) thread.join();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
         std::vector<double> all;
-        for (const auto& list : latencies) all.insert(all.end(), list.begin(), list.end());
+        int errors = 0;
+        for (const auto& result : results) {
+            all.insert(all.end(), result.latencies_ms.begin(), result.latencies_ms.end());
+            errors += result.errors;
+        }
         std::sort(all.begin(), all.end());
         auto percentile = [&](double p) {
-            return all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))];
+            return all.empty() ? 0.0 : all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))];
         };
-        state.counters["saves_per_second"] = static_cast<double>(all.size()) / seconds;
+        state.counters["saves_per_second"] = static_cast<double>(all.size() - errors) / seconds;
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
-        state.counters["max_ms"] = all.back();
-        state.counters["errors"] = errors.load();
-        state.counters["record_bytes"] = static_cast<double>(Envelope("benchPlayer0==").size());
+        state.counters["errors"] = errors;
+        state.counters["unstored_players"] = UnstoredPlayers(server.Port(), path, forms, results);
+        state.counters["form_bytes"] = static_cast<double>(forms.front().Size());
     }
     server.Stop();
 }
-BENCHMARK(BM_LoopbackSaves)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoopbackSaves)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "localserver/local_server.h"
 
+#include <nlohmann/json.hpp>
+
 namespace localserver_test {
 namespace {
 
@@ -84,18 +86,58 @@ TEST_F(AccessTest, UnknownPathsAndOperationsAreRefused) {
     EXPECT_EQ(Post(ProcedurePath(), {}).status, 400);
 }
 
+TEST_F(AccessTest, FieldsThatAreNotUtf8AreRefusedOnEveryPath) {
+    Save("device-1", "aes-1", Envelope("device-1", "aes-1", "12/30/2026 08:00:00"));
+    // A stray continuation byte, an overlong "/", a surrogate, a value past U+10FFFF, a cut sequence.
+    const std::string bad_texts[] = {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "name\xE2\x82"};
+    for (const auto& [path, fields] : EveryRequest(ProcedurePath())) {
+        for (const std::string& bad : bad_texts) {
+            Fields all = fields;
+            all.emplace_back("NickName", "Player" + bad);
+            EXPECT_EQ(Post(path, all).status, 400) << path << " " << EncodeForm(all);
+            all.back() = {"Nick" + bad, "Player"};
+            EXPECT_EQ(Post(path, all).status, 400) << path << " " << EncodeForm(all);
+        }
+    }
+    EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body,
+              Envelope("device-1", "aes-1", "12/30/2026 08:00:00"));
+    EXPECT_EQ(Procedure("GETRANK100").body, "[]");
+
+    // Well-formed text of every length passes.
+    const std::string good = "\x7F \xC2\x80 \xED\x9F\xBF \xEE\x80\x80 \xF0\x90\x80\x80 \xF4\x8F\xBF\xBF";
+    EXPECT_EQ(
+        Post("PHP/SetRank.php", {{"AES_UserID", good + "_aesA=="}, {"WBscore", "7"}, {"FTYPE", "SETRANK"}})
+            .status,
+        200);
+    EXPECT_EQ(nlohmann::json::parse(Procedure("GETRANK100").body)[0]["nickname"], good);
+}
+
+TEST_F(AccessTest, ANicknameThatIsNotUtf8LeavesTheRankingReadable) {
+    auto set_rank = [this](const std::string& rank_id, const char* score) {
+        return Post("PHP/SetRank.php", {{"AES_UserID", rank_id}, {"WBscore", score}, {"FTYPE", "SETRANK"}})
+            .status;
+    };
+    ASSERT_EQ(set_rank("Alice_aesA==", "5"), 200);
+    EXPECT_EQ(set_rank("Bad\xFF_aesB==", "9"), 400);
+    HttpReply ranking = Procedure("GETRANK100");
+    EXPECT_EQ(ranking.status, 200);
+    EXPECT_EQ(ranking.body, R"([{"aes":"","nickname":"Alice","score":5,"rank":1}])");
+}
+
 TEST_F(AccessTest, BodiesOverOneMebibyteAreRefused) {
-    std::string envelope = Envelope("device-1", "aes-1");
-    std::string padding(localserver::LocalServer::kMaxBodyBytes, 'a');
-    envelope.insert(envelope.size() - 2, ",\"padding\":\"" + padding + "\"");
+    // Padding in the record's data, which holds the record's own fields.
+    auto padded = [](std::size_t size) {
+        nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(Envelope("device-1", "aes-1"));
+        envelope["data"]["padding"] = std::string(size, 'a');
+        return envelope.dump(4);
+    };
+    std::string envelope = padded(localserver::LocalServer::kMaxBodyBytes);
     HttpReply reply = Save("device-1", "aes-1", envelope);
     EXPECT_EQ(reply.status, 413);
     EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body, "NEWUSER");
 
     // Just under the limit still goes through.
-    std::string fits = Envelope("device-1", "aes-1");
-    fits.insert(fits.size() - 2, ",\"padding\":\"" + std::string(900 * 1024, 'a') + "\"");
-    HttpReply fitted = Save("device-1", "aes-1", fits);
+    HttpReply fitted = Save("device-1", "aes-1", padded(900 * 1024));
     EXPECT_EQ(fitted.status, 200);
     EXPECT_EQ(fitted.body, "NewUserDataSave");
 }

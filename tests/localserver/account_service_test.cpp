@@ -110,7 +110,7 @@ TEST_F(AccountTest, UnsignRemovesOnlyThatPlayersRecords) {
     EXPECT_NE(Procedure("GetMailList", {{"AES_UserID", "aes-2"}}).body, "empty");
 }
 
-TEST_F(AccountTest, DuplicateLoginCheckKeepsTheAccountForTheDeviceThatHoldsIt) {
+TEST_F(AccountTest, ASecondDeviceSigningInExpiresTheFirstOnesSession) {
     const struct {
         const char* device;
         std::chrono::seconds later;
@@ -118,10 +118,16 @@ TEST_F(AccountTest, DuplicateLoginCheckKeepsTheAccountForTheDeviceThatHoldsIt) {
     } steps[] = {
         {"phone", std::chrono::seconds(0), "CreateNewSession"},
         {"phone", std::chrono::seconds(10), "SessionRefresh"},
-        {"tablet", std::chrono::seconds(10), "SessionExpire"},  // the phone refreshed just now
-        {"phone", std::chrono::seconds(290), "SessionRefresh"},
-        {"tablet", std::chrono::seconds(301), "CreateNewSession"},  // the phone went quiet
-        {"phone", std::chrono::seconds(1), "SessionExpire"},
+        {"tablet", std::chrono::seconds(10), "CreateNewSession"},  // signs in while the phone plays
+        {"tablet", std::chrono::seconds(5), "SessionRefresh"},
+        {"phone", std::chrono::seconds(5), "SessionExpire"},  // told once, and quits
+        {"tablet", std::chrono::seconds(60), "SessionRefresh"},
+        {"phone", std::chrono::seconds(60), "CreateNewSession"},  // started again: takes it back
+        {"tablet", std::chrono::seconds(1), "SessionExpire"},
+        // A device that went quiet for longer than the hold was closed: it is not told later.
+        {"phone", std::chrono::seconds(400), "SessionRefresh"},
+        {"tablet", std::chrono::seconds(301), "CreateNewSession"},
+        {"phone", std::chrono::seconds(1), "CreateNewSession"},
     };
     for (const auto& step : steps) {
         SetNow(Now() + step.later);
@@ -129,7 +135,11 @@ TEST_F(AccountTest, DuplicateLoginCheckKeepsTheAccountForTheDeviceThatHoldsIt) {
             Post("PHP/DupleConnectCheck.php", {{"AES_UserID", "aes-1"}, {"DeviceID", step.device}});
         EXPECT_EQ(reply.body, step.reply) << step.device << " +" << step.later.count();
     }
+    // Other accounts are apart, and an unregistered account starts over.
     EXPECT_EQ(Post("PHP/DupleConnectCheck.php", {{"AES_UserID", "aes-2"}, {"DeviceID", "tablet"}}).body,
+              "CreateNewSession");
+    Post("PHP/UserUnSignDB.php", {{"AES_UserID", "aes-1"}});
+    EXPECT_EQ(Post("PHP/DupleConnectCheck.php", {{"AES_UserID", "aes-1"}, {"DeviceID", "tablet"}}).body,
               "CreateNewSession");
 }
 

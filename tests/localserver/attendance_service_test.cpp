@@ -139,5 +139,74 @@ TEST_F(AttendanceTest, ClaimsThatTakeMoreThanOneDayOrGoBackInTimeAreRefused) {
     }
 }
 
+TEST_F(AttendanceTest, OneNewCellPerDayTheNextInOrderNeverOneAlreadyClaimed) {
+    Check(EmptyAttend("aes-1"));
+    Json day1 =
+        Claim(Json::parse(Check(EmptyAttend("aes-1")).body), "AttendList_First", 0, "12/30/2026 10:00:00");
+    ASSERT_EQ(Request(day1).body, "attend_complete");
+
+    Json cleared = day1;
+    cleared["AttendList_First"][0] = "Empty";
+    Json skipped = Claim(day1, "AttendList_First", 2, "12/31/2026 08:00:00");
+    Json live_early = Claim(day1, "AttendList_Live", 0, "12/31/2026 08:00:00");
+    Json cycle_ended_early = Claim(day1, "AttendList_First", 1, "12/31/2026 08:00:00");
+    cycle_ended_early["FirstAttendEnd"] = true;
+    Json cell_time_differs = Claim(day1, "AttendList_First", 1, "12/31/2026 08:00:00");
+    cell_time_differs["AttendList_First"][1] = "12/31/2026 07:00:00";
+    Json wrong_day_count = Claim(day1, "AttendList_First", 1, "12/31/2026 08:00:00");
+    wrong_day_count["Attend_day"] = 5;
+    Json renamed = Claim(day1, "AttendList_First", 1, "12/31/2026 08:00:00");
+    renamed["UserId"] = "device-2";
+    const struct {
+        const char* what;
+        Json record;
+    } cases[] = {
+        {"a second claim the same day", Claim(day1, "AttendList_First", 1, "12/30/2026 23:59:59")},
+        {"day 1 again after clearing the claimed cell",
+         Claim(cleared, "AttendList_First", 0, "12/31/2026 08:00:00")},
+        {"a cell past the next one", skipped},
+        {"the live cycle before the first one ends", live_early},
+        {"the first cycle ended early", cycle_ended_early},
+        {"a cell time that is not the claim time", cell_time_differs},
+        {"a day count that is not the claim's", wrong_day_count},
+        {"another player id", renamed},
+        {"a date two days ahead of the server", Claim(day1, "AttendList_First", 1, "01/01/2027 00:00:00")},
+    };
+    for (const auto& c : cases) {
+        HttpReply reply = Request(c.record);
+        EXPECT_EQ(reply.body.rfind("SERVERFIX_", 0), 0u) << c.what << ": " << reply.body;
+        EXPECT_EQ(Check(EmptyAttend("aes-1")).body, day1.dump(4)) << c.what;
+    }
+
+    // The next day, the next cell; then that day is taken too.
+    SetNow(Now() + days(1));
+    Json day2 = Claim(day1, "AttendList_First", 1, "12/31/2026 08:00:00");
+    EXPECT_EQ(Request(day2).body, "attend_complete");
+    EXPECT_EQ(Request(Claim(day2, "AttendList_First", 2, "12/31/2026 20:00:00")).body.rfind("SERVERFIX_", 0),
+              0u);
+}
+
+TEST_F(AttendanceTest, DeeplyNestedOrUnnamedMembersAreRefusedAndNothingIsStored) {
+    // A 20 KB form nested 10,000 deep; before, its pretty re-dump filled hundreds of megabytes.
+    Json deep_form = EmptyAttend("aes-1");
+    std::string deep_text = deep_form.dump(4);
+    deep_text.insert(1, "\"Extra\": " + std::string(10000, '[') + std::string(10000, ']') + ",");
+    Json unnamed = EmptyAttend("aes-1");
+    unnamed["Extra"] = 1;
+    Json deep_cell = EmptyAttend("aes-1");
+    deep_cell["AttendList_First"][0] = Json::array({Json::array()});
+    Json claimed_form = EmptyAttend("aes-1");
+    claimed_form["AttendList_First"][0] = "12/29/2026 10:00:00";
+    for (const std::string& form : {deep_text, unnamed.dump(4), deep_cell.dump(4), claimed_form.dump(4)}) {
+        HttpReply reply = Procedure("ATTENDCHK", {{"AES_UserID", "aes-1"}, {"ATTEND_FORM", form}});
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body.rfind("SERVERFIX_", 0), 0u) << form.substr(0, 60);
+        reply = Procedure("ATTENDREQUEST", {{"AES_UserID", "aes-1"}, {"userData", form}});
+        EXPECT_EQ(reply.body.rfind("SERVERFIX_", 0), 0u) << form.substr(0, 60);
+    }
+    EXPECT_EQ(Check(EmptyAttend("aes-1")).body, "First Day");
+    EXPECT_LT(Check(EmptyAttend("aes-1")).body.size(), 1000u);
+}
+
 }  // namespace
 }  // namespace localserver_test

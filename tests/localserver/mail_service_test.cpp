@@ -1,5 +1,6 @@
 #include "server_fixture.h"
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -74,11 +75,36 @@ TEST_F(MailTest, PushRefusesWhatIsNotANewMail) {
     unknown_type["type"] = 7;
     Json no_save_info = Mail("4_Purchase_4");
     no_save_info.erase("SaveInfo");
-    for (const std::string& mail : {std::string("not json"), Mail("1_Purchase_1").dump(), no_index.dump(),
-                                    text_type.dump(), unknown_type.dump(), no_save_info.dump()}) {
-        Push("aes-1", mail);
+    Json unnamed = Mail("5_Purchase_5");
+    unnamed["extra"] = "x";
+    Json nested = Mail("6_Purchase_6");
+    nested["GiftAction"] = Json::array({"ACTION_DIA_120"});
+    std::string deep = Mail("7_Purchase_7").dump();
+    deep.insert(1, "\"extra\":" + std::string(100000, '[') + std::string(100000, ']') + ",");
+    for (const std::string& mail :
+         {std::string("not json"), Mail("1_Purchase_1").dump(), no_index.dump(), text_type.dump(),
+          unknown_type.dump(), no_save_info.dump(), unnamed.dump(), nested.dump(), deep}) {
+        EXPECT_NE(Push("aes-1", mail).body, "mail_push_complete") << mail.substr(0, 60);
     }
     EXPECT_EQ(Indexes("aes-1"), std::vector<std::string>{"1_Purchase_1"});
+}
+
+TEST_F(MailTest, AMailKeptBeforeTheseChecksThatFailsThemIsLeftOutOfTheList) {
+    Push("aes-1", Mail("good").dump());
+    {
+        // What an earlier server stored as it came.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        std::string deep =
+            "{\"mailIndex\":\"deep\",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+        std::string sql =
+            "INSERT INTO mails (aes, mail_index, mail) VALUES ('aes-1', 'deep', '" + deep + "')";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(Indexes("aes-1"), std::vector<std::string>{"good"});
+    EXPECT_EQ(Remove("aes-1", {"good"}).body, "mail_pull_complete");
+    EXPECT_EQ(List("aes-1"), "empty");
 }
 
 TEST_F(MailTest, RemoveTakesAllNamedMailsOrNone) {

@@ -48,9 +48,12 @@ TEST_F(RelayLogTest, LogsAreKeptWithoutTheAccessWordOrAnythingThatCarriesAReceip
     }
 }
 
-TEST_F(RelayLogTest, BadUtf8IsKeptAsReplacementCharacters) {
-    EXPECT_EQ(Post("PHP/ToastLogSend.php", {{"logType", "bad \xFF\xFE text"}}).status, 200);
-    EXPECT_EQ(KeptRows().at(0), "PHP/ToastLogSend.php|{\"logType\":\"bad \xEF\xBF\xBD\xEF\xBF\xBD text\"}");
+TEST_F(RelayLogTest, LogsThatAreNotUtf8AreRefusedAndNotKept) {
+    EXPECT_EQ(Post("PHP/ToastLogSend.php", {{"logType", "bad \xFF\xFE text"}}).status, 400);
+    EXPECT_EQ(Post("PHP/SaleLog.php", {{"SalesDateTime", "12/30/2026 \xC0\xBA"}}).status, 400);
+    EXPECT_TRUE(KeptRows().empty());
+    EXPECT_EQ(Post("PHP/ToastLogSend.php", {{"logType", "\xED\x95\x9C\xEA\xB8\x80"}}).status, 200);
+    EXPECT_EQ(KeptRows().at(0), "PHP/ToastLogSend.php|{\"logType\":\"\xED\x95\x9C\xEA\xB8\x80\"}");
 }
 
 }  // namespace

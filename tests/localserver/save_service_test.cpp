@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 namespace localserver_test {
 namespace {
 
@@ -18,8 +22,8 @@ TEST_F(SaveTest, LoadOfAnUnknownPlayerIsNewUser) {
 TEST_F(SaveTest, LoadGivesTheSavedTextBackByteForByte) {
     // Unicode, escapes and a long number the server must not reformat.
     std::string userdata = Envelope("device-1", "aes-1");
-    userdata.insert(userdata.size() - 2,
-                    ",\n    \"note\": \"\xED\x95\x9C\xEA\xB8\x80 \\\"quoted\\\" \\u00e9 1e400\"");
+    userdata.insert(userdata.rfind("\n    }"),
+                    ",\n        \"note\": \"\xED\x95\x9C\xEA\xB8\x80 \\\"quoted\\\" \\u00e9 1e400\"");
     ASSERT_EQ(Save("device-1", "aes-1", userdata).body, "NewUserDataSave");
     EXPECT_EQ(Procedure("LOAD", {{"UserID", "device-1"}, {"AES_UserID", "aes-1"}}).body, userdata);
 
@@ -64,6 +68,17 @@ TEST_F(SaveTest, SaveReplyEchoesTheClientsOwnTimesAndGivesServerTimeAndMailCount
     EXPECT_EQ(reply.body, expected.dump());
 }
 
+// A refused save keeps the stored record and answers with a status the client takes as a failed
+// save, never with a save reply.
+void ExpectRefused(const HttpReply& reply, const std::string& what) {
+    EXPECT_EQ(reply.status, 409) << what;
+    EXPECT_EQ(reply.body.rfind("save refused: ", 0), 0u) << what << ": " << reply.body;
+}
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored) {
     Save("device-1", "aes-1", Envelope("device-1", "aes-1"));
     Json no_data = Json::parse(Envelope("device-1", "aes-1"));
@@ -72,6 +87,16 @@ TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored)
     no_reset["data"].erase("DailyReset_DateTime");
     Json numeric_time = Json::parse(Envelope("device-1", "aes-1"));
     numeric_time["SaveDateTime"] = 5;
+    Json unnamed_member = Json::parse(Envelope("device-1", "aes-1"));
+    unnamed_member["extra"] = "kept?";
+    Json text_block = Json::parse(Envelope("device-1", "aes-1"));
+    text_block["BlockUser"] = "no";
+    std::string twice = Envelope("device-1", "aes-1");
+    twice.insert(1, "\"UserID\": \"device-1\",");
+    std::string deep = Envelope("device-1", "aes-1");
+    deep.insert(deep.rfind("\n    }"), ",\"deep\": " + Nested(100000));
+    std::string just_too_deep = Envelope("device-1", "aes-1");
+    just_too_deep.insert(just_too_deep.rfind("\n    }"), ",\"deep\": " + Nested(7));
 
     const struct {
         const char* what;
@@ -80,19 +105,100 @@ TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored)
         {"not JSON", "NEWUSER"},
         {"a JSON array", "[1,2]"},
         {"another player's envelope", Envelope("device-2", "aes-2")},
+        {"another player's id with the poster's key", Envelope("device-2", "aes-1")},
         {"no data member", no_data.dump()},
         {"no daily reset time", no_reset.dump()},
         {"a time that is not text", numeric_time.dump()},
+        {"a save time that does not read", Envelope("device-1", "aes-1", "2026-12-30 09:15:00")},
+        {"an impossible save time", Envelope("device-1", "aes-1", "02/30/2026 09:15:00")},
+        {"a member the envelope does not have", unnamed_member.dump(4)},
+        {"a block flag that is text", text_block.dump(4)},
+        {"a member named twice", twice},
+        {"a member nested 100,000 deep", deep},
+        {"a member one level too deep", just_too_deep},
         {"cut short", Envelope("device-1", "aes-1").substr(0, 40)},
     };
     for (const auto& c : cases) {
-        HttpReply reply = Save("device-1", "aes-1", c.userdata);
-        EXPECT_EQ(reply.status, 200) << c.what;
-        // The client's state check stops at a reply that holds "SERVERFIX".
-        EXPECT_EQ(reply.body.rfind("SERVERFIX_", 0), 0u) << c.what;
-        EXPECT_EQ(reply.body.find('_', 10), std::string::npos) << c.what;
+        ExpectRefused(Save("device-1", "aes-1", c.userdata), c.what);
         EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body, Envelope("device-1", "aes-1")) << c.what;
     }
+    // Six levels below "data" are still a record.
+    std::string deepest = Envelope("device-1", "aes-1");
+    deepest.insert(deepest.rfind("\n    }"), ",\"deep\": " + Nested(6));
+    EXPECT_EQ(Save("device-1", "aes-1", deepest).status, 200);
+}
+
+// "12/30/2026 HH:MM:SS", the device's clock and the server's in these tests (a device in UTC).
+std::string At(int hours, int minutes, int seconds = 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "12/30/2026 %02d:%02d:%02d", hours, minutes, seconds);
+    return text;
+}
+
+std::chrono::system_clock::time_point ServerAt(int hours, int minutes, int seconds = 0) {
+    return std::chrono::sys_days(std::chrono::year(2026) / 12 / 30) + std::chrono::hours(hours) +
+           std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+}
+
+TEST_F(SaveTest, AnOlderRecordNeverReplacesANewerOne) {
+    const struct {
+        std::chrono::system_clock::time_point arrives;
+        std::string save_time;
+        bool stored;
+    } steps[] = {
+        {ServerAt(10, 5), At(10, 5), true},
+        {ServerAt(10, 5, 2), At(10, 1), false},  // a late save, overtaken by a newer one
+        {ServerAt(10, 5, 3), At(10, 5), true},   // the same second: saves a second apart or less
+        {ServerAt(10, 6), "12/29/2026 23:59:59", false},
+        // A device in another zone (UTC+9) keeps its order on its own clock.
+        {ServerAt(10, 7), "12/30/2026 19:07:00", true},
+        {ServerAt(10, 7, 30), "12/30/2026 19:06:59", false},
+        // A clock that ran ahead of the server's (frames faster than real time) and was set back to
+        // it by the save reply: saves dated from the server's clock on are taken, earlier ones not.
+        {ServerAt(10, 8), "12/30/2026 19:09:00", true},
+        {ServerAt(10, 8, 1), "12/30/2026 19:08:20", true},
+        {ServerAt(10, 8, 2), "12/30/2026 19:07:59", false},
+    };
+    std::string stored;
+    for (const auto& step : steps) {
+        SetNow(step.arrives);
+        std::string record = Envelope("device-1", "aes-1", step.save_time);
+        HttpReply reply = Save("device-1", "aes-1", record);
+        if (step.stored) {
+            EXPECT_EQ(reply.status, 200) << step.save_time << ": " << reply.body;
+            stored = record;
+        } else {
+            ExpectRefused(reply, step.save_time);
+        }
+        EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body, stored) << step.save_time;
+    }
+    // Another player's record is not held back by this one's.
+    EXPECT_EQ(Save("device-2", "aes-2", Envelope("device-2", "aes-2", "01/01/2020 00:00:00")).body,
+              "NewUserDataSave");
+}
+
+TEST_F(SaveTest, ConcurrentSavesOfOnePlayerEndWithTheNewest) {
+    constexpr int kSavers = 8;
+    constexpr int kSavesEach = 10;
+    // Save k is dated k seconds after 08:58:40, all before the server's 09:00; half the savers
+    // send theirs newest first.
+    SetNow(ServerAt(9, 0));
+    auto time_of = [](int k) { return At(8, 58 + (40 + k) / 60, (40 + k) % 60); };
+    std::atomic<int> failures{0};
+    std::vector<std::thread> savers;
+    for (int s = 0; s < kSavers; ++s) {
+        savers.emplace_back([&, s] {
+            for (int i = 0; i < kSavesEach; ++i) {
+                int k = (s % 2 == 0 ? i : kSavesEach - 1 - i) * kSavers + s;
+                HttpReply reply = Save("device-1", "aes-1", Envelope("device-1", "aes-1", time_of(k)));
+                if (reply.status != 200 && reply.status != 409) ++failures;
+            }
+        });
+    }
+    for (auto& saver : savers) saver.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body,
+              Envelope("device-1", "aes-1", time_of(kSavers * kSavesEach - 1)));
 }
 
 TEST_F(SaveTest, FormsMissingAFieldAreBadRequests) {
