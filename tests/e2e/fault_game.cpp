@@ -1,0 +1,135 @@
+#include "tests/e2e/fault_game.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "combat/player_combat.h"
+#include "engine/input.h"
+#include "engine/resources.h"
+#include "platform/json.h"
+#include "server/server_link.h"
+#include "shell/localization.h"
+#include "startup/game_initialize.h"
+#include "state/player_data.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kFramesPerSecond = 40;
+constexpr int kFramesPerTap = 8;
+constexpr int kTalkTapFrames = 20;
+constexpr std::chrono::milliseconds kSavePace{1};
+
+CommandLine Line(const std::string& serverUrl, const std::filesystem::path& dataDir) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Headless;
+    line.serverUrl = serverUrl;
+    line.dataDir = dataDir.string();
+    return line;
+}
+
+// data/ with the short time-out, made once per test binary.
+const std::filesystem::path& Resources() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path copy = FreshFolder("fault-resources");
+        std::filesystem::copy(std::string(IDLETHROW_SOURCE_DIR) + "/data", copy,
+                              std::filesystem::copy_options::recursive);
+        std::ifstream in(copy / "settings.json");
+        platform::Json settings = platform::Json::parse(in);
+        settings["http_timeout_seconds"] = FaultGame::kTimeoutSeconds;
+        std::ofstream(copy / "settings.json", std::ios::trunc) << settings.dump(2);
+        return copy;
+    }();
+    return folder;
+}
+
+const CommandLine& WithResources(const CommandLine& line) {
+    engine::Resources::SetFolder(Resources().string());
+    return line;
+}
+
+}  // namespace
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const char* root = std::getenv("IDLETHROW_TEST_TMP");
+    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
+    dir /= "e2e-" + name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir)
+    : line_(Line(serverUrl, dataDir)), world_(WithResources(line_)) {}
+
+bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
+    const float step = 1.0f / kFramesPerSecond;
+    const long frames = std::lround(seconds * kFramesPerSecond);
+    for (long i = 0; i < frames; ++i) {
+        if (done()) return true;
+        ++frame_;
+        if (frame_ % kFramesPerTap == 0) {
+            engine::Input::PressPointer(world_.NextTapPoint());
+        } else if (frame_ % kTalkTapFrames == 0 && world_.isTalking()) {
+            engine::Input::PressPointer(world_.fieldTapPoint());
+        }
+        world_.WaitForStartupReply();
+        if (saving()) std::this_thread::sleep_for(kSavePace);
+        world_.scene().Frame(step);
+        Observe();
+    }
+    return done();
+}
+
+void FaultGame::Observe() {
+    if (savesSent() != seenSent_) {
+        seenSent_ = savesSent();
+        lastSentStage_ = higherStage();
+    }
+    if (savesConfirmed() != seenConfirmed_) {
+        seenConfirmed_ = savesConfirmed();
+        confirmedStage_ = lastSentStage_;
+    }
+}
+
+bool FaultGame::entered() const {
+    platform::Json report;
+    world_.Report(report);
+    return report["entered"].get<bool>();
+}
+
+bool FaultGame::saving() const {
+    const PlayerData* player = PlayerData::Instance();
+    return player != nullptr && player->isSaving();
+}
+
+int FaultGame::savesSent() const {
+    const ServerLink* link = ServerLink::Instance();
+    return link != nullptr ? link->savesSent() : 0;
+}
+
+int FaultGame::savesConfirmed() const {
+    const ServerLink* link = ServerLink::Instance();
+    return link != nullptr ? link->savesConfirmed() : 0;
+}
+
+int FaultGame::higherStage() const {
+    const PlayerData* player = PlayerData::Instance();
+    return player != nullptr ? player->saveData().HigherStage : 0;
+}
+
+std::string FaultGame::TitleNoticeText() const {
+    const GameInitialize* init = GameInitialize::Instance();
+    if (init == nullptr || init->_Notice == nullptr || !init->_Notice->activeSelf()) return "";
+    return init->Notice_text->text;
+}
+
+bool FaultGame::combatPaused() const {
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    return combat != nullptr && combat->isCombatPause;
+}
+
+}  // namespace e2e

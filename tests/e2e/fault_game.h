@@ -1,0 +1,54 @@
+#pragma once
+// The headless game in this process against a server address, on its own data folder, with a short
+// HTTP time-out, played frame by frame so a fault test can act between frames. The resources are a
+// copy of data/ whose settings differ only in the time-out.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_world.h"
+
+class PlayerData;
+class ServerLink;
+
+namespace e2e {
+
+class FaultGame {
+  public:
+    static constexpr int kTimeoutSeconds = 2;
+
+    FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir);
+
+    // Plays (five taps a second) until `done` holds, at most `seconds` of simulated time; false when
+    // it never held. Frames keep pace with the wall clock while a save waits for its reply.
+    bool PlayUntil(double seconds, const std::function<bool()>& done);
+    bool entered() const;
+    bool saving() const;
+    int savesSent() const;
+    int savesConfirmed() const;
+    int higherStage() const;
+    // HigherStage of the record the last confirmed save carried.
+    int confirmedStage() const { return confirmedStage_; }
+    // The title notice's text while it shows, else "".
+    std::string TitleNoticeText() const;
+    bool combatPaused() const;
+    void Shutdown() { world_.Shutdown(); }
+
+  private:
+    void Observe();
+
+    CommandLine line_;
+    GameWorld world_;
+    long frame_ = 0;
+    int seenSent_ = 0;
+    int seenConfirmed_ = 0;
+    int lastSentStage_ = 0;
+    int confirmedStage_ = 0;
+};
+
+// A fresh, empty folder for one test under the build's test area.
+std::filesystem::path FreshFolder(const std::string& name);
+
+}  // namespace e2e

@@ -1,0 +1,50 @@
+#pragma once
+// A loopback HTTP proxy between the game and the real server that answers saves with a fault: an
+// HTTP 500, a 200 with garbage (after the server stored the save), or no answer for a while.
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace e2e {
+
+class FaultProxy {
+  public:
+    enum class SaveFault { None, HttpError, Garbage, Hang };
+
+    explicit FaultProxy(int upstreamPort);
+    ~FaultProxy();
+    FaultProxy(const FaultProxy&) = delete;
+    FaultProxy& operator=(const FaultProxy&) = delete;
+
+    void SetSaveFault(SaveFault fault) { fault_ = fault; }
+    // Saves the server stored or was asked to (forwarded), and saves the proxy answered itself.
+    int savesForwarded() const { return forwarded_; }
+    int savesFaulted() const { return faulted_; }
+    // "http://127.0.0.1:PORT/"
+    std::string url() const;
+
+    // How long a hung save waits before it is answered (longer than the game's time-out).
+    static constexpr int kHangSeconds = 4;
+
+  private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    int upstreamPort_ = 0;
+    std::atomic<SaveFault> fault_{SaveFault::None};
+    std::atomic<int> forwarded_{0};
+    std::atomic<int> faulted_{0};
+    std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+};
+
+}  // namespace e2e

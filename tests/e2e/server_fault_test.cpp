@@ -1,0 +1,172 @@
+// The game against the real server binary when things go wrong: the server killed in the middle of
+// a save and started again, saves answered with HTTP 500, garbage or not at all, and a data folder
+// on a disk that is full. Each case is bounded by the game's 2 s time-out.
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "shell/localization.h"
+#include "tests/e2e/fault_game.h"
+#include "tests/e2e/fault_proxy.h"
+#include "tests/e2e/server_process.h"
+
+namespace e2e {
+namespace {
+
+constexpr double kStartSeconds = 300;
+constexpr double kSaveSeconds = 200;
+
+std::string NetworkNotice() {
+    return Localization::GetText("UI_NOTICE_010");
+}
+
+// Plays until the game is in and `confirmed` saves went through.
+void Enter(FaultGame& game, int confirmed) {
+    ASSERT_TRUE(game.PlayUntil(kStartSeconds, [&] { return game.entered() && game.savesConfirmed() >= confirmed; }))
+        << "entered " << game.entered() << ", saves confirmed " << game.savesConfirmed();
+}
+
+// Plays until `count` more saves went out and the last one has its answer.
+bool PlaySaves(FaultGame& game, int count) {
+    const int target = game.savesSent() + count;
+    return game.PlayUntil(kSaveSeconds * count, [&] { return game.savesSent() >= target && !game.saving(); });
+}
+
+TEST(ServerFault, KilledMidSaveAndRestartedEverySaveAfterIsConfirmedAndNothingConfirmedIsLost) {
+    const auto folder = FreshFolder("fault-killed");
+    ServerProcess server(folder / "server");
+    ASSERT_TRUE(server.running());
+    int confirmedStage = 0;
+    {
+        FaultGame game(server.url(), folder / "data");
+        Enter(game, 2);
+        ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return game.saving(); }));
+        server.Kill();
+        ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return !game.saving(); }));
+        ASSERT_TRUE(server.Restart());
+
+        const int sent = game.savesSent();
+        const int confirmed = game.savesConfirmed();
+        ASSERT_TRUE(PlaySaves(game, 3));
+        EXPECT_EQ(game.savesConfirmed() - confirmed, game.savesSent() - sent) << "every save after the restart";
+        confirmedStage = game.confirmedStage();
+        EXPECT_GT(confirmedStage, 1);
+        game.Shutdown();
+    }
+    // The next start loads what the server confirmed and plays on from it.
+    FaultGame next(server.url(), folder / "data");
+    Enter(next, 0);
+    EXPECT_GE(next.higherStage(), confirmedStage);
+    ASSERT_TRUE(PlaySaves(next, 1));
+    EXPECT_EQ(next.savesConfirmed(), next.savesSent());
+    EXPECT_FALSE(next.combatPaused());
+    next.Shutdown();
+}
+
+TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndLaterSavesGoThrough) {
+    for (const FaultProxy::SaveFault fault :
+         {FaultProxy::SaveFault::HttpError, FaultProxy::SaveFault::Garbage, FaultProxy::SaveFault::Hang}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const auto folder = FreshFolder("fault-reply-" + std::to_string(static_cast<int>(fault)));
+        ServerProcess server(folder / "server");
+        ASSERT_TRUE(server.running());
+        FaultProxy proxy(server.port());
+        FaultGame game(proxy.url(), folder / "data");
+        Enter(game, 1);
+        EXPECT_EQ(game.TitleNoticeText(), "");
+
+        ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return !game.saving(); }));
+        proxy.SetSaveFault(fault);
+        const int confirmed = game.savesConfirmed();
+        ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return game.TitleNoticeText() == NetworkNotice(); }));
+        EXPECT_GE(proxy.savesFaulted(), 1);
+        EXPECT_EQ(game.savesConfirmed(), confirmed) << "a failed save is not confirmed";
+        EXPECT_TRUE(game.combatPaused());
+
+        // A save asked for meanwhile may already be on its way into the fault; the ones after it are not.
+        proxy.SetSaveFault(FaultProxy::SaveFault::None);
+        ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return !game.saving(); }));
+        const int sent = game.savesSent();
+        const int confirmedAfter = game.savesConfirmed();
+        ASSERT_TRUE(PlaySaves(game, 2));
+        EXPECT_EQ(game.savesConfirmed() - confirmedAfter, game.savesSent() - sent);
+        game.Shutdown();
+    }
+}
+
+// A small tmpfs stands in for a full disk; mounting needs the rights CI and the developers have here.
+class FullDisk {
+  public:
+    explicit FullDisk(const std::filesystem::path& at) : at_(at) {
+        std::filesystem::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~FullDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    // Takes every free byte.
+    void Fill() const {
+        std::ofstream filler(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+    }
+
+  private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
+// The real game binary on `data`, through `proxy`; its exit status ("timed out" when it did not end).
+std::string RunGame(const std::string& serverUrl, const std::filesystem::path& data) {
+    const std::string command = "timeout 60 " + BinaryPath("idlethrow").string() +
+                                " --headless --seconds 120 --server " + serverUrl + " --data-dir " + data.string() +
+                                " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 124) return "timed out";
+    return "ended";
+}
+
+TEST(ServerFault, AFullDiskKeepsAReturningPlayerAndMakesNoNewUsers) {
+    const auto folder = FreshFolder("fault-full-disk");
+    FullDisk disk(folder / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    ServerProcess server(folder / "server");
+    ASSERT_TRUE(server.running());
+    const auto data = folder / "disk" / "data";
+
+    int stage = 0;
+    {
+        FaultGame first(server.url(), data);
+        Enter(first, 2);
+        stage = first.confirmedStage();
+        first.Shutdown();
+    }
+    disk.Fill();
+    {
+        FaultGame again(server.url(), data);
+        Enter(again, 1);
+        EXPECT_GE(again.higherStage(), stage) << "the same player, not a new one";
+        again.Shutdown();
+    }
+
+    // A first start on a full disk can keep no id: it ends with no user made, however often it runs.
+    std::filesystem::remove_all(data);
+    disk.Fill();
+    FaultProxy proxy(server.port());
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(RunGame(proxy.url(), folder / "disk" / "fresh"), "ended");
+        EXPECT_EQ(proxy.savesForwarded(), 0) << "run " << run;
+    }
+}
+
+}  // namespace
+}  // namespace e2e
