@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -52,15 +51,6 @@ const CommandLine& WithResources(const CommandLine& line) {
 }
 
 }  // namespace
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "e2e-" + name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir)
     : line_(Line(serverUrl, dataDir)), world_(WithResources(line_)) {}

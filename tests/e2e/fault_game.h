@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/game_world.h"
+#include "tests/e2e/test_folder.h"
 
 class PlayerData;
 class ServerLink;
@@ -47,8 +48,5 @@ class FaultGame {
     int lastSentStage_ = 0;
     int confirmedStage_ = 0;
 };
-
-// A fresh, empty folder for one test under the build's test area.
-std::filesystem::path FreshFolder(const std::string& name);
 
 }  // namespace e2e

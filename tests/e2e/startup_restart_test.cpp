@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -19,19 +18,11 @@
 #include "platform/device_id.h"
 #include "server/server_link.h"
 #include "startup/game_initialize.h"
+#include "tests/e2e/test_folder.h"
 
 namespace {
 
 constexpr double kRunSeconds = 90;
-
-std::filesystem::path FreshFolder(const char* name = "e2e-startup-restart") {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 struct RunResult {
     platform::Json line;
@@ -58,7 +49,7 @@ RunResult PlayHeadless(const std::filesystem::path& folder) {
 
 TEST(StartupRestart, AGuestPlaysSavesAndTheNextRunLoadsTheSavedRecord) {
     engine::Resources::SetFolder(std::string(IDLETHROW_SOURCE_DIR) + "/data");
-    const std::filesystem::path folder = FreshFolder();
+    const std::filesystem::path folder = e2e::FreshFolder("startup-restart");
 
     const RunResult first = PlayHeadless(folder);
     EXPECT_TRUE(first.localServer);
@@ -92,7 +83,7 @@ std::string ReadText(const std::filesystem::path& path) {
 // the id from the preferences, mends the file and plays on as the same guest.
 TEST(StartupRestart, ADamagedDeviceIdFileIsRestoredAndTheSameGuestPlaysOn) {
     engine::Resources::SetFolder(std::string(IDLETHROW_SOURCE_DIR) + "/data");
-    const std::filesystem::path folder = FreshFolder("e2e-damaged-device-id");
+    const std::filesystem::path folder = e2e::FreshFolder("damaged-device-id");
     const RunResult first = PlayHeadless(folder);
     const int firstStage = first.line["stage"].get<int>();
     ASSERT_GT(firstStage, 1);

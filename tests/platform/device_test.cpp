@@ -173,6 +173,12 @@ std::string FileText(const std::filesystem::path& folder) {
     return text ? text.Value() : "(none)";
 }
 
+// Opens the id of a folder whose id file holds `file` (none when nullopt).
+Result<DeviceId> OpenWith(const TestFolder& folder, const std::optional<std::string>& file, MemoryCopy& copy) {
+    if (file && !WriteFileAtomically(folder.Path() / DeviceId::kFileName, *file).Ok()) return Fail("no id file");
+    return DeviceId::Open(folder.Path(), copy.Copy());
+}
+
 // Each place is missing, damaged or good; a damaged place never makes a new player while the other
 // still holds the id.
 TEST(DeviceIdTest, ADamagedOrMissingPlaceIsRestoredFromTheOther) {
@@ -199,11 +205,8 @@ TEST(DeviceIdTest, ADamagedOrMissingPlaceIsRestoredFromTheOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
-        if (c.file) {
-            ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, *c.file).Ok());
-        }
         MemoryCopy copy{.value = c.copy};
-        const Result<DeviceId> opened = DeviceId::Open(folder.Path(), copy.Copy());
+        const Result<DeviceId> opened = OpenWith(folder, c.file, copy);
         ASSERT_TRUE(opened.Ok()) << opened.Error();
         EXPECT_EQ(opened.Value().Value(), kKeptId);
         EXPECT_FALSE(opened.Value().Made());
@@ -236,11 +239,8 @@ TEST(DeviceIdTest, ANewIdIsMadeOnlyWhenNeitherPlaceHoldsOneAndIsKeptInBoth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
-        if (c.file) {
-            ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, *c.file).Ok());
-        }
         MemoryCopy copy{.value = c.copy};
-        const Result<DeviceId> opened = DeviceId::Open(folder.Path(), copy.Copy());
+        const Result<DeviceId> opened = OpenWith(folder, c.file, copy);
         ASSERT_TRUE(opened.Ok()) << opened.Error();
         EXPECT_TRUE(opened.Value().Made());
         const std::string id = opened.Value().Value();
