@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "combat/player_combat.h"
 #include "engine/input.h"
@@ -45,15 +48,18 @@ const std::filesystem::path& Resources() {
     return folder;
 }
 
-const CommandLine& WithResources(const CommandLine& line) {
+std::unique_ptr<GameWorld> Create(const std::string& serverUrl, const std::filesystem::path& dataDir) {
     engine::Resources::SetFolder(Resources().string());
-    return line;
+    auto world = GameWorld::Create(Line(serverUrl, dataDir));
+    EXPECT_TRUE(world.Ok()) << world.Error();
+    if (!world) std::abort();  // every fault test needs a game that starts
+    return std::move(world).Value();
 }
 
 }  // namespace
 
 FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir)
-    : line_(Line(serverUrl, dataDir)), world_(WithResources(line_)) {}
+    : world_(Create(serverUrl, dataDir)) {}
 
 bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
     const float step = 1.0f / kFramesPerSecond;
@@ -62,13 +68,13 @@ bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
         if (done()) return true;
         ++frame_;
         if (frame_ % kFramesPerTap == 0) {
-            engine::Input::PressPointer(world_.NextTapPoint());
-        } else if (frame_ % kTalkTapFrames == 0 && world_.isTalking()) {
-            engine::Input::PressPointer(world_.fieldTapPoint());
+            engine::Input::PressPointer(world_->NextTapPoint());
+        } else if (frame_ % kTalkTapFrames == 0 && world_->isTalking()) {
+            engine::Input::PressPointer(world_->fieldTapPoint());
         }
-        world_.WaitForStartupReply();
+        world_->WaitForStartupReply();
         if (saving()) std::this_thread::sleep_for(kSavePace);
-        world_.scene().Frame(step);
+        world_->scene().Frame(step);
         Observe();
     }
     return done();
@@ -87,7 +93,7 @@ void FaultGame::Observe() {
 
 bool FaultGame::entered() const {
     platform::Json report;
-    world_.Report(report);
+    world_->Report(report);
     return report["entered"].get<bool>();
 }
 

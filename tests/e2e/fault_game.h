@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/command_line.h"
@@ -35,13 +36,12 @@ class FaultGame {
     // The title notice's text while it shows, else "".
     std::string TitleNoticeText() const;
     bool combatPaused() const;
-    void Shutdown() { world_.Shutdown(); }
+    void Shutdown() { world_->Shutdown(); }
 
   private:
     void Observe();
 
-    CommandLine line_;
-    GameWorld world_;
+    std::unique_ptr<GameWorld> world_;
     long frame_ = 0;
     int seenSent_ = 0;
     int seenConfirmed_ = 0;
