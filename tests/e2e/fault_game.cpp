@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "combat/player_combat.h"
@@ -33,19 +35,28 @@ CommandLine Line(const std::string& serverUrl, const std::filesystem::path& data
     return line;
 }
 
-// data/ with the short time-out, made once per test binary.
-const std::filesystem::path& Resources() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path copy = FreshFolder("fault-resources");
-        std::filesystem::copy(std::string(IDLETHROW_SOURCE_DIR) + "/data", copy,
+// data/ with the short time-out, made once per test process and removed at its end.
+struct ResourceCopy {
+    ResourceCopy() {
+        // One per process: the fault tests run side by side.
+        folder = FreshFolder("fault-resources-" + std::to_string(::getpid()));
+        std::filesystem::copy(std::string(IDLETHROW_SOURCE_DIR) + "/data", folder,
                               std::filesystem::copy_options::recursive);
-        std::ifstream in(copy / "settings.json");
+        std::ifstream in(folder / "settings.json");
         platform::Json settings = platform::Json::parse(in);
         settings["http_timeout_seconds"] = FaultGame::kTimeoutSeconds;
-        std::ofstream(copy / "settings.json", std::ios::trunc) << settings.dump(2);
-        return copy;
-    }();
-    return folder;
+        std::ofstream(folder / "settings.json", std::ios::trunc) << settings.dump(2);
+    }
+    ~ResourceCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+};
+
+const std::filesystem::path& Resources() {
+    static const ResourceCopy copy;
+    return copy.folder;
 }
 
 std::unique_ptr<GameWorld> Create(const std::string& serverUrl, const std::filesystem::path& dataDir) {

@@ -136,6 +136,7 @@ std::string RunGame(const std::string& serverUrl, const std::filesystem::path& d
 }
 
 TEST(ServerFault, AFullDiskKeepsAReturningPlayerAndMakesNoNewUsers) {
+    ::umount2((TestRoot() / "e2e-fault-full-disk" / "disk").c_str(), MNT_DETACH);  // left by a killed run
     const auto folder = FreshFolder("fault-full-disk");
     FullDisk disk(folder / "disk");
     if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";

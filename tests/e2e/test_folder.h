@@ -7,10 +7,13 @@
 
 namespace e2e {
 
-inline std::filesystem::path FreshFolder(const std::string& name) {
+inline std::filesystem::path TestRoot() {
     const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "e2e-" + name;
+    return root ? root : std::filesystem::temp_directory_path();
+}
+
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    const std::filesystem::path dir = TestRoot() / ("e2e-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
