@@ -34,6 +34,10 @@ platform::Result<int32_t> CountMember(const Json& reply, const char* key) {
         return platform::Fail(std::string("save reply: ") + key + ": not an integer");
     };
     if (it == reply.end()) return fail();
+    // An unsigned number past the int64 range would wrap if read as signed.
+    if (it->is_number_unsigned() &&
+        it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return fail();
     if (it->is_number_integer()) {
         const auto value = it->get<int64_t>();
         if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())

@@ -104,6 +104,10 @@ TEST_F(ServerTimeTest, ASaveReplyFillsTheClockInOrderAndStopsAtTheFirstBadKey) {
             "DailyReset_DateTime":"12/31/2026 00:00:00","dr_dailyVideoLastWatchTime":"ready",
             "MailboxCount":"many"})",
          "MailboxCount"},
+        {R"({"ServerTime":"261231090000","SaveDateTime":"12/31/2026 18:00:00",
+            "DailyReset_DateTime":"12/31/2026 00:00:00","dr_dailyVideoLastWatchTime":"ready",
+            "MailboxCount":18446744073709551615})",
+         "MailboxCount"},
         {"not json", "JSON"},
     };
     for (const auto& c : bad) {
