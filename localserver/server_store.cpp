@@ -54,6 +54,60 @@ ServerStore::ServerStore(const std::string& path) : db_(path) {
     db_.ResetStatements();
 }
 
+void ServerStore::RunInTurn(const std::function<void()>& work) {
+    Turn mine{&work, nullptr, false};
+    std::unique_lock lock(queue_mutex_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        std::vector<Turn*> turns;
+        turns.swap(queue_);
+        lock.unlock();
+        CommitTurns(turns);
+        lock.lock();
+        for (Turn* turn : turns) turn->done = true;
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void ServerStore::CommitTurns(const std::vector<Turn*>& turns) {
+    try {
+        db_.Statement("BEGIN IMMEDIATE").Run();
+        for (Turn* turn : turns) {
+            db_.Statement("SAVEPOINT turn").Run();
+            try {
+                (*turn->work)();
+                db_.ResetStatements();
+                db_.Statement("RELEASE turn").Run();
+            } catch (...) {
+                turn->error = std::current_exception();
+                db_.ResetStatements();
+                db_.Statement("ROLLBACK TO turn").Run();
+                db_.Statement("RELEASE turn").Run();
+            }
+        }
+        db_.Statement("COMMIT").Run();
+    } catch (...) {
+        // Nothing of the batch is kept: each turn that had not failed already fails with this.
+        std::exception_ptr error = std::current_exception();
+        try {
+            db_.ResetStatements();
+            if (db_.InTransaction()) db_.Execute("ROLLBACK");
+        } catch (...) {
+            // The connection is then unusable and every later request fails: seen, not silent.
+        }
+        for (Turn* turn : turns) {
+            if (!turn->error) turn->error = error;
+        }
+    }
+}
+
 bool ServerStore::HasUserData(const std::string& aes) {
     return db_.Statement("SELECT 1 FROM users WHERE aes = ?1").Bind(1, aes).Step();
 }

@@ -4,7 +4,9 @@
 
 #include "localserver/sqlite_database.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -42,26 +44,20 @@ class ServerStore {
     // Opens the file and creates the schema; throws std::runtime_error when it cannot.
     explicit ServerStore(const std::string& path);
 
-    // Runs `work` as one transaction, one at a time: committed when it returns, rolled back
-    // when it throws (the exception goes on to the caller). Keep parsing and checking of
-    // requests outside: every other request waits meanwhile.
+    // Runs `work` as one transaction in arrival order with the work of other threads: committed
+    // when it returns, undone when it throws (the exception goes on to the caller). Work that
+    // arrives while another commits waits and is then committed together, one savepoint each,
+    // so that many requests share one commit. Parse and check requests before: the work of
+    // every other request waits meanwhile. `work` must not start another transaction.
     template <class Work>
     auto Transaction(Work&& work) -> decltype(work()) {
-        std::lock_guard lock(mutex_);
-        db_.Statement("BEGIN IMMEDIATE").Run();
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
-                work();
-                Commit();
-            } else {
-                auto result = work();
-                Commit();
-                return result;
-            }
-        } catch (...) {
-            db_.ResetStatements();
-            db_.Execute("ROLLBACK");
-            throw;
+        using Result = decltype(work());
+        if constexpr (std::is_void_v<Result>) {
+            RunInTurn([&] { work(); });
+        } else {
+            std::optional<Result> result;
+            RunInTurn([&] { result.emplace(work()); });
+            return std::move(*result);
         }
     }
 
@@ -98,12 +94,21 @@ class ServerStore {
     void AddRelayLog(const std::string& path, const std::string& received_at, const std::string& fields);
 
   private:
-    void Commit() {
-        db_.ResetStatements();
-        db_.Statement("COMMIT").Run();
-    }
+    struct Turn {
+        const std::function<void()>* work;
+        std::exception_ptr error;
+        bool done = false;
+    };
 
-    std::mutex mutex_;
+    // Queues the work and waits for it; the first waiter finding no commit under way commits
+    // the whole queue. Throws what the work, or the commit, threw.
+    void RunInTurn(const std::function<void()>& work);
+    void CommitTurns(const std::vector<Turn*>& turns);
+
+    std::mutex queue_mutex_;
+    std::condition_variable committed_;
+    std::vector<Turn*> queue_;
+    bool committing_ = false;
     SqliteDatabase db_;
 };
 

@@ -41,18 +41,25 @@ void SqliteDatabase::Execute(const std::string& sql) {
     }
 }
 
-SqliteStatement& SqliteDatabase::Statement(const std::string& sql) {
+SqliteStatement& SqliteDatabase::Statement(std::string_view sql) {
     auto it = statements_.find(sql);
     if (it == statements_.end()) {
-        it = statements_.emplace(sql, std::make_unique<SqliteStatement>(db_, sql)).first;
+        std::string text(sql);
+        it = statements_.emplace(text, std::make_unique<SqliteStatement>(db_, text)).first;
     } else {
         it->second->Reset();
     }
+    handed_out_.push_back(it->second.get());
     return *it->second;
 }
 
 void SqliteDatabase::ResetStatements() {
-    for (auto& [sql, statement] : statements_) statement->Reset();
+    for (SqliteStatement* statement : handed_out_) statement->Reset();
+    handed_out_.clear();
+}
+
+bool SqliteDatabase::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 std::int64_t SqliteDatabase::Changes() const {

@@ -3,9 +3,12 @@
 
 #include "localserver/sqlite_statement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace localserver {
 
@@ -20,14 +23,23 @@ class SqliteDatabase {
     // Runs SQL that takes no parameters (schema, pragmas).
     void Execute(const std::string& sql);
     // The statement for this SQL, prepared once, reset and ready for bindings.
-    SqliteStatement& Statement(const std::string& sql);
-    // Resets every kept statement, so that none holds a read open across a commit.
+    SqliteStatement& Statement(std::string_view sql);
+    // Resets every statement handed out since the last call, so that none holds a read open
+    // across a commit.
     void ResetStatements();
     std::int64_t Changes() const;
+    bool InTransaction() const;
 
   private:
+    // Looks statements up by the SQL text without making a string of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements_;
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>, TextHash, std::equal_to<>> statements_;
+    std::vector<SqliteStatement*> handed_out_;
 };
 
 }  // namespace localserver
