@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/placeholder.h"
-#include "app/rich_text.h"
+#include "app/text_layout.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -116,50 +116,16 @@ void SceneRenderer::DrawText(const engine::Rect& rect, const engine::Text& label
     engine::Color base = label.color;
     base.a *= alpha;
     if (base.a <= 0 || label.text.empty()) return;
-    const int pixelSize = std::max(6, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale_)));
-    const std::vector<RichTextLine> lines = ParseRichText(label.text, base);
-
-    struct Measured {
-        int width = 0;
-        int height = 0;
-    };
-    std::vector<Measured> sizes;
-    int totalHeight = 0;
-    for (const RichTextLine& line : lines) {
-        Measured m;
-        for (const RichTextRun& run : line) {
-            const SDL_Point s = text_.Measure(run.text, pixelSize);
-            m.width += s.x;
-            m.height = std::max(m.height, s.y);
-        }
-        if (m.height == 0) m.height = text_.Measure("", pixelSize).y;
-        sizes.push_back(m);
-        totalHeight += m.height;
-    }
-
-    using A = engine::TextAlignment;
-    const A align = label.alignment;
-    const bool left = align == A::UpperLeft || align == A::MiddleLeft || align == A::LowerLeft;
-    const bool right = align == A::UpperRight || align == A::MiddleRight || align == A::LowerRight;
-    const bool top = align == A::UpperLeft || align == A::UpperCenter || align == A::UpperRight;
-    const bool bottom = align == A::LowerLeft || align == A::LowerCenter || align == A::LowerRight;
-
-    const SDL_FRect box = ToPixels(rect);
-    float y = top ? box.y : bottom ? box.y + box.h - static_cast<float>(totalHeight)
-                                   : box.y + (box.h - static_cast<float>(totalHeight)) / 2;
+    const TextLayout layout = LayOutText(label, base, ToPixels(rect), scale_, text_);
     const bool shadow = label.shadowDistance.x != 0 || label.shadowDistance.y != 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float width = static_cast<float>(sizes[i].width);
-        float x = left ? box.x : right ? box.x + box.w - width : box.x + (box.w - width) / 2;
-        for (const RichTextRun& run : lines[i]) {
+    for (const TextLayout::Line& line : layout.lines) {
+        for (const TextLayout::Run& run : line.runs) {
             if (shadow) {
-                text_.Draw(run.text, pixelSize, engine::Color{0, 0, 0, 0.6f * run.color.a},
-                           static_cast<int>(x + label.shadowDistance.x * scale_),
-                           static_cast<int>(y - label.shadowDistance.y * scale_));
+                text_.Draw(run.text, layout.pixelSize, engine::Color{0, 0, 0, 0.6f * run.color.a},
+                           static_cast<int>(run.x + label.shadowDistance.x * scale_),
+                           static_cast<int>(line.y - label.shadowDistance.y * scale_));
             }
-            text_.Draw(run.text, pixelSize, run.color, static_cast<int>(x), static_cast<int>(y));
-            x += static_cast<float>(text_.Measure(run.text, pixelSize).x);
+            text_.Draw(run.text, layout.pixelSize, run.color, static_cast<int>(run.x), static_cast<int>(line.y));
         }
-        y += static_cast<float>(sizes[i].height);
     }
 }
