@@ -28,9 +28,23 @@ const char* CommandLineHelp() {
            "  --taps-per-second K     headless taps, spread evenly\n"
            "  --seed S                seed of the game's random source (default 1)\n"
            "  --auto-upgrade          headless: buy the cheapest affordable stat level each second\n"
+           "  --script FILE           headless and screenshot: run the file's timed steps (below)\n"
            "  --server URL            game server base URL (default: the local server in-process)\n"
            "  --data-dir DIR          folder for preferences and device files\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "\n"
+           "Script steps, one a line (blank lines and lines starting with # are skipped):\n"
+           "  <seconds> tap <x> <y>              tap at a canvas point\n"
+           "  <seconds> hold <x> <y> <duration>  hold the pointer there for <duration> seconds\n"
+           "  <seconds> key back                 the back key\n"
+           "  <seconds> screenshot <file.png>    write the frame as a PNG\n"
+           "  <seconds> ui <file.json>           write the UI dump: every control and text on screen\n"
+           "A step runs in the first frame whose simulated time reaches <seconds>; steps run in file order.\n"
+           "Canvas coordinates: 720 x 1280, origin bottom left, y up. The run lasts --seconds, or up to\n"
+           "the last step when that is later. A malformed line stops the start with its line number.\n"
+           "UI dump: {\"canvas\":[720,1280],\"seconds\":S,\"elements\":[{\"path\",\"kind\",\"rect\":[x,y,w,h],\n"
+           "  \"text\",\"interactable\",\"topmost\",\"fits\"}, ...]} in drawing order; topmost: a tap at the\n"
+           "  rect's centre reaches it; fits: its text stays inside its label's box.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
@@ -82,6 +96,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             line.seed = static_cast<uint32_t>(seed);
         } else if (arg == "--auto-upgrade") {
             line.autoUpgrade = true;
+        } else if (arg == "--script") {
+            if (!value(text)) return std::nullopt;
+            line.scriptFile = text;
         } else if (arg == "--server") {
             if (!value(text)) return std::nullopt;
             line.serverUrl = text;
@@ -92,6 +109,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             error = "unknown option " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (!line.scriptFile.empty() && line.mode == CommandLine::Mode::Window) {
+        error = "--script needs --headless or --screenshot";
+        return std::nullopt;
     }
     return line;
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string serverUrl;       // empty: the local server runs in-process
     std::string dataDir;         // preferences and device files
     std::string screenshotFile;
+    std::string scriptFile;      // timed steps for the headless and screenshot modes
 };
 
 // Parses argv; on a bad option gives nullopt and writes the reason to `error`.

@@ -1,12 +1,14 @@
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "engine/input.h"
 
 platform::Json HeadlessRunner::Run() {
-    const auto frames = static_cast<int64_t>(std::llround(line_.seconds * kFramesPerSecond));
+    const auto frames = std::max(static_cast<int64_t>(std::llround(line_.seconds * kFramesPerSecond)),
+                                 static_cast<int64_t>(std::ceil(script_.lastSeconds() * kFramesPerSecond - 1e-6)));
     const float step = 1.0f / kFramesPerSecond;
     // Taps are spread evenly: the k-th tap falls in the frame whose end first reaches k / K seconds.
     int64_t tapsGiven = 0;
@@ -15,15 +17,20 @@ platform::Json HeadlessRunner::Run() {
     int64_t frame = 1;
     for (; frame <= frames && !world_.quitRequested(); ++frame) {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
-        const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));
-        if (tapsDue > tapsGiven) {
-            engine::Input::PressPointer(world_.NextTapPoint());
-            tapsGiven = tapsDue;
-        } else if (frame % kTalkTapFrames == 0 && world_.isTalking()) {
-            engine::Input::PressPointer(world_.fieldTapPoint());
-        }
+        // The start-up's replies first, so that zero-length frames do not take this frame's input.
         world_.WaitForStartupReply();
+        // The script's pointer goes first; a tap of the runner's own then falls in a later frame.
+        if (!script_.BeforeFrame(frameEnd)) {
+            const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));
+            if (tapsDue > tapsGiven) {
+                engine::Input::PressPointer(world_.NextTapPoint());
+                tapsGiven = tapsDue;
+            } else if (frame % kTalkTapFrames == 0 && world_.isTalking()) {
+                engine::Input::PressPointer(world_.fieldTapPoint());
+            }
+        }
         world_.scene().Frame(step);
+        script_.AfterFrame(world_.scene(), frameEnd);
         // --auto-upgrade: a simple player buys the cheapest affordable stat level once a second.
         if (line_.autoUpgrade && frame % kFramesPerSecond == 0 && world_.BuyCheapestUpgrade()) ++upgrades;
     }

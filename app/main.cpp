@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/desktop_window.h"
 #include "app/game_world.h"
 #include "app/headless_runner.h"
+#include "app/script.h"
 #include "app/screenshot.h"
 
 int main(int argc, char** argv) {
@@ -25,19 +27,29 @@ int main(int argc, char** argv) {
             return 0;
         default: break;
     }
+    std::vector<ScriptStep> script;
+    if (!line->scriptFile.empty()) {
+        auto loaded = LoadScript(line->scriptFile);
+        if (!loaded) {
+            std::fprintf(stderr, "idlethrow: %s\n", loaded.Error().c_str());
+            return 2;
+        }
+        script = std::move(loaded.Value());
+    }
     auto world = GameWorld::Create(*line);
     if (!world) {
         std::fprintf(stderr, "idlethrow: %s\n", world.Error().c_str());
         return 1;
     }
     GameWorld::QuitOnSignals();
-    switch (line->mode) {
-        case CommandLine::Mode::Headless:
-            std::puts(platform::DumpJson(HeadlessRunner(*world.Value(), *line).Run()).c_str());
-            return 0;
-        case CommandLine::Mode::Screenshot:
-            HeadlessRunner(*world.Value(), *line).Run();
-            return WriteScreenshot(world.Value()->scene(), line->screenshotFile) ? 0 : 1;
-        default: return DesktopWindow(*world.Value()).Run();
+    if (line->mode == CommandLine::Mode::Window) return DesktopWindow(*world.Value()).Run();
+    HeadlessRunner runner(*world.Value(), *line, std::move(script));
+    const platform::Json report = runner.Run();
+    bool written = runner.scriptFailures() == 0;
+    if (line->mode == CommandLine::Mode::Headless) {
+        std::puts(platform::DumpJson(report).c_str());
+    } else {
+        written = WriteScreenshot(world.Value()->scene(), line->screenshotFile) && written;
     }
+    return written ? 0 : 1;
 }

@@ -21,7 +21,9 @@ const GameObject* AncestorAt(const GameObject* object, int steps) {
     return object;
 }
 
-Selectable* ControlFor(GameObject* hit) {
+}  // namespace
+
+Selectable* TapDispatcher::ControlFor(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent()) {
         for (const auto& c : o->components()) {
             auto* control = dynamic_cast<Selectable*>(c.get());
@@ -30,8 +32,6 @@ Selectable* ControlFor(GameObject* hit) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool TapDispatcher::DrawnAfter(const GameObject* a, const GameObject* b) {
     if (a == b) return false;

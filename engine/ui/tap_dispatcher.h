@@ -13,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Scene;
+class Selectable;
 
 class TapDispatcher {
   public:
@@ -20,6 +21,8 @@ class TapDispatcher {
     static void Dispatch(Scene& scene);
     // The topmost raycast target under the point, or nullptr.
     static GameObject* TopmostTarget(const Scene& scene, Vector2 point);
+    // The control a tap on this target goes to: the nearest enabled one on it or above it, or nullptr.
+    static Selectable* ControlFor(GameObject* hit);
     // Whether b is drawn after (on top of) a: b is below a in the hierarchy, or a later sibling's
     // subtree holds it.
     static bool DrawnAfter(const GameObject* a, const GameObject* b);

@@ -14,7 +14,7 @@ std::optional<CommandLine> Parse(std::vector<const char*> args, std::string& err
 TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     std::string error;
     auto line = Parse({"--headless", "--seconds", "3600", "--taps-per-second", "5", "--seed", "7",
-                       "--auto-upgrade", "--server", "http://127.0.0.1:9/", "--data-dir", "/tmp/d"},
+                       "--auto-upgrade", "--server", "http://127.0.0.1:9/", "--data-dir", "/tmp/d", "--script", "/tmp/s.txt"},
                       error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->mode, CommandLine::Mode::Headless);
@@ -24,6 +24,7 @@ TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     EXPECT_TRUE(line->autoUpgrade);
     EXPECT_EQ(line->serverUrl, "http://127.0.0.1:9/");
     EXPECT_EQ(line->dataDir, "/tmp/d");
+    EXPECT_EQ(line->scriptFile, "/tmp/s.txt");
 }
 
 TEST(CommandLineTest, BadOptionsAreRefusedWithTheirReason) {
@@ -40,6 +41,8 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--seed", "4294967296"}, "whole number"},
         {{"--screenshot"}, "needs a value"},
         {{"--fly"}, "unknown option --fly"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--script", "s.txt"}, "--script needs --headless or --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;
