@@ -22,6 +22,16 @@ std::size_t TopLength(std::string_view digits, std::size_t groupCount) {
     return digits.size() - kGroupDigits * (groupCount - 1);
 }
 
+constexpr int32_t kGroupTop = 1000;
+
+// The digits of a number from 0 to 999, faster than the general conversion.
+char* WriteSmall(char* out, int32_t value) {
+    if (value >= kThreeDigitSecond) *out++ = static_cast<char>('0' + value / kThreeDigitSecond);
+    if (value >= kTwoDigitSecond) *out++ = static_cast<char>('0' + value / kTwoDigitSecond % kDecimalDrop);
+    *out++ = static_cast<char>('0' + value % kDecimalDrop);
+    return out;
+}
+
 int32_t ParseGroup(std::string_view text) {
     int32_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -51,37 +61,58 @@ std::string NumberText::ShortText(std::string_view digits) {
 }
 
 std::string NumberText::ShortText(int32_t top, int32_t second, std::size_t groupCount) {
-    // Room for two 32-bit numbers, ".0" and the longest unit letter.
-    char text[32];
-    char* at = text;
-    char* const end = text + sizeof text;
+    char text[kShortTextRoom];
+    return std::string(text, WriteShortText(text, top, second, groupCount));
+}
+
+char* NumberText::WriteShortText(char* out, int32_t top, int32_t second, std::size_t groupCount) {
+    char* const end = out + kShortTextRoom;
     // A top group of 0 writes nothing, as the "###" pattern does.
-    if (top != 0) at = std::to_chars(at, end, top).ptr;
+    if (top > 0 && top < kGroupTop) {
+        out = WriteSmall(out, top);
+    } else if (top != 0) {
+        out = std::to_chars(out, end, top).ptr;
+    }
     if (second >= kTwoDigitSecond) {
-        *at++ = '.';
-        if (second < kThreeDigitSecond) *at++ = '0';
-        at = std::to_chars(at, end, second / kDecimalDrop).ptr;
+        *out++ = '.';
+        if (second < kThreeDigitSecond) *out++ = '0';
+        const int32_t decimals = second / kDecimalDrop;
+        out = decimals < kGroupTop ? WriteSmall(out, decimals) : std::to_chars(out, end, decimals).ptr;
     }
     const std::string_view suffix = UnitSuffix::ForGroupCount(groupCount);
-    at = std::copy(suffix.begin(), suffix.end(), at);
-    return std::string(text, at);
+    return std::copy(suffix.begin(), suffix.end(), out);
 }
 
 std::string NumberText::ShortText(uint64_t value) {
-    constexpr uint64_t kGroup = 1000;
-    if (value < kGroup) {
-        char text[4];
-        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    char text[kShortTextRoom];
+    return std::string(text, WriteShortText(text, value));
+}
+
+char* NumberText::WriteShortText(char* out, uint64_t value) {
+    // Each case divides by a constant, which compiles to a multiplication.
+    switch (GroupCountOf(value)) {
+        case 1: return std::to_chars(out, out + kShortTextRoom, value).ptr;
+        case 2: return WriteShortTextOfTopTwo(out, value, 2);
+        case 3: return WriteShortTextOfTopTwo(out, value / 1'000, 3);
+        case 4: return WriteShortTextOfTopTwo(out, value / 1'000'000, 4);
+        case 5: return WriteShortTextOfTopTwo(out, value / 1'000'000'000, 5);
+        case 6: return WriteShortTextOfTopTwo(out, value / 1'000'000'000'000, 6);
+        default: return WriteShortTextOfTopTwo(out, value / 1'000'000'000'000'000, 7);
     }
-    // Climb the groups: `below` ends as the place value of the group under the top one.
-    uint64_t below = 1;
-    std::size_t groupCount = 2;
-    while (value / below / kGroup >= kGroup) {
-        below *= kGroup;
-        ++groupCount;
-    }
-    const uint64_t topTwo = value / below;  // the top group and the one below it, under a million
-    return ShortText(static_cast<int32_t>(topTwo / kGroup), static_cast<int32_t>(topTwo % kGroup), groupCount);
+}
+
+std::size_t NumberText::GroupCountOf(uint64_t value) {
+    // The smallest value of each count from two groups on.
+    static constexpr uint64_t kLeast[] = {1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000,
+                                          1'000'000'000'000'000, 1'000'000'000'000'000'000};
+    std::size_t groupCount = 1;
+    while (groupCount < kMaxULongGroups && value >= kLeast[groupCount - 1]) ++groupCount;
+    return groupCount;
+}
+
+char* NumberText::WriteShortTextOfTopTwo(char* out, uint64_t topTwo, std::size_t groupCount) {
+    return WriteShortText(out, static_cast<int32_t>(topTwo / kGroupValue), static_cast<int32_t>(topTwo % kGroupValue),
+                          groupCount);
 }
 
 std::string NumberText::FullText(std::string_view digits) {

@@ -13,14 +13,20 @@
 class PlayerSaveJson {
   public:
     using Json = nlohmann::ordered_json;
+    // A save text nests four levels (record, list of units, unit, its groups); FromText refuses one
+    // that nests deeper than this, or that is longer than kMaxTextBytes.
+    static constexpr int kMaxTextDepth = 16;
+    static constexpr size_t kMaxTextBytes = size_t{8} << 20;
 
     static Json ToJson(const PlayerSaveData& record);
     // Pretty-printed, one member per line; bytes of texts that are not UTF-8 become U+FFFD.
+    // Written directly, the same bytes as the JSON library's text of ToJson.
     static std::string ToText(const PlayerSaveData& record);
 
     // `money` comes from `moneyStr`; a `moneyStr` that is not a decimal integer is logged and
     // leaves `money` zero. Missing keys are logged as a warning.
     static platform::Result<PlayerSaveData> FromJson(const Json& json);
+    // The same checks and words as FromJson, over a faster parser.
     static platform::Result<PlayerSaveData> FromText(std::string_view text);
 
     // The decimal text as a big integer: an optional '-' and at least one digit, nothing else.

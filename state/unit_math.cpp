@@ -1,9 +1,9 @@
 #include "state/unit_math.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
-#include <optional>
 
 #include "platform/bignum.h"
 #include "state/game_const.h"
@@ -57,13 +57,36 @@ std::string SignedText(const mpz_class& value, std::string (*textOfDigits)(std::
     return text;
 }
 
-// The short text of |value| from its top two groups and its group count, or nullopt past the powers
-// kept (the caller then writes every digit). One division by a kept power of 1000 gives the top two
-// groups, where writing every digit costs a pass per limb.
-std::optional<std::string> ShortTextOfMagnitude(const mpz_class& value) {
+__extension__ typedef unsigned __int128 UInt128;
+
+// Short text of a magnitude of two limbs (2^64 up to 2^128): 7 to 13 groups.
+char* WriteShortTextOf128(char* out, UInt128 value) {
+    constexpr std::size_t kFirst = NumberText::kMaxULongGroups;
+    constexpr std::size_t kLast = 13;
+    // 1000^k for k up to kLast - 1.
+    static constexpr auto kPowers = [] {
+        std::array<UInt128, kLast> powers{};
+        powers[0] = 1;
+        for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * kGroupValue;
+        return powers;
+    }();
+    std::size_t groupCount = kFirst;
+    while (groupCount < kLast && value >= kPowers[groupCount]) ++groupCount;
+    return NumberText::WriteShortTextOfTopTwo(out, static_cast<uint64_t>(value / kPowers[groupCount - 2]), groupCount);
+}
+
+// Writes the short text of |value| from its top two groups and its group count at `out` (room for
+// NumberText::kShortTextRoom) and gives its end, or null past the powers kept (the caller then writes
+// every digit). One division by a kept power of 1000 gives the top two groups, where writing every
+// digit costs a pass per limb.
+char* WriteShortTextOfMagnitude(char* out, const mpz_class& value) {
     static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0, "limbs are taken as 64-bit magnitudes");
     const mpz_srcptr v = value.get_mpz_t();
-    if (mpz_size(v) <= 1) return NumberText::ShortText(static_cast<uint64_t>(mpz_getlimbn(v, 0)));
+    const std::size_t limbs = mpz_size(v);
+    if (limbs <= 1) return NumberText::WriteShortText(out, static_cast<uint64_t>(mpz_getlimbn(v, 0)));
+    if (limbs == 2) {
+        return WriteShortTextOf128(out, (static_cast<UInt128>(mpz_getlimbn(v, 1)) << GMP_NUMB_BITS) | mpz_getlimbn(v, 0));
+    }
     constexpr std::size_t kKeptPowers = UnitSuffix::kCount + 4;
     // 1000^k for k below kKeptPowers.
     static const std::vector<mpz_class> powers = [] {
@@ -74,13 +97,18 @@ std::optional<std::string> ShortTextOfMagnitude(const mpz_class& value) {
     }();
     // The digit count is exact or one over, so the group count is exact or one over.
     std::size_t groupCount = (mpz_sizeinbase(v, kDecimalRadix) + kGroupDigits - 1) / kGroupDigits;
-    if (groupCount > kKeptPowers) return std::nullopt;
+    if (groupCount > kKeptPowers) return nullptr;
     if (mpz_cmpabs(v, powers[groupCount - 1].get_mpz_t()) < 0) --groupCount;
-    thread_local mpz_class topTwo;
-    mpz_tdiv_q(topTwo.get_mpz_t(), v, powers[groupCount - 2].get_mpz_t());
-    const auto top = static_cast<uint64_t>(mpz_getlimbn(topTwo.get_mpz_t(), 0));
-    return NumberText::ShortText(static_cast<int32_t>(top / kGroupValue), static_cast<int32_t>(top % kGroupValue),
-                                 groupCount);
+    // The quotient is below a million, so it has at most two limbs, and the remainder has as many
+    // limbs as the divisor, at most those of the largest power kept.
+    constexpr std::size_t kMaxPowerLimbs = 16;
+    static_assert(kKeptPowers * kGroupDigits * 10 / 3 / GMP_NUMB_BITS < kMaxPowerLimbs);
+    const mpz_srcptr divisor = powers[groupCount - 2].get_mpz_t();
+    mp_limb_t quotient[2] = {};
+    mp_limb_t remainder[kMaxPowerLimbs];
+    mpn_tdiv_qr(quotient, remainder, 0, mpz_limbs_read(v), static_cast<mp_size_t>(limbs), mpz_limbs_read(divisor),
+                static_cast<mp_size_t>(mpz_size(divisor)));
+    return NumberText::WriteShortTextOfTopTwo(out, quotient[0], groupCount);
 }
 
 // Toward zero; a value with no integer (NaN, infinity) counts as 0.
@@ -191,10 +219,11 @@ std::string UnitMath::ULongToText(uint64_t value) {
 }
 
 std::string UnitMath::BigToText(const mpz_class& value) {
-    std::optional<std::string> text = ShortTextOfMagnitude(value);
-    if (!text) return SignedText(value, NumberText::ShortText);
-    if (sgn(value) < 0) text->insert(text->begin(), '-');
-    return *std::move(text);
+    char text[1 + NumberText::kShortTextRoom];
+    text[0] = '-';
+    char* end = WriteShortTextOfMagnitude(text + 1, value);
+    if (end == nullptr) return SignedText(value, NumberText::ShortText);
+    return std::string(sgn(value) < 0 ? text : text + 1, end);
 }
 
 std::string UnitMath::UnitToText(const Unit* unit) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log.h"
+#include "platform/json.h"
 
 namespace {
 
@@ -266,9 +270,7 @@ TEST_P(PlayerSaveJsonBadFieldTest, FailsNamingTheField) {
     EXPECT_NE(parsed.Error().find("save record"), std::string::npos) << parsed.Error();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WrongTypesAndRanges, PlayerSaveJsonBadFieldTest,
-    testing::Values(BadField{"UserID", 5, "field \"UserID\": expected a text"},
+const BadField kBadFields[] = {BadField{"UserID", 5, "field \"UserID\": expected a text"},
                     BadField{"isFirstStart", "true", "field \"isFirstStart\": expected true or false"},
                     BadField{"gold", -1, "field \"gold\""},
                     BadField{"gold", 18446744073709551616.0, "field \"gold\""},
@@ -288,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadField{"mySettingData", Json{{"isSFX", 0}}, "field \"mySettingData.isSFX\""},
                     BadField{"AchUnitRecord", Json::array({Json{{"step", Json::array({"a"})}}}),
                              "field \"AchUnitRecord[0].step[0]\""},
-                    BadField{"Log", Json::array({1}), "field \"Log[0]\": expected a text"}));
+                    BadField{"Log", Json::array({1}), "field \"Log[0]\": expected a text"}};
+
+INSTANTIATE_TEST_SUITE_P(WrongTypesAndRanges, PlayerSaveJsonBadFieldTest, testing::ValuesIn(kBadFields));
 
 TEST(PlayerSaveJsonTest, RejectsTextThatIsNotARecord) {
     for (const char* text : {"", "not json", "[1,2]", "{\"UserID\": }"}) {
@@ -341,6 +345,98 @@ TEST(PlayerSaveJsonTest, MoneyComesFromMoneyStr) {
         EXPECT_EQ(log.Contains("moneyStr", engine::LogLevel::Error), c.logsError) << c.moneyStr;
         EXPECT_EQ(parsed.Value().stage, 1234) << "the rest of the record stays intact";
     }
+}
+
+// Records as the game writes them, with the odd values a record may hold.
+std::vector<std::pair<const char*, PlayerSaveData>> RecordedRecords() {
+    std::vector<std::pair<const char*, PlayerSaveData>> records = {{"new", PlayerSaveData{}}, {"full", FullRecord()}};
+    PlayerSaveData played = FullRecord();
+    for (int i = 0; i < 20; ++i) {
+        played.Log.push_back("[12/30/2026 05:00:00]ProcessPurchase: PASS. Product:item_" + std::to_string(i));
+    }
+    records.emplace_back("20 purchase lines", played);
+    PlayerSaveData odd = FullRecord();
+    odd.UserID = "bad \xff byte, cut \xe2\x82";
+    odd.SYSTEM = std::string("nul \0 tab \t newline \n quote \" backslash \\ bell \x07", 48);
+    odd.LocalCode = "emoji \xf0\x9f\x98\x80 and \xed\xa0\x80";
+    odd.ATK_cri = std::numeric_limits<float>::quiet_NaN();
+    odd.ATK_crid = -std::numeric_limits<float>::infinity();
+    odd.BuffArray = {std::numeric_limits<float>::infinity(), -0.0f, std::numeric_limits<float>::denorm_min(),
+                     std::numeric_limits<float>::max(), 1e-5f, 123456789.0f};
+    odd.Log.clear();
+    odd.EquipArray.clear();
+    odd.AchUnitRecord.clear();
+    odd.gold = 0;
+    records.emplace_back("odd values", odd);
+    return records;
+}
+
+TEST(PlayerSaveJsonTest, TextIsTheJsonLibrarysTextByteForByte) {
+    engine::LogCapture quiet;
+    for (const auto& [name, record] : RecordedRecords()) {
+        EXPECT_EQ(PlayerSaveJson::ToText(record), platform::DumpJson(PlayerSaveJson::ToJson(record), 4)) << name;
+    }
+}
+
+// The text reader and the JSON reader agree: the same record from the same text, or the same error.
+void ExpectReadersAgree(const std::string& text, const std::string& what) {
+    engine::LogCapture quiet;
+    const auto fromText = PlayerSaveJson::FromText(text);
+    const auto fromJson = PlayerSaveJson::FromJson(Json::parse(text));
+    ASSERT_EQ(fromText.Ok(), fromJson.Ok()) << what << ": " << fromText.Error() << " / " << fromJson.Error();
+    if (!fromJson.Ok()) {
+        EXPECT_EQ(fromText.Error(), fromJson.Error()) << what;
+        return;
+    }
+    EXPECT_EQ(PlayerSaveJson::ToText(fromText.Value()), PlayerSaveJson::ToText(fromJson.Value())) << what;
+    EXPECT_EQ(fromText.Value().money, fromJson.Value().money) << what;
+}
+
+TEST(PlayerSaveJsonTest, TextReaderAgreesWithTheJsonReader) {
+    engine::LogCapture quiet;
+    for (const auto& [name, record] : RecordedRecords()) ExpectReadersAgree(PlayerSaveJson::ToText(record), name);
+    for (const BadField& bad : kBadFields) {
+        Json json = PlayerSaveJson::ToJson(FullRecord());
+        json[bad.key] = bad.value;
+        ExpectReadersAgree(json.dump(), bad.key);
+    }
+    Json json = PlayerSaveJson::ToJson(FullRecord());
+    json["UserID"] = nullptr;
+    json["dungeon_CheckList"] = nullptr;
+    json["AchUnitRecord"] = nullptr;
+    json["mySettingData"] = Json::object();
+    json["gold"] = 18446744073709551616.0;
+    ExpectReadersAgree(json.dump(), "nulls and a number past 64 bits");
+    json.erase("gold");
+    json.erase("stage");
+    json["unknown"] = Json::array({1, Json::object()});
+    ExpectReadersAgree(json.dump(), "missing and unknown keys");
+    ExpectReadersAgree("[1, 2]", "not an object");
+    ExpectReadersAgree(R"({"UserID": "G1", "stage": -0, "gold": 0})", "negative zero");
+}
+
+TEST(PlayerSaveJsonTest, TextReaderRefusesDeepNestingHugeTextsAndBadBytes) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"Log": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 16 levels"},
+        {R"({"UserID": ")" + std::string(PlayerSaveJson::kMaxTextBytes, 'x') + "\"}", "bytes, over the"},
+        {"{\"UserID\": \"bad \xff byte\"}", "JSON parse error at byte"},
+        {R"({"UserID": "G1",})", "JSON parse error at byte"},
+        {R"({"UserID": "G1"} trailing)", "JSON parse error at byte"},
+        {"", "JSON parse error at byte 0"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = PlayerSaveJson::FromText(c.text);
+        ASSERT_FALSE(parsed.Ok()) << c.error;
+        EXPECT_NE(parsed.Error().find("save record: "), std::string::npos) << parsed.Error();
+        EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << parsed.Error();
+    }
+    const std::string sixteen = R"({"Log": )" + std::string(15, '[') + std::string(15, ']') + "}";
+    EXPECT_NE(PlayerSaveJson::FromText(sixteen).Error().find("field \"Log[0]\": expected a text"), std::string::npos)
+        << "sixteen levels parse; the field check then refuses the list";
 }
 
 }  // namespace
