@@ -13,10 +13,6 @@
 class PlayerSaveJson {
   public:
     using Json = nlohmann::ordered_json;
-    // A save text nests four levels (record, list of units, unit, its groups); FromText refuses one
-    // that nests deeper than this, or that is longer than kMaxTextBytes.
-    static constexpr int kMaxTextDepth = 16;
-    static constexpr size_t kMaxTextBytes = size_t{8} << 20;
 
     static Json ToJson(const PlayerSaveData& record);
     // Pretty-printed, one member per line; bytes of texts that are not UTF-8 become U+FFFD.
@@ -26,8 +22,13 @@ class PlayerSaveJson {
     // `money` comes from `moneyStr`; a `moneyStr` that is not a decimal integer is logged and
     // leaves `money` zero. Missing keys are logged as a warning.
     static platform::Result<PlayerSaveData> FromJson(const Json& json);
-    // The same checks and words as FromJson, over a faster parser.
+    // The same checks and words as FromJson, over a faster parser; a text longer or deeper than the
+    // general JSON reader allows is refused.
     static platform::Result<PlayerSaveData> FromText(std::string_view text);
+
+    // The shortest text that reads back as the same float, as a double, so 0.1f is written "0.1";
+    // a value that is not finite is logged and written as 0.
+    static double FloatValue(const char* key, float value);
 
     // The decimal text as a big integer: an optional '-' and at least one digit, nothing else.
     static bool ParseDecimal(std::string_view text, mpz_class& out);

@@ -421,8 +421,8 @@ TEST(PlayerSaveJsonTest, TextReaderRefusesDeepNestingHugeTextsAndBadBytes) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"Log": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 16 levels"},
-        {R"({"UserID": ")" + std::string(PlayerSaveJson::kMaxTextBytes, 'x') + "\"}", "bytes, over the"},
+        {R"({"Log": )" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 64 levels"},
+        {R"({"UserID": ")" + std::string(platform::JsonLimits{}.maxBytes, 'x') + "\"}", "bytes is longer than the limit"},
         {"{\"UserID\": \"bad \xff byte\"}", "JSON parse error at byte"},
         {R"({"UserID": "G1",})", "JSON parse error at byte"},
         {R"({"UserID": "G1"} trailing)", "JSON parse error at byte"},
@@ -434,9 +434,9 @@ TEST(PlayerSaveJsonTest, TextReaderRefusesDeepNestingHugeTextsAndBadBytes) {
         EXPECT_NE(parsed.Error().find("save record: "), std::string::npos) << parsed.Error();
         EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << parsed.Error();
     }
-    const std::string sixteen = R"({"Log": )" + std::string(15, '[') + std::string(15, ']') + "}";
-    EXPECT_NE(PlayerSaveJson::FromText(sixteen).Error().find("field \"Log[0]\": expected a text"), std::string::npos)
-        << "sixteen levels parse; the field check then refuses the list";
+    const std::string deepest = R"({"Log": )" + std::string(63, '[') + std::string(63, ']') + "}";
+    EXPECT_NE(PlayerSaveJson::FromText(deepest).Error().find("field \"Log[0]\": expected a text"), std::string::npos)
+        << "64 levels parse; the field check then refuses the list";
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "state/save_record_text_writer.h"
+
+#include <charconv>
+#include <limits>
+
+#include "platform/json.h"
+#include "state/player_save_json.h"
+#include "state/save_record_fields.h"
+
+namespace {
+
+using Json = PlayerSaveJson::Json;
+
+constexpr int kTextIndent = 4;
+// Room for the JSON library's text of any double.
+constexpr size_t kDoubleTextSize = 64;
+// About the text of a record of a player well into the game, and what a purchase line adds.
+constexpr size_t kTextReserve = 12 * 1024;
+constexpr size_t kTextReservePerLogLine = 128;
+
+// Pretty text with four-space indents, as the JSON library writes it: "key": value, one member or
+// element a line, "[]" for an empty list.
+class TextWriter {
+  public:
+    explicit TextWriter(std::string& out) : out_(out) {}
+
+    void operator()(const char* key, bool value) { Member(key), Bool(value); }
+    void operator()(const char* key, int32_t value) { Member(key), Integer(value); }
+    void operator()(const char* key, uint64_t value) { Member(key), Integer(value); }
+    void operator()(const char* key, float value) { Member(key), Double(PlayerSaveJson::FloatValue(key, value)); }
+    void operator()(const char* key, const std::string& value) { Member(key), String(value); }
+    void operator()(const char* key, const std::vector<std::string>& values) {
+        Member(key), List(values, [this](const std::string& v) { String(v); });
+    }
+    void operator()(const char* key, const std::vector<int32_t>& values) {
+        Member(key), List(values, [this](int32_t v) { Integer(v); });
+    }
+    void operator()(const char* key, const std::vector<bool>& values) {
+        Member(key), List(values, [this](bool v) { Bool(v); });
+    }
+    void operator()(const char* key, const std::vector<float>& values) { Floats(key, values); }
+    template <size_t N>
+    void operator()(const char* key, const std::array<float, N>& values) {
+        Floats(key, values);
+    }
+    void operator()(const char* key, const SettingData& settings) {
+        Member(key);
+        BeginObject();
+        (*this)("isSFX", settings.isSFX);
+        (*this)("isBGM", settings.isBGM);
+        EndObject();
+    }
+    void operator()(const char* key, const std::vector<Unit>& units) {
+        Member(key), List(units, [this](const Unit& unit) {
+            BeginObject();
+            (*this)("isNegative", unit.isNegative);
+            (*this)("isZero", unit.isZero);
+            (*this)("UNITSTR", unit.UNITSTR);
+            (*this)("step", unit.step);
+            EndObject();
+        });
+    }
+
+    void BeginObject() {
+        out_ += '{';
+        ++depth_;
+        first_ = true;
+    }
+    void EndObject() {
+        --depth_;
+        NewLine();
+        out_ += '}';
+        first_ = false;
+    }
+
+  private:
+    void NewLine() {
+        out_ += '\n';
+        out_.append(static_cast<size_t>(depth_ * kTextIndent), ' ');
+    }
+    // Starts the next member or element on its own line.
+    void Next() {
+        if (!first_) out_ += ',';
+        first_ = false;
+        NewLine();
+    }
+    void Member(const char* key) {
+        Next();
+        out_ += '"';
+        out_ += key;
+        out_ += "\": ";
+    }
+    template <class Values>
+    void Floats(const char* key, const Values& values) {
+        Member(key), List(values, [this, key](float v) { Double(PlayerSaveJson::FloatValue(key, v)); });
+    }
+    template <class Values, class Write>
+    void List(const Values& values, Write&& write) {
+        if (values.empty()) {
+            out_ += "[]";
+            return;
+        }
+        out_ += '[';
+        ++depth_;
+        first_ = true;
+        for (const auto& value : values) {
+            Next();
+            write(value);
+        }
+        --depth_;
+        NewLine();
+        out_ += ']';
+        first_ = false;
+    }
+    void Bool(bool value) { out_ += value ? "true" : "false"; }
+    template <class Int>
+    void Integer(Int value) {
+        char text[std::numeric_limits<uint64_t>::digits10 + 2];
+        out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    }
+    void Double(double value) {
+        char text[kDoubleTextSize];
+        out_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+    }
+    // Plain printable ASCII goes as it is; anything that needs escaping or a look at its UTF-8 goes
+    // through the library's own escaping.
+    void String(const std::string& value) {
+        for (char c : value) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') {
+                out_ += platform::DumpJson(Json(value));
+                return;
+            }
+        }
+        out_ += '"';
+        out_ += value;
+        out_ += '"';
+    }
+
+    std::string& out_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+}  // namespace
+
+std::string SaveRecordTextWriter::Write(const PlayerSaveData& record) {
+    std::string text;
+    text.reserve(kTextReserve + kTextReservePerLogLine * record.Log.size());
+    TextWriter writer(text);
+    writer.BeginObject();
+    VisitSaveRecordFields(record, writer);
+    writer.EndObject();
+    return text;
+}
