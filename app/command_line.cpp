@@ -33,7 +33,7 @@ const char* CommandLineHelp() {
            "  --data-dir DIR          folder for preferences and device files\n"
            "  --help, --version\n"
            "\n"
-           "Script steps, one a line (blank lines and lines starting with # are skipped):\n"
+           "Script steps, one a line (a # at the start of a line or after a space begins a comment):\n"
            "  <seconds> tap <x> <y>              tap at a canvas point\n"
            "  <seconds> hold <x> <y> <duration>  hold the pointer there for <duration> seconds\n"
            "  <seconds> key back                 the back key\n"

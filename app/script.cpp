@@ -21,6 +21,14 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A # at the start of a line or after a space begins a comment.
+std::string WithoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
+}
+
 struct Words {
     std::vector<std::string> list;
     std::string rest;  // the text after the verb, trimmed (a file name may hold spaces)
@@ -129,8 +137,8 @@ platform::Result<std::vector<ScriptStep>> ParseScript(std::string_view text) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == '#') continue;
+        const std::string trimmed = Trim(WithoutComment(line));
+        if (trimmed.empty()) continue;
         ScriptStep step;
         step.line = number;
         const std::string wrong = ReadStep(trimmed, step);

@@ -3,8 +3,8 @@
 //     <seconds> tap <x> <y>              <seconds> hold <x> <y> <duration>
 //     <seconds> key back                 <seconds> screenshot <file.png>
 //     <seconds> ui <file.json>
-// in canvas coordinates (720 x 1280, origin bottom left, y up). Blank lines and lines starting with #
-// are skipped. Steps run in file order, so their seconds may not go down.
+// in canvas coordinates (720 x 1280, origin bottom left, y up). A # at the start of a line or after a
+// space begins a comment. Steps run in file order, so their seconds may not go down.
 
 #include <filesystem>
 #include <string>

@@ -19,7 +19,7 @@ TEST(ScriptTest, ReadsEveryStepKindSkippingBlankLinesAndComments) {
         "  1.5 tap 100 200\n"
         "2 hold 0 1280 0.75\r\n"
         "3 key back\n"
-        "3 screenshot shots/main screen.png\n"
+        "3 screenshot shots/main screen#2.png   # the main screen\n"
         "4 ui dumps/menu.JSON  \n");
     ASSERT_TRUE(steps) << steps.Error();
     ASSERT_EQ(steps.Value().size(), 5u);
@@ -34,7 +34,7 @@ TEST(ScriptTest, ReadsEveryStepKindSkippingBlankLinesAndComments) {
     EXPECT_EQ(s[2].kind, ScriptStep::Kind::Key);
     EXPECT_EQ(s[2].key, engine::Input::kBackKey);
     EXPECT_EQ(s[3].kind, ScriptStep::Kind::Screenshot);
-    EXPECT_EQ(s[3].file, "shots/main screen.png");
+    EXPECT_EQ(s[3].file, "shots/main screen#2.png");
     EXPECT_EQ(s[4].kind, ScriptStep::Kind::Ui);
     EXPECT_EQ(s[4].file, "dumps/menu.JSON");
     EXPECT_TRUE(s[0].isInput() && s[1].isInput() && s[2].isInput());
