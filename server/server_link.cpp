@@ -14,6 +14,10 @@
 namespace {
 
 constexpr std::chrono::milliseconds kFinishPause{1};
+// The save in flight and the one asked for meanwhile (sent after its reply) each take at most the
+// time-out; the margin covers the frames between them.
+constexpr int kSavesToFinish = 2;
+constexpr std::chrono::seconds kFinishMargin{1};
 
 }  // namespace
 
@@ -112,7 +116,7 @@ engine::Sequence ServerLink::TimeCheck() {
 
 bool ServerLink::FinishSaves(engine::Scene& scene) {
     PlayerData* player = PlayerData::Instance();
-    const auto until = std::chrono::steady_clock::now() + timeout();
+    const auto until = std::chrono::steady_clock::now() + kSavesToFinish * timeout() + kFinishMargin;
     while (player != nullptr && player->isSaving()) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(kFinishPause);

@@ -50,7 +50,8 @@ class ServerLink : public engine::Component, public engine::Singleton<ServerLink
     // Asks the server for its time and sets the clock from the reply (a network error shows its notice).
     engine::Sequence TimeCheck();
     // Runs frames of zero length until no save is in flight (a pending one included), at most the
-    // time-out; for the end of a headless run and for quitting. True when every save finished.
+    // time-out for each of the two; for the end of a headless run and for quitting. True when every
+    // save finished.
     bool FinishSaves(engine::Scene& scene);
 
     ~ServerLink() override;

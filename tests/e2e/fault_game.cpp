@@ -22,18 +22,9 @@
 namespace e2e {
 namespace {
 
-constexpr int kFramesPerSecond = 40;
 constexpr int kFramesPerTap = 8;
 constexpr int kTalkTapFrames = 20;
 constexpr std::chrono::milliseconds kSavePace{1};
-
-CommandLine Line(const std::string& serverUrl, const std::filesystem::path& dataDir) {
-    CommandLine line;
-    line.mode = CommandLine::Mode::Headless;
-    line.serverUrl = serverUrl;
-    line.dataDir = dataDir.string();
-    return line;
-}
 
 // data/ with the short time-out, made once per test process and removed at its end.
 struct ResourceCopy {
@@ -59,33 +50,35 @@ const std::filesystem::path& Resources() {
     return copy.folder;
 }
 
-std::unique_ptr<GameWorld> Create(const std::string& serverUrl, const std::filesystem::path& dataDir) {
+std::unique_ptr<testsupport::GameDriver> Create(const std::string& serverUrl, const std::filesystem::path& dataDir) {
     engine::Resources::SetFolder(Resources().string());
-    auto world = GameWorld::Create(Line(serverUrl, dataDir));
-    EXPECT_TRUE(world.Ok()) << world.Error();
-    if (!world) std::abort();  // every fault test needs a game that starts
-    return std::move(world).Value();
+    auto driver = std::make_unique<testsupport::GameDriver>(testsupport::GameDriver::Options{
+        .dataDir = dataDir, .serverUrl = serverUrl, .mode = CommandLine::Mode::Headless, .seed = 1});
+    EXPECT_TRUE(driver->ok()) << driver->error();
+    if (!driver->ok()) std::abort();  // every fault test needs a game that starts
+    return driver;
 }
 
 }  // namespace
 
 FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir)
-    : world_(Create(serverUrl, dataDir)) {}
+    : driver_(Create(serverUrl, dataDir)) {}
 
 bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
-    const float step = 1.0f / kFramesPerSecond;
-    const long frames = std::lround(seconds * kFramesPerSecond);
+    GameWorld& world = driver_->world();
+    const float step = testsupport::GameDriver::kFrame;
+    const long frames = std::lround(seconds / step);
     for (long i = 0; i < frames; ++i) {
         if (done()) return true;
         ++frame_;
         if (frame_ % kFramesPerTap == 0) {
-            engine::Input::PressPointer(world_->NextTapPoint());
-        } else if (frame_ % kTalkTapFrames == 0 && world_->isTalking()) {
-            engine::Input::PressPointer(world_->fieldTapPoint());
+            engine::Input::PressPointer(world.NextTapPoint());
+        } else if (frame_ % kTalkTapFrames == 0 && world.isTalking()) {
+            engine::Input::PressPointer(world.fieldTapPoint());
         }
-        world_->WaitForStartupReply();
+        world.WaitForStartupReply();
         if (saving()) std::this_thread::sleep_for(kSavePace);
-        world_->scene().Frame(step);
+        world.scene().Frame(step);
         Observe();
     }
     return done();
@@ -104,7 +97,7 @@ void FaultGame::Observe() {
 
 bool FaultGame::entered() const {
     platform::Json report;
-    world_->Report(report);
+    driver_->world().Report(report);
     return report["entered"].get<bool>();
 }
 

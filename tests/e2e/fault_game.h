@@ -1,16 +1,16 @@
 #pragma once
 // The headless game in this process against a server address, on its own data folder, with a short
-// HTTP time-out, played frame by frame so a fault test can act between frames. The resources are a
-// copy of data/ whose settings differ only in the time-out.
+// HTTP time-out, played frame by frame so a fault test can act between frames; its driver gives the
+// player's taps and back key. The resources are a copy of data/ whose settings differ only in the
+// time-out.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/game_world.h"
 #include "tests/e2e/test_folder.h"
+#include "tests/support/game_driver.h"
 
 class PlayerData;
 class ServerLink;
@@ -36,12 +36,14 @@ class FaultGame {
     // The title notice's text while it shows, else "".
     std::string TitleNoticeText() const;
     bool combatPaused() const;
-    void Shutdown() { world_->Shutdown(); }
+    testsupport::GameDriver& driver() { return *driver_; }
+    // What the front ends do once the player quits: the quit save, awaited.
+    void Shutdown() { driver_->world().Shutdown(); }
 
   private:
     void Observe();
 
-    std::unique_ptr<GameWorld> world_;
+    std::unique_ptr<testsupport::GameDriver> driver_;
     long frame_ = 0;
     int seenSent_ = 0;
     int seenConfirmed_ = 0;

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <chrono>
 
 namespace e2e {
 namespace {
@@ -33,10 +32,13 @@ FaultProxy::FaultProxy(int upstreamPort) : server_(std::make_unique<httplib::Ser
         }
         if (fault == SaveFault::Hang) {
             ++faulted_;
-            std::unique_lock lock(mutex_);
-            stopping_.wait_for(lock, std::chrono::seconds(kHangSeconds), [this] { return stopped_; });
+            Hold(kHang);
             response.status = 500;
             return;
+        }
+        if (fault == SaveFault::Slow) {
+            ++faulted_;
+            Hold(kSlow);
         }
         httplib::Client upstream("127.0.0.1", upstreamPort_);
         upstream.set_read_timeout(std::chrono::seconds(10));
@@ -57,6 +59,11 @@ FaultProxy::FaultProxy(int upstreamPort) : server_(std::make_unique<httplib::Ser
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void FaultProxy::Hold(std::chrono::milliseconds time) {
+    std::unique_lock lock(mutex_);
+    stopping_.wait_for(lock, time, [this] { return stopped_; });
 }
 
 FaultProxy::~FaultProxy() {

@@ -1,8 +1,10 @@
 #pragma once
 // A loopback HTTP proxy between the game and the real server that answers saves with a fault: an
-// HTTP 500, a 200 with garbage (after the server stored the save), or no answer for a while.
+// HTTP 500, a 200 with garbage (after the server stored the save), no answer for a while, or the
+// server's answer late but within the game's time-out.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -17,7 +19,7 @@ namespace e2e {
 
 class FaultProxy {
   public:
-    enum class SaveFault { None, HttpError, Garbage, Hang };
+    enum class SaveFault { None, HttpError, Garbage, Hang, Slow };
 
     explicit FaultProxy(int upstreamPort);
     ~FaultProxy();
@@ -32,9 +34,14 @@ class FaultProxy {
     std::string url() const;
 
     // How long a hung save waits before it is answered (longer than the game's time-out).
-    static constexpr int kHangSeconds = 4;
+    static constexpr std::chrono::milliseconds kHang{4000};
+    // How long a slow save is held before it goes on to the server (less than the game's time-out).
+    static constexpr std::chrono::milliseconds kSlow{1500};
 
   private:
+    // Waits `time`, or less when the proxy stops.
+    void Hold(std::chrono::milliseconds time);
+
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -1,6 +1,7 @@
 // The game against the real server binary when things go wrong: the server killed in the middle of
-// a save and started again, saves answered with HTTP 500, garbage or not at all, and a data folder
-// on a disk that is full. Each case is bounded by the game's 2 s time-out.
+// a save and started again, saves answered with HTTP 500, garbage, late or not at all (also while the
+// player quits), and a data folder on a disk that is full. Each case is bounded by the game's 2 s
+// time-out.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 
 #include "shell/localization.h"
+#include "shell/re_act_ui.h"
+#include "state/player_data.h"
 #include "tests/e2e/fault_game.h"
 #include "tests/e2e/fault_proxy.h"
 #include "tests/e2e/server_process.h"
@@ -99,6 +102,52 @@ TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndL
         ASSERT_TRUE(PlaySaves(game, 2));
         EXPECT_EQ(game.savesConfirmed() - confirmedAfter, game.savesSent() - sent);
         game.Shutdown();
+    }
+}
+
+int32_t Kills() {
+    return PlayerData::Instance()->saveData().KillEnemyCount;
+}
+
+// She quits with the exit box while a save is out: the quit save goes after that one's answer, and
+// the close waits for both, each within the time-out; the next start has what she had at the exit.
+TEST(ServerFault, QuittingWhileASaveIsOutSendsTheQuitSaveAfterItAndTheCloseWaitsForBoth) {
+    for (const FaultProxy::SaveFault fault : {FaultProxy::SaveFault::Slow, FaultProxy::SaveFault::Hang}) {
+        const bool answered = fault == FaultProxy::SaveFault::Slow;
+        SCOPED_TRACE(answered ? "answered late" : "not answered");
+        const auto folder = FreshFolder(std::string("fault-quit-") + (answered ? "late" : "hung"));
+        ServerProcess server(folder / "server");
+        ASSERT_TRUE(server.running());
+        FaultProxy proxy(server.port());
+        int32_t killsAtExit = 0;
+        {
+            FaultGame game(proxy.url(), folder / "data");
+            Enter(game, 1);
+            ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return !game.saving(); }));
+            proxy.SetSaveFault(fault);
+            ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return game.saving(); }));
+            const int sent = game.savesSent();
+            const int confirmed = game.savesConfirmed();
+            const int32_t killsSent = Kills();
+            ASSERT_TRUE(game.PlayUntil(kSaveSeconds, [&] { return Kills() > killsSent; }));
+            ASSERT_TRUE(game.saving()) << "the save is still out when she quits";
+
+            testsupport::GameDriver& player = game.driver();
+            player.Back();
+            ASSERT_TRUE(player.Tap("Btn_GameExit_OK"));
+            // The box waits a while in game time for its save, then the front end shuts down.
+            ASSERT_TRUE(player.RunUntil([&] { return player.world().quitRequested(); },
+                                        ReActUI::kQuitSaveWaitSeconds + 1));
+            killsAtExit = Kills();
+            game.Shutdown();
+            EXPECT_FALSE(game.saving()) << "the close waited for every save";
+            EXPECT_EQ(game.savesSent(), sent + 1) << "one quit save, after the one that was out";
+            EXPECT_EQ(game.savesConfirmed(), confirmed + (answered ? 2 : 0));
+        }
+        if (!answered) continue;
+        FaultGame next(server.url(), folder / "data");
+        Enter(next, 0);
+        EXPECT_EQ(Kills(), killsAtExit);
     }
 }
 
