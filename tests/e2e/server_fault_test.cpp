@@ -151,44 +151,76 @@ TEST(ServerFault, QuittingWhileASaveIsOutSendsTheQuitSaveAfterItAndTheCloseWaits
     }
 }
 
-// A small tmpfs stands in for a full disk; mounting needs the rights CI and the developers have here.
-class FullDisk {
+// A disk that takes no more writes: a small tmpfs filled up where mounting is allowed, else a folder
+// made read-only (which binds every user but root).
+class UnwritableDisk {
   public:
-    explicit FullDisk(const std::filesystem::path& at) : at_(at) {
+    explicit UnwritableDisk(const std::filesystem::path& at) : at_(at) {
         std::filesystem::create_directories(at_);
         mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=256k") == 0;
     }
-    ~FullDisk() {
-        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    ~UnwritableDisk() {
+        if (mounted_) {
+            ::umount2(at_.c_str(), MNT_DETACH);
+        } else {
+            SetWritable(true);
+        }
     }
-    bool mounted() const { return mounted_; }
-    // Takes every free byte.
-    void Fill() const {
+    bool usable() const { return mounted_ || ::geteuid() != 0; }
+    const char* kind() const { return mounted_ ? "full" : "read-only"; }
+    // Takes every free byte, or every right to write.
+    void Stop() const {
+        if (!mounted_) {
+            SetWritable(false);
+            return;
+        }
         std::ofstream filler(at_ / "filler", std::ios::binary);
         const std::string block(4096, 'x');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
     }
 
   private:
+    void SetWritable(bool writable) const {
+        namespace fs = std::filesystem;
+        const auto options = writable ? fs::perm_options::add : fs::perm_options::remove;
+        std::error_code ignored;
+        fs::permissions(at_, fs::perms::owner_write, options, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(at_, ignored)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, options, ignored);
+        }
+    }
+
     std::filesystem::path at_;
     bool mounted_ = false;
 };
 
-// The real game binary on `data`, through `proxy`; its exit status ("timed out" when it did not end).
-std::string RunGame(const std::string& serverUrl, const std::filesystem::path& data) {
+struct GameExit {
+    int status = -1;  // -1: it did not end by itself
+    std::string errors;
+};
+
+// The real game binary on `data` against `serverUrl`: how it ended and what it wrote to stderr.
+GameExit RunGame(const std::string& serverUrl, const std::filesystem::path& data,
+                 const std::filesystem::path& errors) {
     const std::string command = "timeout 60 " + BinaryPath("idlethrow").string() +
                                 " --headless --seconds 120 --server " + serverUrl + " --data-dir " + data.string() +
-                                " > /dev/null 2>&1";
+                                " > /dev/null 2> " + errors.string();
     const int status = std::system(command.c_str());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 124) return "timed out";
-    return "ended";
+    GameExit exit;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 124) exit.status = WEXITSTATUS(status);
+    std::ifstream in(errors);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("idlethrow: ")) exit.errors += line + "\n";
+    }
+    return exit;
 }
 
-TEST(ServerFault, AFullDiskKeepsAReturningPlayerAndMakesNoNewUsers) {
+TEST(ServerFault, AFullOrReadOnlyDiskKeepsAReturningPlayerAndAFirstStartEndsWithAClearError) {
     ::umount2((TestRoot() / "e2e-fault-full-disk" / "disk").c_str(), MNT_DETACH);  // left by a killed run
     const auto folder = FreshFolder("fault-full-disk");
-    FullDisk disk(folder / "disk");
-    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    UnwritableDisk disk(folder / "disk");
+    if (!disk.usable()) GTEST_SKIP() << "no tmpfs can be mounted and root writes to a read-only folder";
+    SCOPED_TRACE(disk.kind());
     ServerProcess server(folder / "server");
     ASSERT_TRUE(server.running());
     const auto data = folder / "disk" / "data";
@@ -200,7 +232,7 @@ TEST(ServerFault, AFullDiskKeepsAReturningPlayerAndMakesNoNewUsers) {
         stage = first.confirmedStage();
         first.Shutdown();
     }
-    disk.Fill();
+    disk.Stop();
     {
         FaultGame again(server.url(), data);
         Enter(again, 1);
@@ -208,12 +240,14 @@ TEST(ServerFault, AFullDiskKeepsAReturningPlayerAndMakesNoNewUsers) {
         again.Shutdown();
     }
 
-    // A first start on a full disk can keep no id: it ends with no user made, however often it runs.
-    std::filesystem::remove_all(data);
-    disk.Fill();
+    // A first start can keep no id there: it ends with an error and no user made, however often it runs.
     FaultProxy proxy(server.port());
     for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(RunGame(proxy.url(), folder / "disk" / "fresh"), "ended");
+        const GameExit exit = RunGame(proxy.url(), folder / "disk" / "fresh", folder / "errors.txt");
+        EXPECT_EQ(exit.status, 1) << "run " << run;
+        EXPECT_TRUE(exit.errors.find("cannot make the data folder") != std::string::npos ||
+                    exit.errors.find("the device id cannot be kept") != std::string::npos)
+            << exit.errors;
         EXPECT_EQ(proxy.savesForwarded(), 0) << "run " << run;
     }
 }
