@@ -1,6 +1,6 @@
 #pragma once
-// No art ships: every sprite is drawn as a tile whose colour is derived from its name, so the same
-// sprite always looks the same and different sprites are told apart.
+// The plain tile of a sprite name without a picture: a colour derived from the name, so the same sprite
+// always looks the same and different ones are told apart.
 
 #include <string_view>
 

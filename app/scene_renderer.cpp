@@ -6,24 +6,46 @@
 #include "app/placeholder.h"
 #include "app/text_layout.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 namespace {
 
 constexpr engine::Color kBackground{0.08f, 0.09f, 0.12f, 1};
-constexpr int kLabelPixelSize = 11;  // sprite names on placeholder tiles, in canvas units
-constexpr float kMinLabelledTile = 28;
+// Plain images at least this large on both sides are panels and get rounded corners; smaller ones (bars,
+// fills, marks) and strips across the whole canvas stay square.
+constexpr float kPanelSide = 40;
+constexpr float kPanelRadius = 14;   // canvas units
+constexpr float kTileRadiusShare = 0.2f;  // of a picture's shorter side
+constexpr float kLargestTileRadius = 22;
+constexpr float kFrameShare = 0.06f;  // a frame's width, of the shorter side
+constexpr float kPanelEdgeShade = 0.6f;
+constexpr float kPressedShrink = 0.93f;
+constexpr float kPressedShade = 0.82f;
+constexpr float kTextShadowAlpha = 0.6f;
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+engine::Color Shade(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
 engine::Color Grey(engine::Color c) {
     const float y = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {y, y, y, c.a};
+}
+
+SDL_FRect Shrunk(const SDL_FRect& box, float k) {
+    const float w = box.w * k;
+    const float h = box.h * k;
+    return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+SDL_FRect Inset(const SDL_FRect& box, float share) {
+    const float margin = std::min(box.w, box.h) * share;
+    return {box.x + margin, box.y + margin, box.w - 2 * margin, box.h - 2 * margin};
 }
 
 }  // namespace
@@ -52,12 +74,14 @@ SDL_FRect SceneRenderer::ToPixels(const engine::Rect& rect) const {
 void SceneRenderer::Draw(const engine::Scene& scene, int outputWidth, int outputHeight) {
     viewport_ = Viewport(outputWidth, outputHeight);
     scale_ = static_cast<float>(viewport_.w) / kCanvasWidth;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255);
     SDL_RenderFillRect(renderer_, &viewport_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &viewport_);
+    pictures_.BeginFrame();
     for (const engine::GameObject* root : scene.roots()) DrawObject(*root, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -68,48 +92,154 @@ void SceneRenderer::DrawObject(const engine::GameObject& object, float alpha) {
         alpha *= group->alpha;
     }
     if (alpha > 0) {
-        const engine::Rect rect = object.transform().worldRect();
         if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>(); sprite && sprite->enabled()) {
-            const auto bounds = sprite->bounds();
-            const engine::Rect box{bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y,
-                                   bounds.extents.x * 2, bounds.extents.y * 2};
-            DrawTile(box, sprite->sprite, sprite->color, 1, false, alpha);
+            DrawSprite(*sprite, alpha);
         }
         if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled()) {
-            DrawTile(rect, image->sprite, image->color, image->fillAmount, image->effectEnabled, alpha);
+            DrawImage(object, *image, alpha);
         }
         if (const auto* label = object.GetComponent<engine::Text>(); label && label->enabled()) {
-            DrawText(rect, *label, alpha);
+            DrawText(object.transform().worldRect(), *label, alpha);
         }
     }
     for (const engine::GameObject* child : object.children()) DrawObject(*child, alpha);
 }
 
-void SceneRenderer::DrawTile(const engine::Rect& rect, const std::string& sprite, engine::Color tint, float fill,
-                             bool greyed, float alpha) {
-    engine::Color colour = sprite.empty() ? tint : Multiply(PlaceholderColour(sprite), tint);
-    if (greyed) colour = Grey(colour);
-    colour.a *= alpha;
-    if (colour.a <= 0) return;
-    fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 1.0f;
-    SDL_FRect box = ToPixels(rect);
-    SDL_FRect filled = box;
-    filled.w *= fill;
-    SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
-    SDL_RenderFillRectF(renderer_, &filled);
-    if (sprite.empty()) return;
+void SceneRenderer::DrawSprite(const engine::SpriteRenderer& sprite, float alpha) {
+    const engine::RectTransform& place = sprite.transform();
+    const engine::Vector3 scale = place.lossyScale();
+    const engine::Vector3 centre = sprite.bounds().center;
+    const float w = std::fabs(sprite.size.x * scale.x);
+    const float h = std::fabs(sprite.size.y * scale.y);
+    const SDL_FRect box = ToPixels({centre.x - w / 2, centre.y - h / 2, w, h});
+    Look look;
+    look.tint = sprite.color.WithAlpha(sprite.color.a * alpha);
+    look.flash = std::clamp(sprite.GetFloat(engine::SpriteRenderer::kFlashAmount), 0.0f, 1.0f);
+    look.angle = -place.rotation().eulerAngles().z;
+    look.flipped = scale.x < 0;
+    if (sprite.sprite.empty()) {
+        DrawPlain(box, look, false);
+    } else if (const Picture* picture = pictures_.Find(sprite.sprite)) {
+        DrawPicture(box, sprite.sprite, *picture, look);
+    } else {
+        DrawPlaceholder(box, sprite.sprite, look);
+    }
+}
 
-    // A darker frame and the sprite's name tell placeholder tiles apart.
-    SDL_SetRenderDrawColor(renderer_, Byte(colour.r * 0.5f), Byte(colour.g * 0.5f), Byte(colour.b * 0.5f),
-                           Byte(colour.a));
-    SDL_RenderDrawRectF(renderer_, &box);
-    if (rect.width < kMinLabelledTile || rect.height < kMinLabelledTile) return;
-    const int pixelSize = std::max(6, static_cast<int>(std::lround(kLabelPixelSize * scale_)));
-    const SDL_Point size = text_.Measure(sprite, pixelSize);
-    if (static_cast<float>(size.x) > box.w) return;
-    text_.Draw(sprite, pixelSize, engine::Color{1, 1, 1, 0.75f * colour.a},
-               static_cast<int>(box.x + (box.w - static_cast<float>(size.x)) / 2),
-               static_cast<int>(box.y + box.h - static_cast<float>(size.y) - 1));
+bool SceneRenderer::PressedNow(const engine::GameObject& object, const engine::Rect& rect) const {
+    const auto* button = object.GetComponent<engine::Button>();
+    if (button == nullptr || !button->IsInteractable()) return false;
+    if (!engine::Input::GetPointer() && !engine::Input::GetPointerDown()) return false;
+    const engine::Vector2 at = engine::Input::pointerPosition();
+    return at.x >= rect.x && at.x <= rect.x + rect.width && at.y >= rect.y && at.y <= rect.y + rect.height;
+}
+
+void SceneRenderer::DrawImage(const engine::GameObject& object, const engine::Image& image, float alpha) {
+    const engine::Rect rect = object.transform().worldRect();
+    const SDL_FRect box = ToPixels(rect);
+    Look look;
+    look.tint = image.color.WithAlpha(image.color.a * alpha);
+    look.greyed = image.effectEnabled;
+    look.pressed = PressedNow(object, rect);
+    if (look.tint.a <= 0 || box.w <= 0 || box.h <= 0) return;
+
+    // A part fill shows the left share of the picture: the rest is clipped away.
+    const float fill = std::isfinite(image.fillAmount) ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (fill <= 0) return;
+    const bool clipped = fill < 1;
+    if (clipped) {
+        const SDL_Rect shown{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                             static_cast<int>(std::ceil(box.w * fill)), static_cast<int>(std::ceil(box.h)) + 1};
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&shown, &viewport_, &clip)) return;
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    if (image.sprite.empty()) {
+        const bool panel = rect.width >= kPanelSide && rect.height >= kPanelSide && rect.width < kCanvasWidth;
+        const bool rounded = object.GetComponent<engine::Button>() != nullptr || panel;
+        DrawPlain(box, look, rounded);
+    } else if (const Picture* picture = pictures_.Find(image.sprite)) {
+        DrawPicture(box, image.sprite, *picture, look);
+    } else {
+        DrawPlaceholder(box, image.sprite, look);
+    }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &viewport_);
+}
+
+void SceneRenderer::DrawPicture(const SDL_FRect& whole, const std::string& sprite, const Picture& picture,
+                                const Look& look) {
+    if (picture.scene()) {
+        frames_.Scene(whole, picture, look.tint.a);
+        return;
+    }
+    const SDL_FRect box = look.pressed ? Shrunk(whole, kPressedShrink) : whole;
+    const float shade = look.pressed ? kPressedShade : 1.0f;
+    const float side = std::min(box.w, box.h);
+    const float radius = std::min(side * kTileRadiusShare, kLargestTileRadius * scale_);
+    auto paint = [&](engine::Color colour) {
+        colour = Shade(Multiply(colour, look.tint), shade);
+        return look.greyed ? Grey(colour) : colour;
+    };
+    if (picture.fill) frames_.Fill(box, radius, paint(*picture.fill));
+    if (!picture.icon.empty()) {
+        const SDL_FRect inner = Inset(box, picture.inset);
+        const SpritePictures::Drawn icon =
+            pictures_.Icon(picture, static_cast<int>(std::lround(inner.w)), static_cast<int>(std::lround(inner.h)),
+                           look.greyed, static_cast<float>(look.angle), look.flipped);
+        if (icon.texture != nullptr) {
+            Look iconLook = look;
+            iconLook.tint = paint(picture.colour.value_or(engine::Color::white()));
+            DrawIcon(icon, inner, iconLook);
+        } else if (!picture.fill) {
+            DrawPlaceholder(whole, sprite, look);
+        }
+    }
+    if (picture.border) frames_.Border(box, radius, std::max(2.0f, side * kFrameShare), paint(*picture.border));
+}
+
+void SceneRenderer::DrawIcon(const SpritePictures::Drawn& icon, const SDL_FRect& box, const Look& look) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(icon.texture, nullptr, nullptr, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    // Centred in the box; at its own size it lies on whole pixels, the quick copy.
+    const float fw = static_cast<float>(w) * icon.scale;
+    const float fh = static_cast<float>(h) * icon.scale;
+    SDL_FRect target{box.x + (box.w - fw) / 2, box.y + (box.h - fh) / 2, fw, fh};
+    if (icon.scale == 1) target.x = std::round(target.x), target.y = std::round(target.y);
+    SDL_SetTextureColorMod(icon.texture, Byte(look.tint.r), Byte(look.tint.g), Byte(look.tint.b));
+    SDL_SetTextureAlphaMod(icon.texture, Byte(look.tint.a));
+    SDL_RenderCopyF(renderer_, icon.texture, nullptr, &target);
+    if (look.flash > 0) {
+        // The hit flash adds the icon's own colours again, so it brightens without a box around it.
+        SDL_SetTextureBlendMode(icon.texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureColorMod(icon.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(icon.texture, Byte(look.flash * look.tint.a));
+        SDL_RenderCopyF(renderer_, icon.texture, nullptr, &target);
+        SDL_SetTextureBlendMode(icon.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SceneRenderer::DrawPlaceholder(const SDL_FRect& whole, const std::string& sprite, const Look& look) {
+    const SDL_FRect box = look.pressed ? Shrunk(whole, kPressedShrink) : whole;
+    engine::Color colour = Shade(Multiply(PlaceholderColour(sprite), look.tint), look.pressed ? kPressedShade : 1);
+    if (look.greyed) colour = Grey(colour);
+    const float side = std::min(box.w, box.h);
+    const float radius = std::min(side * kTileRadiusShare, kLargestTileRadius * scale_);
+    frames_.Fill(box, radius, colour);
+    frames_.Border(box, radius, std::max(1.0f, side * kFrameShare / 2), Shade(colour, kPanelEdgeShade));
+}
+
+void SceneRenderer::DrawPlain(const SDL_FRect& whole, const Look& look, bool rounded) {
+    engine::Color colour = look.greyed ? Grey(look.tint) : look.tint;
+    if (!rounded) {
+        frames_.Fill(whole, 0, colour);
+        return;
+    }
+    const SDL_FRect box = look.pressed ? Shrunk(whole, kPressedShrink) : whole;
+    if (look.pressed) colour = Shade(colour, kPressedShade);
+    const float radius = kPanelRadius * scale_;
+    frames_.Fill(box, radius, colour);
+    frames_.Border(box, radius, std::max(1.0f, 2 * scale_), Shade(colour, kPanelEdgeShade));
 }
 
 void SceneRenderer::DrawText(const engine::Rect& rect, const engine::Text& label, float alpha) {
@@ -118,14 +248,16 @@ void SceneRenderer::DrawText(const engine::Rect& rect, const engine::Text& label
     if (base.a <= 0 || label.text.empty()) return;
     const TextLayout layout = LayOutText(label, base, ToPixels(rect), scale_, text_);
     const bool shadow = label.shadowDistance.x != 0 || label.shadowDistance.y != 0;
+    const int outline = label.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(label.outlineWidth * scale_))) : 0;
     for (const TextLayout::Line& line : layout.lines) {
         for (const TextLayout::Run& run : line.runs) {
             if (shadow) {
-                text_.Draw(run.text, layout.pixelSize, engine::Color{0, 0, 0, 0.6f * run.color.a},
+                text_.Draw(run.text, layout.pixelSize, engine::Color{0, 0, 0, kTextShadowAlpha * run.color.a},
                            static_cast<int>(run.x + label.shadowDistance.x * scale_),
                            static_cast<int>(line.y - label.shadowDistance.y * scale_));
             }
-            text_.Draw(run.text, layout.pixelSize, run.color, static_cast<int>(run.x), static_cast<int>(line.y));
+            text_.Draw(run.text, layout.pixelSize, run.color, static_cast<int>(run.x), static_cast<int>(line.y), outline,
+                       label.outlineColor);
         }
     }
 }

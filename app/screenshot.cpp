@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/pixel_format.h"
 #include "app/scene_renderer.h"
 #include "app/text_painter.h"
 #include "engine/log.h"
@@ -10,7 +11,7 @@
 bool WriteScreenshot(const engine::Scene& scene, const std::string& file) {
     const int w = SceneRenderer::kCanvasWidth;
     const int h = SceneRenderer::kCanvasHeight;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat);
     if (surface == nullptr) {
         engine::Log::Error(std::string("screenshot: no surface: ") + SDL_GetError());
         return false;

@@ -10,12 +10,26 @@ namespace {
 
 constexpr int kMinPixelSize = 6;
 constexpr int kMaxPixelSize = 256;
+constexpr int kMaxOutline = 16;
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-uint32_t Packed(engine::Color c) {
-    return static_cast<uint32_t>(Byte(c.r)) << 24 | static_cast<uint32_t>(Byte(c.g)) << 16 |
-           static_cast<uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+// Scales the alpha of every pixel of a 32-bit surface.
+void FadePixels(SDL_Surface* surface, float alpha) {
+    const uint32_t mask = surface->format->Amask;
+    const int shift = surface->format->Ashift;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const auto a = static_cast<float>((row[x] & mask) >> shift);
+            row[x] = (row[x] & ~mask) | (static_cast<uint32_t>(a * alpha + 0.5f) << shift);
+        }
+    }
+}
+
+// The colour without its alpha.
+uint32_t Opaque(engine::Color c) {
+    return static_cast<uint32_t>(Byte(c.r)) << 16 | static_cast<uint32_t>(Byte(c.g)) << 8 | Byte(c.b);
 }
 
 }  // namespace
@@ -45,34 +59,54 @@ std::string TextPainter::FindFont() {
     return "";
 }
 
-TTF_Font* TextPainter::Font(int pixelSize) {
+TTF_Font* TextPainter::Font(int pixelSize, int outline) {
     if (!fontFileReadable_) return nullptr;
-    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    auto found = fonts_.find(pixelSize);
+    const std::pair key{std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize), std::clamp(outline, 0, kMaxOutline)};
+    auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), key.first);
     if (font == nullptr) {
         engine::Log::Error(std::string("text: cannot open the font: ") + TTF_GetError());
         fontFileReadable_ = false;
         return nullptr;
     }
-    fonts_[pixelSize] = font;
+    TTF_SetFontOutline(font, key.second);
+    fonts_[key] = font;
     return font;
 }
 
-TextPainter::Entry* TextPainter::Rendered(const std::string& text, int pixelSize, engine::Color colour) {
+SDL_Surface* TextPainter::RenderOutlined(const std::string& text, int pixelSize, int outline, engine::Color colour,
+                                         engine::Color outlineColour) {
+    TTF_Font* font = Font(pixelSize);
+    TTF_Font* outlined = outline > 0 ? Font(pixelSize, outline) : nullptr;
+    if (font == nullptr || (outline > 0 && outlined == nullptr)) return nullptr;
+    // Opaque letters: the alpha is applied when drawing, so a fading text is rendered once.
+    const auto opaque = [](engine::Color c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
+    SDL_Surface* letters = TTF_RenderUTF8_Blended(font, text.c_str(), opaque(colour));
+    if (outlined == nullptr || letters == nullptr) return letters;
+    // The letters over their outline in one picture, so that it is one copy when drawn.
+    SDL_Surface* picture = TTF_RenderUTF8_Blended(outlined, text.c_str(), opaque(outlineColour));
+    if (picture != nullptr) {
+        SDL_Rect at{outline, outline, letters->w, letters->h};
+        SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(letters, nullptr, picture, &at);
+    }
+    SDL_FreeSurface(letters);
+    return picture;
+}
+
+TextPainter::Entry* TextPainter::Rendered(const std::string& text, int pixelSize, int outline,
+                                          engine::Color colour, engine::Color outlineColour, int alphaStep) {
     if (text.empty()) return nullptr;
-    Key key{text, pixelSize, Packed(colour)};
+    Key key{text, pixelSize, outline, Opaque(colour), outline > 0 ? Opaque(outlineColour) : 0, alphaStep};
     auto found = cache_.find(key);
     if (found != cache_.end()) {
         ages_.splice(ages_.begin(), ages_, found->second.age);
         return &found->second;
     }
-    TTF_Font* font = Font(pixelSize);
-    if (font == nullptr) return nullptr;
-    SDL_Color sdlColour{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColour);
+    SDL_Surface* surface = RenderOutlined(text, pixelSize, outline, colour, outlineColour);
     if (surface == nullptr) return nullptr;
+    if (alphaStep < kAlphaSteps) FadePixels(surface, static_cast<float>(alphaStep) / kAlphaSteps);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     Entry entry{texture, surface->w, surface->h, {}};
     SDL_FreeSurface(surface);
@@ -90,16 +124,27 @@ TextPainter::Entry* TextPainter::Rendered(const std::string& text, int pixelSize
 }
 
 SDL_Point TextPainter::Measure(const std::string& text, int pixelSize) {
+    // Shaping a text is the costly part of measuring it, and a frame measures the same texts again.
+    auto key = std::pair{text, pixelSize};
+    if (auto found = measured_.find(key); found != measured_.end()) return found->second;
     TTF_Font* font = Font(pixelSize);
     int w = 0, h = 0;
     if (font != nullptr && !text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = h = 0;
     if (font != nullptr && text.empty()) h = TTF_FontHeight(font);
+    if (font == nullptr) return {0, 0};
+    if (measured_.size() >= kMeasuredLimit) measured_.clear();
+    measured_.emplace(std::move(key), SDL_Point{w, h});
     return {w, h};
 }
 
-void TextPainter::Draw(const std::string& text, int pixelSize, engine::Color colour, int x, int y) {
-    Entry* entry = Rendered(text, pixelSize, colour);
+void TextPainter::Draw(const std::string& text, int pixelSize, engine::Color colour, int x, int y, int outline,
+                       engine::Color outlineColour) {
+    outline = std::clamp(outline, 0, kMaxOutline);
+    const int alphaStep = static_cast<int>(std::lround(std::clamp(colour.a, 0.0f, 1.0f) * kAlphaSteps));
+    if (alphaStep == 0) return;
+    Entry* entry = Rendered(text, pixelSize, outline, colour, outlineColour, alphaStep);
     if (entry == nullptr) return;
-    SDL_Rect target{x, y, entry->width, entry->height};
+    // The outlined letters are `outline` pixels larger on every side.
+    const SDL_Rect target{x - outline, y - outline, entry->width, entry->height};
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
 }

@@ -31,6 +31,9 @@ class Text : public Component {
     TextAlignment alignment = TextAlignment::UpperLeft;
     // Offset of the drop shadow; zero draws none.
     Vector2 shadowDistance{};
+    // Width of an outline around the letters, in canvas units; zero draws none.
+    float outlineWidth = 0;
+    Color outlineColor = Color::black();
     bool raycastTarget = false;
 
     bool MayCatchTaps() const override { return true; }
