@@ -37,6 +37,11 @@ void ShowDmgText::show(const std::string& text, engine::Vector3 position, bool c
             view.Text_CriticalText->text.clear();
         }
     }
+    for (engine::Text* label : {view.unitstrText, view.Text_CriticalText}) {
+        if (label == nullptr) continue;
+        label->outlineWidth = critical ? kCriticalOutlineWidth : kNormalOutlineWidth;
+        label->outlineColor = critical ? kCriticalOutlineColor : kNormalOutlineColor;
+    }
     if (view.outlineShadow) view.outlineShadow->shadowDistance = critical ? kCriticalShadow : kNormalShadow;
     index = (index + 1) % static_cast<int32_t>(list_class.size());
 }

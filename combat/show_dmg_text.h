@@ -22,6 +22,11 @@ class ShowDmgText : public engine::Component, public engine::Singleton<ShowDmgTe
     static constexpr engine::Vector2 kNormalShadow{1.5f, 1.5f};
     static constexpr engine::Vector2 kCriticalShadow{2.75f, 2.75f};
     static constexpr engine::Color kCriticalColor{1, 0, 0, 1};
+    // The letters' outline: dark around white numbers, golden around the red critical ones.
+    static constexpr float kNormalOutlineWidth = 3;
+    static constexpr float kCriticalOutlineWidth = 4;
+    static constexpr engine::Color kNormalOutlineColor{0.1f, 0.08f, 0.12f, 1};
+    static constexpr engine::Color kCriticalOutlineColor{1, 0.86f, 0.3f, 1};
 
     // The view to use next.
     int32_t index = 0;

@@ -33,8 +33,12 @@ constexpr engine::Color kBarColour{0.08f, 0.06f, 0.14f, 0.85f};
 constexpr float kWidestButton = 168;
 constexpr float kButtonGap = 8;
 constexpr float kButtonHeight = 80;
-constexpr int kLabelFontSize = 24;
+constexpr int kLabelFontSize = 17;
+constexpr float kLabelHeight = 24;
+constexpr float kIconMargin = 4;
 constexpr std::string_view kButtonSprite = "Btn_Menu";
+// A button's icon is this prefix and its window's name.
+constexpr std::string_view kIconSpritePrefix = "MenuIcon_";
 // A mark sits inside its button's top right corner.
 constexpr float kMarkInset = 16;
 
@@ -73,9 +77,15 @@ void MenuBar::Layout() {
             UiBuilder::Button(gameObject(), "Btn_" + std::string(role), {{0, 0}, {0, kButtonHeight}},
                               kLabelFontSize, std::string(kButtonSprite));
         made.label->text = std::string(kEntries[e].label);
+        made.label->alignment = engine::TextAlignment::LowerCenter;
+        made.label->color = engine::Color::white();
+        engine::Image* icon = UiBuilder::Panel(made.button->gameObject(), "Icon", {{0, 0}, {0, 0}},
+                                               std::string(kIconSpritePrefix) + std::string(role));
+        icon->raycastTarget = false;
+        icon->gameObject()->SetAsFirstSibling();
         engine::GameObject* mark = MarkOf(role, window);
         if (mark) mark->SetParent(made.button->gameObject(), false);
-        slots_.push_back({e, made.button, made.label, mark});
+        slots_.push_back({e, made.button, made.label, icon, mark});
         made.button->onClick.AddListener([this, slot = slots_.back()] {
             if (engine::GameObject* now = WindowOf(slot)) Toggle(now);
         });
@@ -91,6 +101,10 @@ void MenuBar::Layout() {
         slot.button->transform().SetAnchoredPosition({left + step * (static_cast<float>(i) + 0.5f), 0});
         slot.button->transform().SetSize(size);
         slot.label->transform().SetSize(size);
+        // The icon fills the button above its label.
+        const float iconSide = std::min(size.x, size.y - kLabelHeight) - 2 * kIconMargin;
+        slot.icon->transform().SetAnchoredPosition({0, kLabelHeight / 2});
+        slot.icon->transform().SetSize({iconSide, iconSide});
         if (slot.mark)
             slot.mark->transform().SetAnchoredPosition({size.x / 2 - kMarkInset, size.y / 2 - kMarkInset});
     }

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/ui_builder.h"
 
@@ -40,6 +41,7 @@ class MenuBar : public engine::Component {
         size_t entry;  // place in the bar order
         engine::Button* button;
         engine::Text* label;
+        engine::Image* icon;
         engine::GameObject* mark;  // null for none
     };
 

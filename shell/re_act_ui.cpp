@@ -64,10 +64,21 @@ constexpr engine::Vector2 kPotionCountOffset{0, -40};
 constexpr engine::Vector2 kPotionCountSize{90, 30};
 constexpr UiBuilder::Box kMarkIndex{{-250, -590}, {28, 28}};
 constexpr UiBuilder::Box kMarkDungeon{{0, -590}, {28, 28}};
+constexpr std::string_view kMarkSprite = "Mark_Menu";
 constexpr UiBuilder::Box kAutoPotionToggle{{-190, -330}, {316, 52}};
 constexpr std::string_view kAutoPotionText = "AUTO";
 constexpr UiBuilder::Box kFirstPurchaseBadge{{300, 318}, {110, 56}};
 constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
+// HUD texts lie over the stage's picture: white letters with a dark outline read on any of them.
+constexpr float kHudOutlineWidth = 2;
+constexpr engine::Color kHudOutlineColour{0.08f, 0.06f, 0.12f, 1};
+
+engine::Text* Outlined(engine::Text* text) {
+    text->color = engine::Color::white();
+    text->outlineWidth = kHudOutlineWidth;
+    text->outlineColor = kHudOutlineColour;
+    return text;
+}
 
 PlayerSaveData* Record() {
     PlayerData* player = PlayerData::Instance();
@@ -108,9 +119,9 @@ void PlayGameSound(SoundTarget target) {
 engine::Text* PotionLabel(engine::GameObject* parent, std::string name, size_t index, float y) {
     const float x = kPotionX[index];
     UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize}, std::string(kPotions[index].icon));
-    return UiBuilder::Label(parent, std::move(name),
-                            {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
-                            kPotionFontSize);
+    return Outlined(UiBuilder::Label(parent, std::move(name),
+                                     {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
+                                     kPotionFontSize));
 }
 
 struct PotionOrder {
@@ -180,10 +191,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
         engine::Text* label =
             UiBuilder::Label(root, names[i], {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
                              kCurrencyFontSize, engine::TextAlignment::MiddleLeft);
-        label->color = engine::Color::white();
-        currencyLabels[i]->push_back(label);
+        currencyLabels[i]->push_back(Outlined(label));
     }
-    hud->txt_StageValue = UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize);
+    hud->txt_StageValue = Outlined(UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize));
     hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, kPotionY);
     hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", 1, kPotionY);
     hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", 2, kPotionY);
@@ -193,9 +203,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
     hud->txt_posion_02_WB_Quantity =
         PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", 1, kWorldBossPotionY);
     worldBoss->SetActive(false);
-    hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex)->gameObject();
+    hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex, std::string(kMarkSprite))->gameObject();
     hud->Mark_Index->SetActive(false);
-    hud->Mark_Dungeon = UiBuilder::Panel(root, "Mark_Dungeon", kMarkDungeon)->gameObject();
+    hud->Mark_Dungeon = UiBuilder::Panel(root, "Mark_Dungeon", kMarkDungeon, std::string(kMarkSprite))->gameObject();
     hud->Mark_Dungeon->SetActive(false);
 
     const UiBuilder::LabelledButton toggle =

@@ -62,7 +62,7 @@ void CountDeviceView() {
 Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedVideo> service,
                  Settings settings) {
     const UiBuilder::LabelledButton button =
-        UiBuilder::Button(parent, "Btn_RewardAds", kButtonBox, kLabelFont);
+        UiBuilder::Button(parent, "Btn_RewardAds", kButtonBox, kLabelFont, "Btn_RewardAds");
     auto* ads = button.button->gameObject()->AddComponent<Ads>();
     ads->service_ = std::move(service);
     ads->gameId = std::move(settings.gameId);

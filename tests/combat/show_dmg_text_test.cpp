@@ -75,11 +75,12 @@ TEST_F(ShowDmgTextTest, CriticalAndNormalNumbersInTheSameView) {
         engine::Color colour;
         bool label;
         engine::Vector2 shadow;
+        engine::Color outline;
     };
     const Step steps[] = {
-        {false, 40, engine::Color::white(), false, {1.5f, 1.5f}},
-        {true, 80, ShowDmgText::kCriticalColor, true, {2.75f, 2.75f}},
-        {false, 40, engine::Color::white(), false, {1.5f, 1.5f}},
+        {false, 40, engine::Color::white(), false, {1.5f, 1.5f}, ShowDmgText::kNormalOutlineColor},
+        {true, 80, ShowDmgText::kCriticalColor, true, {2.75f, 2.75f}, ShowDmgText::kCriticalOutlineColor},
+        {false, 40, engine::Color::white(), false, {1.5f, 1.5f}, ShowDmgText::kNormalOutlineColor},
     };
     for (const Step& s : steps) {
         numbers->show("99", {}, s.critical);
@@ -87,6 +88,8 @@ TEST_F(ShowDmgTextTest, CriticalAndNormalNumbersInTheSameView) {
         EXPECT_EQ(v.unitstrText->fontSize, s.fontSize) << s.critical;
         EXPECT_EQ(v.unitstrText->color, s.colour) << s.critical;
         EXPECT_EQ(v.outlineShadow->shadowDistance, s.shadow) << s.critical;
+        EXPECT_GT(v.unitstrText->outlineWidth, 0) << s.critical;
+        EXPECT_EQ(v.unitstrText->outlineColor, s.outline) << s.critical;
         EXPECT_EQ(v.Text_CriticalText->text,
                   s.label ? Localization::GetText(ShowDmgText::kCriticalLabelKey) : std::string());
     }
