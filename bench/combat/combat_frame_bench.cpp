@@ -10,13 +10,10 @@
 #include "app/command_line.h"
 #include "app/game_world.h"
 #include "app/headless_runner.h"
+#include "bench/combat/busy_fight.h"
 #include "bench/common/allocation_count.h"
-#include "combat/boss_status.h"
 #include "combat/combat_effects_scene.h"
 #include "combat/combat_scene.h"
-#include "combat/enemy_receiver.h"
-#include "combat/game_util_combat.h"
-#include "combat/player_bullet.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -33,15 +30,13 @@
 
 namespace {
 
-constexpr float kFrame = 0.025f;
-constexpr int kBusyCount = 30;
-constexpr int32_t kBossStage = 45;
+constexpr float kFrame = BusyFight::kFrame;
 constexpr float kLongBuff = 1e6f;
 
 // The game's scene over the game's tables, fighting the boss of a stage that it cannot beat.
-class BusyFight {
+class BossScene {
   public:
-    BusyFight() {
+    BossScene() {
         engine::Random::InitState(1);
         engine::GameObject* services = scene.CreateObject("Services");
         player = services->AddComponent<PlayerData>();
@@ -61,50 +56,17 @@ class BusyFight {
         parts = CombatScene::Build(canvas, CombatSceneValues::Load().Value());
         ReActUI::Create(canvas);
         CombatEffectsValues effectsValues = CombatEffectsSceneValues::Load().Value();
-        effectsValues.DamageNumberPool = kBusyCount;
+        effectsValues.DamageNumberPool = BusyFight::kCount;
         effects = CombatEffectsScene::Build(canvas, effectsValues, player);
 
         player->DefaultUserDataLoad(false);
         PlayerSaveData& data = player->saveData();
-        data.stage = kBossStage;
         data.BuffArray[0] = kLongBuff;  // attack
         data.BuffArray[1] = kLongBuff;  // speed
-        parts.combat->InitPlayerCombat();
-        for (int i = 0; i < 200; ++i) scene.Frame(kFrame);
-        parts.combat->boss->HP = parts.combat->boss->HP_MAX = mpz_class("1000000000000000000000000000000");
+        busy().EnterUnbeatableBoss(scene, data);
     }
 
-    int Shots() const {
-        int shots = 0;
-        for (const engine::GameObject* child : parts.combat->Attack_Particle_Group->children()) {
-            shots += child->GetComponent<PlayerBullet>() && !child->destroyRequested() ? 1 : 0;
-        }
-        return shots;
-    }
-    int Pickups() const {
-        int pickups = 0;
-        for (const engine::GameObject* child : parts.pickups->gameObject()->children()) {
-            pickups += child->destroyRequested() ? 0 : 1;
-        }
-        return pickups;
-    }
-    // The boss is in the fight, not withdrawn after a time-out.
-    bool BossFighting() const {
-        const EnemyReceiver* boss = parts.combat->boss;
-        return parts.combat->combatType == CombatType::Boss && boss != nullptr && !boss->isWithdrawn;
-    }
-    // Tops the shots, pickups and damage numbers up to the busy counts, and the boss timer to its full
-    // limit, so every frame fights the boss.
-    void TopUp() {
-        if (BossStatus* status = BossStatus::Instance()) status->time = BossStatus::BossTimeLimit;
-        for (int shots = Shots(); shots < kBusyCount; ++shots) {
-            parts.weapon->Fire(BulletType::normal, parts.combat->boss);
-        }
-        for (int pickups = Pickups(); pickups < kBusyCount; ++pickups) {
-            parts.pickups->DropTheGold(1, GameUtil::kBossGoldPoint);
-        }
-        for (int i = 0; i < kBusyCount; ++i) effects.numbers->show("1.23a", {400, 600, 0}, i % 2 == 0);
-    }
+    BusyFight busy() const { return {parts.combat, parts.weapon, parts.pickups, effects.numbers}; }
 
     engine::Scene scene;
     std::vector<AttendData> attendance;
@@ -115,21 +77,22 @@ class BusyFight {
 
 void BM_BusyFightFrame(benchmark::State& state) {
     engine::LogCapture quiet;
-    BusyFight fight;
+    BossScene fight;
+    const BusyFight busy = fight.busy();
     int64_t bossFrames = 0;
     const bench::AllocationMeter allocations;
     for (auto _ : state) {
-        fight.TopUp();
+        busy.TopUp();
         fight.scene.Frame(kFrame);
-        bossFrames += fight.BossFighting() ? 1 : 0;
+        bossFrames += busy.BossFighting() ? 1 : 0;
     }
     allocations.Report(state);
     state.SetLabel("goal < 10 us");
     // What the frames carried, so the figure is known to be of a busy boss fight.
     state.counters["boss_frames"] =
         benchmark::Counter(static_cast<double>(bossFrames), benchmark::Counter::kAvgIterations);
-    state.counters["shots"] = fight.Shots();
-    state.counters["pickups"] = fight.Pickups();
+    state.counters["shots"] = busy.Shots();
+    state.counters["pickups"] = busy.Pickups();
     state.counters["log_lines"] = static_cast<double>(quiet.Entries().size());
     state.counters["buffs"] = static_cast<double>(fight.player->saveData().BuffArray[0] > 0) +
                               static_cast<double>(fight.player->saveData().BuffArray[1] > 0);
