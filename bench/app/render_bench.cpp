@@ -24,7 +24,7 @@ class BossFrame {
   public:
     BossFrame() {
         line_.dataDir = (std::filesystem::temp_directory_path() / ("idlethrow-render-bench-" + std::to_string(getpid()))).string();
-        world_ = std::make_unique<GameWorld>(line_);
+        world_ = GameWorld::Create(line_).Value();
         engine::Scene& scene = world_->scene();
         for (int i = 0; i < 40; ++i) scene.Frame(BusyFight::kFrame);
         busy_.combat = scene.FindObjectOfType<PlayerCombat>();

@@ -94,7 +94,12 @@ class PlayedGame {
   public:
     PlayedGame() {
         line_.dataDir = folder_.path().string();
-        world_ = std::make_unique<GameWorld>(line_);
+        auto made = GameWorld::Create(line_);
+        if (!made) {
+            ADD_FAILURE() << made.Error();
+            return;
+        }
+        world_ = std::move(made).Value();
         for (int frame = 1; frame <= 240; ++frame) {
             if (frame % 8 == 0) engine::Input::PressPointer(world_->fieldTapPoint());
             Frames(1);
@@ -115,7 +120,9 @@ class PlayedGame {
             }
         }
     }
-    ~PlayedGame() { world_->Shutdown(); }
+    ~PlayedGame() {
+        if (world_) world_->Shutdown();
+    }
 
     const Names& sprites() const { return sprites_; }
     // Shown texts, with the window open at the time.
