@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace localserver {
@@ -41,6 +43,17 @@ constexpr std::array<signed char, 256> kHexValue = [] {
     return table;
 }();
 
+static_assert(std::endian::native == std::endian::little, "the word scan reads the first byte lowest");
+constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of `word` equal to `byte`, exact up to the first such byte (the
+// lowest: a borrow past it may mark bytes above).
+std::uint64_t BytesEqual(std::uint64_t word, char byte) {
+    std::uint64_t zeroed = word ^ (kLowBits * static_cast<unsigned char>(byte));
+    return (zeroed - kLowBits) & ~zeroed & kHighBits;
+}
+
 }  // namespace
 
 std::string FormRequest::Decode(std::string_view text) {
@@ -49,26 +62,33 @@ std::string FormRequest::Decode(std::string_view text) {
     const char* at = text.data();
     const char* end = at + text.size();
     while (at < end) {
-        // Copy the run up to the next escape whole.
-        const char* run_end = at;
-        while (run_end < end && *run_end != '%' && *run_end != '+') ++run_end;
-        std::memcpy(out, at, static_cast<std::size_t>(run_end - at));
-        out += run_end - at;
-        at = run_end;
-        if (at == end) break;
-        if (*at == '+') {
-            *out++ = ' ';
+        if (*at == '%' && end - at > 2) {
+            int high = kHexValue[static_cast<unsigned char>(at[1])];
+            int low = kHexValue[static_cast<unsigned char>(at[2])];
+            if ((high | low) >= 0) {
+                *out++ = static_cast<char>(high * 16 + low);
+                at += 3;
+                continue;
+            }
+        }
+        if (*at == '+' || *at == '%') {
+            *out++ = *at == '+' ? ' ' : '%';
             ++at;
             continue;
         }
-        int high = end - at > 2 ? kHexValue[static_cast<unsigned char>(at[1])] : -1;
-        int low = high >= 0 ? kHexValue[static_cast<unsigned char>(at[2])] : -1;
-        if (low < 0) {
+        // Eight bytes at a time up to the next escape; the decoded text is never longer than the
+        // text read, so a whole word fits where it is written.
+        if (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            std::uint64_t escapes = BytesEqual(word, '%') | BytesEqual(word, '+');
+            std::memcpy(out, at, sizeof word);
+            int plain = escapes == 0 ? 8 : std::countr_zero(escapes) / 8;
+            out += plain;
+            at += plain;
+        } else {
             *out++ = *at++;
-            continue;
         }
-        *out++ = static_cast<char>(high * 16 + low);
-        at += 3;
     }
     decoded.resize(static_cast<std::size_t>(out - decoded.data()));
     return decoded;

@@ -1,6 +1,10 @@
 #include "localserver/save_envelope.h"
 
+#include "localserver/utf8_text.h"
+
 #include <nlohmann/json.hpp>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 #include <array>
 #include <vector>
@@ -19,7 +23,8 @@ constexpr std::array<std::string_view, kMemberCount> kMemberNames = {
 
 // Reads the envelope in one pass of events, building nothing but the texts it keeps, and stops
 // at the first thing out of shape: a value too deep, a member not named, a value of a wrong kind.
-class EnvelopeReader : public nlohmann::json_sax<Json> {
+// Numbers are checked as JSON and never converted.
+class EnvelopeReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, EnvelopeReader> {
   public:
     explicit EnvelopeReader(SaveEnvelope& envelope) : envelope_(envelope) {}
 
@@ -28,26 +33,29 @@ class EnvelopeReader : public nlohmann::json_sax<Json> {
                seen_video_;
     }
 
-    bool null() override { return Scalar(nullptr); }
-    bool boolean(bool) override { return Scalar(nullptr, true); }
-    bool number_integer(number_integer_t) override { return Scalar(nullptr); }
-    bool number_unsigned(number_unsigned_t) override { return Scalar(nullptr); }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(nullptr); }
-    bool string(string_t& text) override { return Scalar(&text); }
-    bool binary(binary_t&) override { return false; }
+    // Every value but the ones below: null and numbers.
+    bool Default() { return Scalar(nullptr); }
+    bool Bool(bool) { return Scalar(nullptr, true); }
+    bool String(const char* text, rapidjson::SizeType size, bool) {
+        std::string_view value(text, size);
+        // The text was UTF-8; only an escape ("\udc00") can have made a value that is not.
+        return IsUtf8(value) && Scalar(&value);
+    }
 
-    bool start_object(std::size_t) override {
+    bool StartObject() {
         if (depth_ == 1 && member_ != kData) return false;
         return Open();
     }
-    bool start_array(std::size_t) override {
+    bool StartArray() {
         if (depth_ < 2) return false;  // the envelope and its own members are never arrays
         return Open();
     }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
 
-    bool key(string_t& name) override {
+    bool Key(const char* text, rapidjson::SizeType size, bool) {
+        std::string_view name(text, size);
+        if (!IsUtf8(name)) return false;
         if (depth_ == 1) {
             member_ = kNoMember;
             for (int m = 0; m < kMemberCount; ++m) {
@@ -56,16 +64,17 @@ class EnvelopeReader : public nlohmann::json_sax<Json> {
             if (member_ == kNoMember || seen_[member_]) return false;
             seen_[member_] = true;
         } else if (depth_ == 2) {
-            data_key_ = name;
+            data_member_ = name == SaveEnvelope::kDailyReset       ? kDataDailyReset
+                           : name == SaveEnvelope::kVideoLastWatch ? kDataVideoLastWatch
+                                                                   : kDataOther;
         }
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
   private:
+    // The members of "data" the reader keeps.
+    enum DataMember { kDataOther, kDataDailyReset, kDataVideoLastWatch };
+
     bool Open() {
         if (depth_ >= SaveEnvelope::kMaxDepth) return false;
         ++depth_;
@@ -77,7 +86,7 @@ class EnvelopeReader : public nlohmann::json_sax<Json> {
     }
 
     // A value that is not an object or array; `text` is set for a text value.
-    bool Scalar(string_t* text, bool is_boolean = false) {
+    bool Scalar(const std::string_view* text, bool is_boolean = false) {
         if (depth_ == 0) return false;
         if (depth_ == 1) {
             switch (member_) {
@@ -94,27 +103,27 @@ class EnvelopeReader : public nlohmann::json_sax<Json> {
             }
         }
         if (depth_ == 2) {
-            if (data_key_ == SaveEnvelope::kDailyReset) {
+            if (data_member_ == kDataDailyReset) {
                 seen_reset_ = true;
                 return Keep(text, envelope_.daily_reset);
             }
-            if (data_key_ == SaveEnvelope::kVideoLastWatch) {
+            if (data_member_ == kDataVideoLastWatch) {
                 seen_video_ = true;
                 return Keep(text, envelope_.video_last_watch);
             }
         }
         return true;
     }
-    static bool Keep(string_t* text, std::string& into) {
+    static bool Keep(const std::string_view* text, std::string& into) {
         if (text == nullptr) return false;
-        into = std::move(*text);
+        into = *text;
         return true;
     }
 
     SaveEnvelope& envelope_;
     int depth_ = 0;
     Member member_ = kNoMember;
-    std::string data_key_;
+    DataMember data_member_ = kDataOther;
     std::array<bool, kMemberCount> seen_{};
     bool seen_reset_ = false;
     bool seen_video_ = false;
@@ -200,9 +209,14 @@ std::optional<std::string> SaveEnvelope::WithIds(std::string_view text, const st
 }
 
 std::optional<SaveEnvelope> SaveEnvelope::Read(std::string_view text) {
+    // The reader takes a zero byte for the end of the text: one inside would hide what follows.
+    if (!IsUtf8(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
     SaveEnvelope envelope;
-    EnvelopeReader reader(envelope);
-    if (!Json::sax_parse(text.begin(), text.end(), &reader) || !reader.Complete()) return std::nullopt;
+    EnvelopeReader handler(envelope);
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    if (reader.Parse<kFlags>(stream, handler).IsError() || !handler.Complete()) return std::nullopt;
     return envelope;
 }
 

@@ -23,7 +23,8 @@ struct SaveEnvelope {
     // The envelope, or nothing when the text is not one: JSON within kMaxDepth, an object
     // holding no members but the five above (each once), with text "UserID", "AES_UserID" and
     // "SaveDateTime", a boolean "BlockUser" when present, and a "data" object holding the text
-    // fields the save reply echoes. The members of "data" are the record's own and not checked.
+    // fields the save reply echoes, every number within the range of a double. The members of
+    // "data" are the record's own and not checked further.
     static std::optional<SaveEnvelope> Read(std::string_view text);
     // The envelope text (one that Read accepts) with "UserID" and "AES_UserID" set to these ids;
     // every other byte stays as it was. Nothing when the ids are written in a form not found.

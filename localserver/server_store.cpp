@@ -55,23 +55,29 @@ ServerStore::ServerStore(const std::string& path) : db_(path) {
 }
 
 void ServerStore::RunInTurn(const std::function<void()>& work) {
-    Turn mine{&work, nullptr, false};
+    Turn mine;
+    mine.work = &work;
     std::unique_lock lock(queue_mutex_);
     queue_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_) {
-            committed_.wait(lock);
-            continue;
-        }
+    if (committing_) mine.woken.wait(lock, [&] { return mine.done || mine.leads; });
+    if (!mine.done) {
         committing_ = true;
         std::vector<Turn*> turns;
         turns.swap(queue_);
         lock.unlock();
         CommitTurns(turns);
         lock.lock();
-        for (Turn* turn : turns) turn->done = true;
-        committing_ = false;
-        committed_.notify_all();
+        // Woken under the lock: a turn lives only until its thread sees it done.
+        for (Turn* turn : turns) {
+            turn->done = true;
+            if (turn != &mine) turn->woken.notify_one();
+        }
+        if (queue_.empty()) {
+            committing_ = false;
+        } else {
+            queue_.front()->leads = true;
+            queue_.front()->woken.notify_one();
+        }
     }
     if (mine.error) std::rethrow_exception(mine.error);
 }

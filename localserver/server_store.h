@@ -95,18 +95,20 @@ class ServerStore {
 
   private:
     struct Turn {
-        const std::function<void()>* work;
+        const std::function<void()>* work = nullptr;
         std::exception_ptr error;
         bool done = false;
+        bool leads = false;  // handed the commit of the queue
+        std::condition_variable woken;
     };
 
-    // Queues the work and waits for it; the first waiter finding no commit under way commits
-    // the whole queue. Throws what the work, or the commit, threw.
+    // Queues the work and waits for it. Work finding no commit under way commits the whole
+    // queue; at its end, it wakes the work it committed and hands the next commit to the first
+    // work queued meanwhile. Throws what the work, or the commit, threw.
     void RunInTurn(const std::function<void()>& work);
     void CommitTurns(const std::vector<Turn*>& turns);
 
     std::mutex queue_mutex_;
-    std::condition_variable committed_;
     std::vector<Turn*> queue_;
     bool committing_ = false;
     SqliteDatabase db_;

@@ -1,9 +1,12 @@
 // Loopback load client of the local server: 1, 4 and 16 clients, each one player posting "SAVE"
 // forms of about 14 KB one after the other over a kept connection. Bounded by a save count and a
-// wall-clock limit; reports saves a second, latency percentiles and errors, and checks at the end
-// that every player's last confirmed save is the one stored.
+// wall-clock limit; reports saves a second, latency percentiles, CPU time a save and errors, and
+// checks at the end that every player's last confirmed save is the one stored. Beside it, the
+// decoding of one such form and the reading of its envelope alone.
 
+#include "localserver/form_request.h"
 #include "localserver/local_server.h"
+#include "localserver/save_envelope.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -156,6 +160,23 @@ int UnstoredPlayers(int port, const std::string& path, const std::vector<SaveFor
     return unstored;
 }
 
+// The server's work on one save form before the store: decoding the form, then reading the
+// envelope it holds.
+void BM_SaveFormDecode(benchmark::State& state) {
+    SaveForm form("benchPlayer0==");
+    const std::string& body = form.For(1);
+    for (auto _ : state) benchmark::DoNotOptimize(localserver::FormRequest::FromBody(body));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+}
+BENCHMARK(BM_SaveFormDecode);
+
+void BM_SaveEnvelopeRead(benchmark::State& state) {
+    const std::string envelope = Envelope("benchPlayer0==", SaveTime(1));
+    for (auto _ : state) benchmark::DoNotOptimize(localserver::SaveEnvelope::Read(envelope));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * envelope.size()));
+}
+BENCHMARK(BM_SaveEnvelopeRead);
+
 void BM_LoopbackSaves(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     std::filesystem::path db = std::filesystem::temp_directory_path() / "idlethrow-bench-server.db";
@@ -176,6 +197,7 @@ void BM_LoopbackSaves(benchmark::State& state) {
     for (auto _ : state) {
         std::atomic<int> budget{kSavesPerRun};
         std::vector<ClientResult> results(clients);
+        std::clock_t cpu_started = std::clock();
         auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
@@ -184,6 +206,7 @@ void BM_LoopbackSaves(benchmark::State& state) {
         }
         for (auto& thread : threads) thread.join();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        double cpu_seconds = static_cast<double>(std::clock() - cpu_started) / CLOCKS_PER_SEC;
 
         std::vector<double> all;
         int errors = 0;
@@ -196,6 +219,8 @@ void BM_LoopbackSaves(benchmark::State& state) {
             return all.empty() ? 0.0 : all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))];
         };
         state.counters["saves_per_second"] = static_cast<double>(all.size() - errors) / seconds;
+        // Server and clients together; it does not depend on what else the machine runs.
+        state.counters["cpu_us_per_save"] = cpu_seconds * 1e6 / static_cast<double>(all.size());
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["errors"] = errors;
@@ -203,6 +228,7 @@ void BM_LoopbackSaves(benchmark::State& state) {
         state.counters["form_bytes"] = static_cast<double>(forms.front().Size());
     }
     server.Stop();
+    if (clients == 16) state.SetLabel("goal: saves_per_second >= 15000, rising from 1 client; no error, none unstored");
 }
 BENCHMARK(BM_LoopbackSaves)
     ->Arg(1)

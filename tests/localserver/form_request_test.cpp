@@ -36,6 +36,23 @@ TEST(FormRequestTest, ReadsFieldsTheWayClientsEncodeThem) {
     EXPECT_EQ(FormRequest::FromBody("a=1").Value("b"), "");
 }
 
+// Plain runs are copied a word at a time: an escape at any place of the word, or next to another
+// escape, decodes the same.
+TEST(FormRequestTest, EscapesDecodeAtEveryPlaceOfALongValue) {
+    const std::string plain = "ghijklmnopqrstuvwxyzGHIJ";  // no hex digits
+    const struct {
+        const char* encoded;
+        const char* decoded;
+    } escapes[] = {{"%41", "A"}, {"+", " "}, {"%zz", "%zz"}, {"%20+%2b", "  +"}, {"%", "%"}, {"%4", "%4"}};
+    for (const auto& escape : escapes) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string body = "v=" + plain.substr(0, at) + escape.encoded + plain.substr(at);
+            std::string expected = plain.substr(0, at) + escape.decoded + plain.substr(at);
+            EXPECT_EQ(FormRequest::FromBody(body).Value("v"), expected) << body;
+        }
+    }
+}
+
 TEST(FormRequestTest, RequiredFieldsAndIntegers) {
     FormRequest form = FormRequest::FromBody("empty=&count=12&negative=-3&big=99999999999999999999&text=1x");
     EXPECT_THROW(form.Required("missing"), BadRequest);

@@ -98,6 +98,11 @@ TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored)
     std::string just_too_deep = Envelope("device-1", "aes-1");
     just_too_deep.insert(just_too_deep.rfind("\n    }"), ",\"deep\": " + Nested(7));
 
+    std::string with_half_pair = Envelope("device-1", "aes-1");
+    with_half_pair.insert(with_half_pair.rfind("\n    }"), ",\"name\": \"\\udc00\"");
+    std::string too_big_number = Envelope("device-1", "aes-1");
+    too_big_number.insert(too_big_number.rfind("\n    }"), ",\"gold\": 1e400");
+
     const struct {
         const char* what;
         std::string userdata;
@@ -117,6 +122,10 @@ TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored)
         {"a member nested 100,000 deep", deep},
         {"a member one level too deep", just_too_deep},
         {"cut short", Envelope("device-1", "aes-1").substr(0, 40)},
+        {"text after the envelope", Envelope("device-1", "aes-1") + " {}"},
+        {"a zero byte after the envelope", Envelope("device-1", "aes-1") + std::string(1, '\0') + "{}"},
+        {"an escape that is half a surrogate pair", with_half_pair},
+        {"a number past the range of a double", too_big_number},
     };
     for (const auto& c : cases) {
         ExpectRefused(Save("device-1", "aes-1", c.userdata), c.what);
@@ -126,6 +135,12 @@ TEST_F(SaveTest, RecordsThatAreNotTheNamedPlayersEnvelopeAreRefusedAndNotStored)
     std::string deepest = Envelope("device-1", "aes-1");
     deepest.insert(deepest.rfind("\n    }"), ",\"deep\": " + Nested(6));
     EXPECT_EQ(Save("device-1", "aes-1", deepest).status, 200);
+    // Every kind of value and escape JSON has.
+    std::string varied = Envelope("device-1", "aes-1");
+    varied.insert(varied.rfind("\n    }"),
+                  ",\"misc\": [null, -0.5e-3, 1E+10, 0, \"\\u00e9\\ud83d\\ude00\\\"\\n\\/\", \"\xC3\xA9\", {}, []]");
+    EXPECT_EQ(Save("device-1", "aes-1", varied).status, 200);
+    EXPECT_EQ(Procedure("LOAD", {{"AES_UserID", "aes-1"}}).body, varied);
 }
 
 // "12/30/2026 HH:MM:SS", the device's clock and the server's in these tests (a device in UTC).
