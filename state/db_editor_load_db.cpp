@@ -141,9 +141,8 @@ platform::Result<DBEditor_LoadDB*> DBEditor_LoadDB::Create(engine::GameObject* p
     auto* viewer = root->AddComponent<DBEditor_LoadDB>();
     viewer->services_ = std::move(services);
 
-    Button(root, "Btn_LoadDB", kLoadButton, "LoadDB", kButtonFont)->onClick.AddListener([viewer] {
-        viewer->LoadDB();
-    });
+    viewer->Btn_LoadDB = Button(root, "Btn_LoadDB", kLoadButton, "LoadDB", kButtonFont);
+    viewer->Btn_LoadDB->onClick.AddListener([viewer] { viewer->LoadDB(); });
     viewer->PacketSizeText = Label(root, "PacketSizeText", kPacketSize, kLabelFont, engine::TextAlignment::MiddleLeft);
     for (size_t k = 0; k < typeList.size(); ++k) {
         const engine::Vector2 at{kFirstTabX + kTabStep * static_cast<float>(k % kTabsPerRow),
@@ -198,9 +197,15 @@ platform::Form DBEditor_LoadDB::RequestForm() const {
     return form;
 }
 
+engine::Sequence DBEditor_LoadDB::Ask(std::string_view path, platform::HttpReply& reply) {
+    ++awaiting_;
+    reply = co_await engine::Reply(services_.post(path, RequestForm()));
+    --awaiting_;
+}
+
 engine::Sequence DBEditor_LoadDB::SizeRoutine() {
-    const platform::HttpReply reply =
-        co_await engine::Reply(services_.post(NetConst::PHP_PATH_DB_PCKETSIZE, RequestForm()));
+    platform::HttpReply reply;
+    co_await Ask(NetConst::PHP_PATH_DB_PCKETSIZE, reply);
     char* end = nullptr;
     const float bytes = reply.ok ? std::strtof(reply.body.c_str(), &end) : 0;
     const bool number = reply.ok && end != reply.body.c_str() && *end == '\0' && std::isfinite(bytes);
@@ -215,7 +220,8 @@ engine::Sequence DBEditor_LoadDB::SizeRoutine() {
 
 engine::Sequence DBEditor_LoadDB::TableRoutine() {
     co_await engine::Until([this] { return !isDBdead; });
-    const platform::HttpReply reply = co_await engine::Reply(services_.post(NetConst::PHP_PATH_DB, RequestForm()));
+    platform::HttpReply reply;
+    co_await Ask(NetConst::PHP_PATH_DB, reply);
     if (!reply.ok) {
         engine::Log::Error("table viewer: table request: " + reply.error);
         NoticeText->text = std::string(kServerDeadText);

@@ -62,6 +62,8 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
     void ShowData(const BaseScriptable* data);
     // Moves the list by whole pages (negative: back).
     void TurnPage(int pages);
+    // True while a request of the viewer waits for its reply.
+    bool isLoading() const { return awaiting_ > 0; }
 
     // True until a size request has succeeded.
     bool isDBdead = true;
@@ -69,6 +71,7 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
     // each table those do not show.
     static constexpr std::array<std::string_view, 12> typeList = {
         "normal", "relic", "legend", "cloth", "pet", "enemy", "boss", "etc", "buff", "dungeon", "shop", "attend"};
+    engine::Button* Btn_LoadDB = nullptr;
     std::vector<engine::Button*> SelectLayoutList;
     engine::GameObject* Group_DBobject = nullptr;
     engine::RectTransform* rt_Group_DBobject = nullptr;
@@ -94,6 +97,8 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
     engine::Sequence SizeRoutine();
     engine::Sequence TableRoutine();
     platform::Form RequestForm() const;
+    // Posts one of the two requests with their form and waits for the answer.
+    engine::Sequence Ask(std::string_view path, platform::HttpReply& reply);
     // Loads the parsed reply into the holders; false (with the reason in the notice) on a failure.
     bool LoadTables(std::string_view reply);
     std::vector<const BaseScriptable*> RowsOfTab(int k) const;
@@ -103,6 +108,7 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
     void ShowPage(size_t first);
 
     Services services_;
+    int awaiting_ = 0;  // requests posted and not answered yet
     int shownTab_ = -1;
     size_t firstRow_ = 0;
 };
