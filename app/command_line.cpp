@@ -31,6 +31,7 @@ const char* CommandLineHelp() {
            "  --script FILE           headless and screenshot: run the file's timed steps (below)\n"
            "  --server URL            game server base URL (default: the local server in-process)\n"
            "  --data-dir DIR          folder for preferences and device files\n"
+           "  --table-viewer          the developer table viewer instead of the game (window or --screenshot)\n"
            "  --help, --version\n"
            "\n"
            "Script steps, one a line (a # at the start of a line or after a space begins a comment):\n"
@@ -99,6 +100,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;
             line.scriptFile = text;
+        } else if (arg == "--table-viewer") {
+            line.tableViewer = true;
         } else if (arg == "--server") {
             if (!value(text)) return std::nullopt;
             line.serverUrl = text;
@@ -112,6 +115,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     }
     if (!line.scriptFile.empty() && line.mode == CommandLine::Mode::Window) {
         error = "--script needs --headless or --screenshot";
+        return std::nullopt;
+    }
+    if (line.tableViewer && line.mode == CommandLine::Mode::Headless) {
+        error = "--table-viewer runs in a window or with --screenshot";
         return std::nullopt;
     }
     return line;

@@ -13,6 +13,7 @@ struct CommandLine {
     double tapsPerSecond = 0;    // headless taps, spread evenly over each second
     uint32_t seed = 1;
     bool autoUpgrade = false;
+    bool tableViewer = false;    // the developer table viewer instead of the game (window, screenshot)
     std::string serverUrl;       // empty: the local server runs in-process
     std::string dataDir;         // preferences and device files
     std::string screenshotFile;

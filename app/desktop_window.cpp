@@ -17,7 +17,10 @@ constexpr float kLongestFrame = 0.25f;  // after a stall the game steps at most 
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(GameWorld& world) : world_(world) {}
+DesktopWindow::DesktopWindow(GameWorld& world)
+    : DesktopWindow(Shown{world.scene(), [&world] { return world.quitRequested(); }, [&world] { world.Shutdown(); }}) {}
+
+DesktopWindow::DesktopWindow(Shown shown) : shown_(std::move(shown)) {}
 
 DesktopWindow::~DesktopWindow() {
     if (audio_) engine::AudioBackend::SetCurrent(nullptr);
@@ -96,17 +99,17 @@ bool DesktopWindow::Step(std::optional<float> seconds) {
     if (!open_) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    if (world_.quitRequested()) open_ = false;
+    if (shown_.quitRequested()) open_ = false;
     if (!open_) return false;
 
     const uint64_t now = SDL_GetPerformanceCounter();
     const float wall = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
-    world_.scene().Frame(seconds.value_or(std::min(kLongestFrame, wall)));
+    shown_.scene.Frame(seconds.value_or(std::min(kLongestFrame, wall)));
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    painter_->Draw(world_.scene(), outW, outH);
+    painter_->Draw(shown_.scene, outW, outH);
     SDL_RenderPresent(renderer_);
     return true;
 }
@@ -122,6 +125,6 @@ int DesktopWindow::Run() {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
         if (spent < frameSeconds) SDL_Delay(static_cast<uint32_t>((frameSeconds - spent) * 1000));
     }
-    world_.Shutdown();
+    shown_.shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,16 @@ class TextPainter;
 
 class DesktopWindow {
 public:
+    // What a window shows other than the game (the table viewer): its scene, when it asks to close,
+    // and its clean end.
+    struct Shown {
+        engine::Scene& scene;
+        std::function<bool()> quitRequested;
+        std::function<void()> shutdown;
+    };
+
     explicit DesktopWindow(GameWorld& world);
+    explicit DesktopWindow(Shown shown);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -34,7 +44,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void PressAt(SDL_Point windowPoint);
 
-    GameWorld& world_;
+    Shown shown_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlAudioBackend> audio_;

@@ -1,4 +1,4 @@
-// idlethrow: the game's front ends (desktop window and headless runner).
+// idlethrow: the game's front ends (desktop window and headless runner), and the table viewer.
 
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include "app/headless_runner.h"
 #include "app/script.h"
 #include "app/screenshot.h"
+#include "app/table_viewer.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -35,6 +36,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::move(loaded.Value());
+    }
+    if (line->tableViewer) {
+        auto viewer = TableViewer::Create(*line);
+        if (!viewer) {
+            std::fprintf(stderr, "idlethrow: %s\n", viewer.Error().c_str());
+            return 1;
+        }
+        if (line->mode == CommandLine::Mode::Screenshot) {
+            const bool played = viewer.Value()->Run(line->seconds, std::move(script));
+            return WriteScreenshot(viewer.Value()->scene(), line->screenshotFile) && played ? 0 : 1;
+        }
+        return DesktopWindow({viewer.Value()->scene(), [] { return false; }, [] {}}).Run();
     }
     auto world = GameWorld::Create(*line);
     if (!world) {

@@ -29,8 +29,6 @@ struct NetConst : GameConst {
     static constexpr std::string_view PHP_PATH_TOASTLOGSEND = "PHP/ToastLogSend.php";
     static constexpr std::string_view PHP_PATH_SALELOG = "PHP/SaleLog.php";
     static constexpr std::string_view PHP_PATH_DB_DUPLECONNECTCHECK = "PHP/DupleConnectCheck.php";
-    static constexpr std::string_view PHP_PATH_DB = "PHP/DB_PARSE/DB.php";
-    static constexpr std::string_view PHP_PATH_DB_PCKETSIZE = "PHP/PacketSizeChecker.php";
 
     // ---- Operation names ("FTYPE") ----------------------------------------------------------------
     static constexpr std::string_view PHP_FTYPE_TimeCheck = "TimeCheck";

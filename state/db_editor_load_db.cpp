@@ -11,7 +11,7 @@
 #include "state/db_object_data.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
-#include "server/net_const.h"
+#include "state/game_const.h"
 #include "state/item_table.h"
 #include "state/table_loader.h"
 
@@ -192,8 +192,8 @@ void DBEditor_LoadDB::LoadDB() {
 
 platform::Form DBEditor_LoadDB::RequestForm() const {
     platform::Form form{{"allowedkey", services_.allowedKey}};
-    for (size_t i = 0; i < NetConst::TableNames.size(); ++i)
-        form.push_back({kTablePathPrefix + std::to_string(i), std::string(NetConst::TableNames[i])});
+    for (size_t i = 0; i < GameConst::TableNames.size(); ++i)
+        form.push_back({kTablePathPrefix + std::to_string(i), std::string(GameConst::TableNames[i])});
     return form;
 }
 
@@ -205,7 +205,7 @@ engine::Sequence DBEditor_LoadDB::Ask(std::string_view path, platform::HttpReply
 
 engine::Sequence DBEditor_LoadDB::SizeRoutine() {
     platform::HttpReply reply;
-    co_await Ask(NetConst::PHP_PATH_DB_PCKETSIZE, reply);
+    co_await Ask(GameConst::PHP_PATH_DB_PCKETSIZE, reply);
     char* end = nullptr;
     const float bytes = reply.ok ? std::strtof(reply.body.c_str(), &end) : 0;
     const bool number = reply.ok && end != reply.body.c_str() && *end == '\0' && std::isfinite(bytes);
@@ -221,7 +221,7 @@ engine::Sequence DBEditor_LoadDB::SizeRoutine() {
 engine::Sequence DBEditor_LoadDB::TableRoutine() {
     co_await engine::Until([this] { return !isDBdead; });
     platform::HttpReply reply;
-    co_await Ask(NetConst::PHP_PATH_DB, reply);
+    co_await Ask(GameConst::PHP_PATH_DB, reply);
     if (!reply.ok) {
         engine::Log::Error("table viewer: table request: " + reply.error);
         NoticeText->text = std::string(kServerDeadText);
@@ -239,7 +239,7 @@ bool DBEditor_LoadDB::LoadTables(std::string_view reply) {
     platform::Status status = dump ? platform::Status() : platform::Fail("table dump: " + dump.Error());
     if (status) {
         status = TableLoader::LoadTables(dump.Value(), {*ItemTable::Instance(), *ETCTable::Instance(),
-                                                        *DungeonTable::Instance(), attendance});
+                                                        *DungeonTable::Instance(), ETCTable::Instance()->AttendList});
     }
     if (status) return true;
     engine::Log::Error("table viewer: " + status.Error());
@@ -274,7 +274,7 @@ std::vector<const BaseScriptable*> DBEditor_LoadDB::RowsOfTab(int k) const {
     } else if (k == kShopTab) {
         all(items->shopcards);
     } else if (k == kAttendTab) {
-        all(attendance);
+        all(ETCTable::Instance()->AttendList);
     }
     return rows;
 }

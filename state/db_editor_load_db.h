@@ -22,7 +22,7 @@
 #include "engine/ui/text.h"
 #include "platform/http_client.h"
 #include "platform/result.h"
-#include "state/attend_data.h"
+#include "state/base_scriptable.h"
 #include "state/table_enums.h"
 
 class DBObjectData;
@@ -84,8 +84,6 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
     engine::Text* DBO_ObjectType = nullptr;
     engine::Text* DBO_ObjectPlaySize = nullptr;
     engine::Text* PageText = nullptr;
-    // The attendance rows (the game keeps them in its attendance component).
-    std::vector<AttendData> attendance;
 
     int shownTab() const { return shownTab_; }
     size_t firstShownRow() const { return firstRow_; }

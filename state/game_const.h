@@ -53,6 +53,10 @@ struct GameConst {
     static constexpr std::string_view TABLE_SHOPCARD = "SHOPCARD_LIST";
     static constexpr std::string_view TABLE_ATTEND = "ATTEND";
 
+    // The developer table viewer's table parser and data size paths below the server's base address.
+    static constexpr std::string_view PHP_PATH_DB = "PHP/DB_PARSE/DB.php";
+    static constexpr std::string_view PHP_PATH_DB_PCKETSIZE = "PHP/PacketSizeChecker.php";
+
     // The table names in the order the table download sends them.
     static constexpr std::array<std::string_view, 8> TableNames = {
         TABLE_ACHIEVEMENT, TABLE_BUFF,  TABLE_DUNGEON,  TABLE_ENEMY,

@@ -27,6 +27,19 @@ TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     EXPECT_EQ(line->scriptFile, "/tmp/s.txt");
 }
 
+TEST(CommandLineTest, TheTableViewerRunsInTheWindowOrTheScreenshotMode) {
+    std::string error;
+    auto window = Parse({"--table-viewer"}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->tableViewer);
+    EXPECT_EQ(window->mode, CommandLine::Mode::Window);
+    auto picture = Parse({"--table-viewer", "--screenshot", "v.png", "--seconds", "2"}, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(picture->tableViewer);
+    EXPECT_EQ(picture->mode, CommandLine::Mode::Screenshot);
+    EXPECT_FALSE(Parse({"--headless"}, error)->tableViewer);
+}
+
 TEST(CommandLineTest, BadOptionsAreRefusedWithTheirReason) {
     struct Case {
         std::vector<const char*> args;
@@ -43,6 +56,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithTheirReason) {
         {{"--fly"}, "unknown option --fly"},
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--script", "s.txt"}, "--script needs --headless or --screenshot"},
+        {{"--table-viewer", "--headless"}, "--table-viewer runs in a window or with --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;

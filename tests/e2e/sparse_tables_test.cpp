@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +32,7 @@
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/player_data.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
@@ -56,15 +56,7 @@ std::filesystem::path FreshFolder(const std::string& use) {
 
 // The game's data folder with its tables changed by `cut`.
 std::filesystem::path DataFolderWith(const std::function<void(Json&)>& cut) {
-    const std::filesystem::path source = std::filesystem::path(IDLETHROW_SOURCE_DIR) / "data";
-    const std::filesystem::path data = FreshFolder("data");
-    std::filesystem::copy(source, data, std::filesystem::copy_options::recursive);
-    std::ifstream in(data / "tables.json");
-    Json dump = Json::parse(in);
-    in.close();
-    cut(dump);
-    std::ofstream(data / "tables.json") << dump.dump(1);
-    return data;
+    return testsupport::DataFolderWith(FreshFolder("data"), cut);
 }
 
 // One dungeon, twelve achievements, one five-day attendance cycle, no card for one product.
