@@ -102,11 +102,7 @@ TEST(DupleSessionCheckLocalServer, ASecondDeviceSigningInExpiresTheFirstOnesSess
         return call->Reply();
     }();
     ASSERT_TRUE(second.ok) << second.error;
-    if (DupleSessionCheck::IsSessionExpired(second.body)) {
-        GTEST_SKIP() << "the local server still refuses the device that signs in second (it answered \""
-                     << second.body << "\") instead of handing it the account and expiring the first";
-    }
-    EXPECT_FALSE(DupleSessionCheck::IsSessionExpired(second.body)) << second.body;
+    EXPECT_EQ(second.body, "CreateNewSession") << "the account moves to the device that signed in last";
 
     RunCheck(s);
     const Seen seen = SeenIn(s);
