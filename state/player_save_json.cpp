@@ -123,11 +123,11 @@ platform::Result<PlayerSaveData> PlayerSaveJson::FromJson(const Json& json) {
 
 platform::Result<PlayerSaveData> PlayerSaveJson::FromText(std::string_view text) {
     const std::string context = "save record";
-    rapidjson::Document document;
-    if (auto parsed = RapidJsonFieldReader::Parse(text, context, document); !parsed) {
-        return platform::Fail(parsed.Error());
+    RapidJsonFieldReader::ParsedText parsed;
+    if (auto status = RapidJsonFieldReader::Parse(text, context, parsed); !status) {
+        return platform::Fail(status.Error());
     }
-    RapidJsonFieldReader reader(document, context);
+    RapidJsonFieldReader reader(parsed.document, context);
     return ReadRecord(reader);
 }
 

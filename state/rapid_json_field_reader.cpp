@@ -109,25 +109,32 @@ RapidJsonFieldReader::RapidJsonFieldReader(const Value& object, const std::strin
              ": expected a JSON object, found " + TypeName(object_);
 }
 
-platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::string& context,
-                                             rapidjson::Document& document) {
+platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::string& context, ParsedText& parsed) {
     if (text.size() > kLimits.maxBytes) {
         return platform::Fail(context + ": JSON text of " + std::to_string(text.size()) +
                               " bytes is longer than the limit of " + std::to_string(kLimits.maxBytes));
     }
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+    // The copy is parsed in place and ends at its terminating NUL, so a NUL inside the text is refused
+    // here as the JSON library refuses it.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        return platform::Fail(context + ": JSON parse error at byte " +
+                              std::to_string(static_cast<const char*>(nul) - text.data()) + ": invalid character");
+    }
+    parsed.text.assign(text);
+    // The handler refuses nesting past the limit before the parser goes a level deeper.
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag;
     rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::InsituStringStream bytes(parsed.text.data());
     bool tooDeep = false;
     auto parse = [&](rapidjson::Document& into) {
         DepthLimit limit(into);
         // Checking UTF-8 costs a fifth of the parse; a text of plain ASCII (most records) needs none.
-        const bool parsed = IsAscii(text) ? !reader.Parse<kFlags>(bytes, limit).IsError()
-                                          : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(bytes, limit).IsError();
+        const bool ok = IsAscii(text) ? !reader.Parse<kFlags>(bytes, limit).IsError()
+                                      : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(bytes, limit).IsError();
         tooDeep = limit.tooDeep();
-        return parsed;
+        return ok;
     };
-    document.Populate(parse);
+    parsed.document.Populate(parse);
     const size_t at = reader.GetErrorOffset();
     if (tooDeep) {
         return platform::Fail(context + ": JSON parse error at byte " + std::to_string(at) + ": nested deeper than " +

@@ -19,9 +19,14 @@ class RapidJsonFieldReader {
     // `context` starts every error ("save record"); `path` is the field path of a nested object.
     RapidJsonFieldReader(const rapidjson::Value& object, const std::string& context, std::string path = "");
 
-    // The whole text into the document: UTF-8 checked, doubles read exactly, no recursion however deep
-    // the text nests; a text longer or deeper than platform::JsonLimits allows is refused.
-    static platform::Status Parse(std::string_view text, const std::string& context, rapidjson::Document& document);
+    // A parsed text: the document's strings point into its own copy of the text.
+    struct ParsedText {
+        std::string text;
+        rapidjson::Document document;
+    };
+    // The whole text into `parsed`: UTF-8 checked, doubles read exactly; a text longer or deeper than
+    // platform::JsonLimits allows is refused.
+    static platform::Status Parse(std::string_view text, const std::string& context, ParsedText& parsed);
 
     void Read(const char* key, bool& out) { ReadScalar(key, out, &ToBool); }
     void Read(const char* key, int32_t& out) { ReadScalar(key, out, &ToInt32); }

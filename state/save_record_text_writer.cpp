@@ -1,7 +1,11 @@
 #include "state/save_record_text_writer.h"
 
+#include <array>
+#include <cassert>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "platform/json.h"
 #include "state/player_save_json.h"
@@ -12,6 +16,8 @@ namespace {
 using Json = PlayerSaveJson::Json;
 
 constexpr int kTextIndent = 4;
+// Room for a quoted key and the ": " after it.
+constexpr size_t kMemberTextSize = 96;
 // Room for the JSON library's text of any double.
 constexpr size_t kDoubleTextSize = 64;
 // About the text of a record of a player well into the game, and what a purchase line adds.
@@ -74,21 +80,33 @@ class TextWriter {
     }
 
   private:
-    void NewLine() {
-        out_ += '\n';
-        out_.append(static_cast<size_t>(depth_ * kTextIndent), ' ');
-    }
+    // A comma, a line break and the indent of the deepest level, cut to what is needed.
+    static constexpr std::string_view kBreak =
+        ",\n                                                                ";
+    void NewLine() { Break(false); }
     // Starts the next member or element on its own line.
     void Next() {
-        if (!first_) out_ += ',';
+        Break(!first_);
         first_ = false;
-        NewLine();
+    }
+    void Break(bool comma) {
+        const size_t from = comma ? 0 : 1;
+        const auto indent = static_cast<size_t>(depth_ * kTextIndent);
+        assert(indent + 2 <= kBreak.size());
+        out_.append(kBreak.data() + from, 2 - from + indent);
     }
     void Member(const char* key) {
         Next();
-        out_ += '"';
-        out_ += key;
-        out_ += "\": ";
+        char text[kMemberTextSize];
+        const size_t length = std::strlen(key);
+        if (length + 4 > sizeof text) {
+            out_.append("\"").append(key, length).append("\": ");
+            return;
+        }
+        text[0] = '"';
+        std::memcpy(text + 1, key, length);
+        std::memcpy(text + 1 + length, "\": ", 3);
+        out_.append(text, length + 4);
     }
     template <class Values>
     void Floats(const char* key, const Values& values) {
@@ -125,16 +143,18 @@ class TextWriter {
     // Plain printable ASCII goes as it is; anything that needs escaping or a look at its UTF-8 goes
     // through the library's own escaping.
     void String(const std::string& value) {
+        static constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
+            return plain;
+        }();
         for (char c : value) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') {
+            if (!kPlain[static_cast<unsigned char>(c)]) {
                 out_ += platform::DumpJson(Json(value));
                 return;
             }
         }
-        out_ += '"';
-        out_ += value;
-        out_ += '"';
+        out_.append(1, '"').append(value).append(1, '"');
     }
 
     std::string& out_;
