@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/random_hex.h"
 
 namespace platform {
 
@@ -14,13 +15,29 @@ constexpr std::string_view kStoreIdPrefix = "local.";
 constexpr std::string_view kNotAvailable = "ProductUnavailable";
 constexpr std::string_view kBusy = "ExistingPurchasePending";
 constexpr const char* kNextKey = "nextTransaction";
+constexpr const char* kStoreIdKey = "storeId";
+constexpr std::size_t kStoreIdBytes = 8;
 constexpr const char* kUnfinishedKey = "unfinished";
 constexpr const char* kProductKey = "productId";
 constexpr const char* kReceiptKey = "receipt";
 }  // namespace
 
+LocalInAppStore::LocalInAppStore() {
+    MakeStoreId();
+}
+
 LocalInAppStore::LocalInAppStore(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {
     Load();
+    if (loadError_.empty() && storeId_.empty()) MakeStoreId();
+}
+
+void LocalInAppStore::MakeStoreId() {
+    auto made = RandomHex(kStoreIdBytes);
+    if (made) {
+        storeId_ = std::move(made.Value());
+    } else {
+        loadError_ = "store id: " + made.Error();
+    }
 }
 
 void LocalInAppStore::Load() {
@@ -34,7 +51,8 @@ void LocalInAppStore::Load() {
     }
     JsonReader reader(json.Value(), "store file");
     Json unfinished = Json::array();
-    reader.Required(kNextKey, nextTransaction_).Optional(kUnfinishedKey, unfinished);
+    // A file from before store ids gets one now; its unfinished purchases keep their receipts.
+    reader.Required(kNextKey, nextTransaction_).Optional(kStoreIdKey, storeId_).Optional(kUnfinishedKey, unfinished);
     std::string error = reader.Error();
     if (error.empty() && nextTransaction_ < 1) error = "store file: nextTransaction must be 1 or more";
     if (error.empty() && !unfinished.is_array()) error = "store file: unfinished: expected array";
@@ -60,6 +78,7 @@ bool LocalInAppStore::Keep() {
     if (file_.empty()) return true;
     Json state = Json::object();
     state[kNextKey] = nextTransaction_;
+    state[kStoreIdKey] = storeId_;
     state[kUnfinishedKey] = Json::array();
     for (const Purchase& purchase : unfinished_) {
         state[kUnfinishedKey].push_back({{kProductKey, purchase.productId}, {kReceiptKey, purchase.receipt}});
@@ -119,7 +138,8 @@ void LocalInAppStore::ConfirmPendingPurchase(std::string_view receipt) {
 
 void LocalInAppStore::Confirm() {
     if (!awaiting_) return;
-    Purchase purchase{*awaiting_, std::string(kReceiptPrefix) + std::to_string(nextTransaction_)};
+    Purchase purchase{*awaiting_,
+                      std::string(kReceiptPrefix) + storeId_ + "-" + std::to_string(nextTransaction_)};
     awaiting_.reset();
     // The purchase is on record before anyone hears of it: a crash from here on reports it again.
     ++nextTransaction_;

@@ -4,6 +4,8 @@
 // Purchases the game answered as pending are reported again at the next initialisation. Given a data
 // folder, the store keeps its transaction count and unfinished purchases in its own file there, so
 // receipts stay unique across runs and a purchase unfinished at exit is reported at the next start.
+// Receipts also carry the store's random id, made once and kept in the file: two devices of one player,
+// or a store whose file was lost, never give the same receipt.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,8 +26,8 @@ class LocalInAppStore : public InAppStore {
     static constexpr std::string_view kNotRecorded = "StoreFileNotWritten";
     static constexpr const char* kFileName = "local_store.json";
 
-    // Kept in memory only: receipts start again at every run (for tests).
-    LocalInAppStore() = default;
+    // Kept in memory only: the count starts again at every run, under a new store id (for tests).
+    LocalInAppStore();
     // Kept in `folder`/kFileName. An unreadable file fails the initialisation (the store reports it
     // and sells nothing) rather than reuse receipts.
     explicit LocalInAppStore(std::filesystem::path folder);
@@ -63,6 +65,7 @@ class LocalInAppStore : public InAppStore {
     void Report(const Purchase& purchase);
     StoreProduct* Find(std::string_view id);
     void Load();
+    void MakeStoreId();
     bool Keep();
     void Finish(std::string_view receipt);
 
@@ -72,6 +75,7 @@ class LocalInAppStore : public InAppStore {
     std::vector<Purchase> unfinished_;
     std::vector<Answer> answers_;
     int64_t nextTransaction_ = 1;
+    std::string storeId_;
     std::filesystem::path file_;
     std::string loadError_;
 };

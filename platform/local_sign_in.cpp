@@ -1,13 +1,11 @@
 #include "platform/local_sign_in.h"
 
-#include <openssl/rand.h>
-
-#include <array>
 #include <optional>
 #include <utility>
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/random_hex.h"
 
 namespace platform {
 namespace {
@@ -16,16 +14,9 @@ constexpr std::size_t kIdBytes = 10;
 constexpr const char* kIdPrefix = "local-";
 
 Result<std::string> NewAccountId() {
-    std::array<unsigned char, kIdBytes> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        return Fail("no random bytes for an account id");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id = kIdPrefix;
-    for (const unsigned char byte : bytes) {
-        id += kHex[byte >> 4];
-        id += kHex[byte & 0x0F];
-    }
-    return id;
+    auto random = RandomHex(kIdBytes);
+    if (!random) return Fail(random.Error() + " for an account id");
+    return kIdPrefix + random.Value();
 }
 
 // The kept account, or nothing when the file is missing or does not hold a non-empty id.

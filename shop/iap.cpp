@@ -131,12 +131,14 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
                            "'; left pending");
         return platform::PurchaseAnswer::Pending;
     }
-    GameInitialize* init = GameInitialize::Instance();
-    if (init != nullptr && init->isFirstLoginScreen()) {
+    if (OnLoginScreen()) {
         engine::Log::Info("ProcessPurchase: '" + std::string(productId) +
                           "' waits until the game is entered");
+        if (!HasReceipt(heldBack_, receipt)) heldBack_.push_back({std::string(productId), std::string(receipt)});
         return platform::PurchaseAnswer::Pending;
     }
+    std::erase_if(heldBack_, [&](const Purchase& held) { return held.receipt == receipt; });
+    if (HasReceipt(delivering_, receipt)) return platform::PurchaseAnswer::Pending;
     ServerTime* clock = ServerTime::I();
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
     player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
@@ -147,8 +149,27 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     GameUtil::BackupSaveLocally();
     SendAnalytics("ProcessPurchase: PASS. Product: [" + std::string(productId) + "]");
     if (posts->empty()) return platform::PurchaseAnswer::Complete;
+    delivering_.push_back({std::string(productId), std::string(receipt)});
     StartSequence(CompleteWhenMailed(std::move(*posts), std::string(productId), std::string(receipt)));
     return platform::PurchaseAnswer::Pending;
+}
+
+bool IAP::HasReceipt(const std::vector<Purchase>& list, std::string_view receipt) {
+    return std::any_of(list.begin(), list.end(), [&](const Purchase& p) { return p.receipt == receipt; });
+}
+
+bool IAP::OnLoginScreen() {
+    const GameInitialize* init = GameInitialize::Instance();
+    return init != nullptr && init->isFirstLoginScreen();
+}
+
+void IAP::Update() {
+    if (heldBack_.empty() || OnLoginScreen()) return;
+    for (const Purchase& held : std::vector(heldBack_)) {
+        if (ProcessPurchase(held.productId, held.receipt) == platform::PurchaseAnswer::Complete) {
+            store_->ConfirmPendingPurchase(held.receipt);
+        }
+    }
 }
 
 // Until the server has every mail the goods are not the player's: the store hears of the purchase's
@@ -158,8 +179,12 @@ engine::Sequence IAP::CompleteWhenMailed(PurchaseReward::MailPosts posts, std::s
     co_await engine::Until([&posts] {
         return std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Done(); });
     });
+    std::erase_if(delivering_, [&](const Purchase& purchase) { return purchase.receipt == receipt; });
+    // Store receipts never repeat, so a mail already held under its id is this purchase's own.
     const bool mailed = std::all_of(posts.begin(), posts.end(), [](const auto& call) {
-        return call->Reply().ok && call->Reply().body == NetConst::STATE_MailPushComplete;
+        const platform::HttpReply& reply = call->Reply();
+        return reply.ok &&
+               (reply.body == NetConst::STATE_MailPushComplete || reply.body == NetConst::STATE_MailAlreadyHeld);
     });
     if (!mailed) {
         engine::Log::Warning("purchase of '" + productId +

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -52,7 +53,17 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     void OnPurchaseFailed(const platform::StoreProduct& product, std::string_view reason) override;
     platform::PurchaseAnswer ProcessPurchase(std::string_view productId, std::string_view receipt) override;
 
+  protected:
+    // Delivers the purchases the title held back once the game is entered.
+    void Update() override;
+
   private:
+    struct Purchase {
+        std::string productId;
+        std::string receipt;
+    };
+    static bool HasReceipt(const std::vector<Purchase>& list, std::string_view receipt);
+    static bool OnLoginScreen();
     void SetUpStore();
     void FailStart(const std::string& description);
     void SendAnalytics(std::string_view text);
@@ -64,5 +75,9 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
 
     std::shared_ptr<platform::InAppStore> store_;
     bool storeReady_ = false;
+    // Reported while the title showed; and being delivered (mails out), so a second report of one
+    // waits for the first delivery's end.
+    std::vector<Purchase> heldBack_;
+    std::vector<Purchase> delivering_;
     bool bonusSaving_ = false;
 };

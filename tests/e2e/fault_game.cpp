@@ -50,10 +50,11 @@ const std::filesystem::path& Resources() {
     return copy.folder;
 }
 
-std::unique_ptr<testsupport::GameDriver> Create(const std::string& serverUrl, const std::filesystem::path& dataDir) {
+std::unique_ptr<testsupport::GameDriver> Create(const std::string& serverUrl, const std::filesystem::path& dataDir,
+                                                CommandLine::Mode mode) {
     engine::Resources::SetFolder(Resources().string());
     auto driver = std::make_unique<testsupport::GameDriver>(testsupport::GameDriver::Options{
-        .dataDir = dataDir, .serverUrl = serverUrl, .mode = CommandLine::Mode::Headless, .seed = 1});
+        .dataDir = dataDir, .serverUrl = serverUrl, .mode = mode, .seed = 1});
     EXPECT_TRUE(driver->ok()) << driver->error();
     if (!driver->ok()) std::abort();  // every fault test needs a game that starts
     return driver;
@@ -61,8 +62,8 @@ std::unique_ptr<testsupport::GameDriver> Create(const std::string& serverUrl, co
 
 }  // namespace
 
-FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir)
-    : driver_(Create(serverUrl, dataDir)) {}
+FaultGame::FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir, CommandLine::Mode mode)
+    : driver_(Create(serverUrl, dataDir, mode)) {}
 
 bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
     GameWorld& world = driver_->world();

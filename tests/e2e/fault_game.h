@@ -21,7 +21,9 @@ class FaultGame {
   public:
     static constexpr int kTimeoutSeconds = 2;
 
-    FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir);
+    // Headless, the game signs in as a guest by itself; in window mode the test taps the title.
+    FaultGame(const std::string& serverUrl, const std::filesystem::path& dataDir,
+              CommandLine::Mode mode = CommandLine::Mode::Headless);
 
     // Plays (five taps a second) until `done` holds, at most `seconds` of simulated time; false when
     // it never held. Frames keep pace with the wall clock while a save waits for its reply.

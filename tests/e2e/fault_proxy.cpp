@@ -9,8 +9,13 @@ namespace {
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 constexpr const char* kGarbage = "<html>\x01\xff not a save reply";
 
+bool IsForm(const std::string& body, const std::string& type) {
+    const std::string field = "FTYPE=" + type;
+    return body.find(field + "&") != std::string::npos || body.ends_with(field);
+}
+
 bool IsSave(const std::string& body) {
-    return body.find("FTYPE=SAVE&") != std::string::npos || body.ends_with("FTYPE=SAVE");
+    return IsForm(body, "SAVE");
 }
 
 }  // namespace
@@ -24,20 +29,22 @@ FaultProxy::FaultProxy(int upstreamPort) : server_(std::make_unique<httplib::Ser
             body.append(data, size);
             return true;
         });
-        const SaveFault fault = IsSave(body) ? fault_.load() : SaveFault::None;
+        const bool mailPush = IsForm(body, "MailPush");
+        const SaveFault fault = IsSave(body) ? saveFault_.load() : mailPush ? mailFault_.load() : SaveFault::None;
+        std::atomic<int>& faulted = mailPush ? mailsFaulted_ : faulted_;
         if (fault == SaveFault::HttpError) {
-            ++faulted_;
+            ++faulted;
             response.status = 500;
             return;
         }
         if (fault == SaveFault::Hang) {
-            ++faulted_;
+            ++faulted;
             Hold(kHang);
             response.status = 500;
             return;
         }
         if (fault == SaveFault::Slow) {
-            ++faulted_;
+            ++faulted;
             Hold(kSlow);
         }
         httplib::Client upstream("127.0.0.1", upstreamPort_);
@@ -50,7 +57,7 @@ FaultProxy::FaultProxy(int upstreamPort) : server_(std::make_unique<httplib::Ser
         }
         response.status = reply->status;
         if (fault == SaveFault::Garbage) {
-            ++faulted_;
+            ++faulted;
             response.set_content(kGarbage, "text/html");
             return;
         }

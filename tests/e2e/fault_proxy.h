@@ -1,7 +1,7 @@
 #pragma once
-// A loopback HTTP proxy between the game and the real server that answers saves with a fault: an
-// HTTP 500, a 200 with garbage (after the server stored the save), no answer for a while, or the
-// server's answer late but within the game's time-out.
+// A loopback HTTP proxy between the game and the real server that answers saves or mail pushes with a
+// fault: an HTTP 500, a 200 with garbage (after the server took the request), no answer for a while,
+// or the server's answer late but within the game's time-out.
 
 #include <atomic>
 #include <chrono>
@@ -26,10 +26,12 @@ class FaultProxy {
     FaultProxy(const FaultProxy&) = delete;
     FaultProxy& operator=(const FaultProxy&) = delete;
 
-    void SetSaveFault(SaveFault fault) { fault_ = fault; }
+    void SetSaveFault(SaveFault fault) { saveFault_ = fault; }
+    void SetMailPushFault(SaveFault fault) { mailFault_ = fault; }
     // Saves the server stored or was asked to (forwarded), and saves the proxy answered itself.
     int savesForwarded() const { return forwarded_; }
     int savesFaulted() const { return faulted_; }
+    int mailPushesFaulted() const { return mailsFaulted_; }
     // "http://127.0.0.1:PORT/"
     std::string url() const;
 
@@ -46,9 +48,11 @@ class FaultProxy {
     std::thread thread_;
     int port_ = 0;
     int upstreamPort_ = 0;
-    std::atomic<SaveFault> fault_{SaveFault::None};
+    std::atomic<SaveFault> saveFault_{SaveFault::None};
+    std::atomic<SaveFault> mailFault_{SaveFault::None};
     std::atomic<int> forwarded_{0};
     std::atomic<int> faulted_{0};
+    std::atomic<int> mailsFaulted_{0};
     std::mutex mutex_;
     std::condition_variable stopping_;
     bool stopped_ = false;

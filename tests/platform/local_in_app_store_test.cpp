@@ -112,7 +112,7 @@ struct GameRun {
     LocalInAppStore store;
 };
 
-TEST(LocalStoreFileTest, ReceiptsStayUniqueAcrossRunsAndUnfinishedPurchasesComeBack) {
+TEST(LocalStoreFileTest, ReceiptsStayUniqueAcrossRunsAndDevicesAndUnfinishedPurchasesComeBack) {
     TestFolder folder;
     std::vector<std::string> receipts;
     std::string unfinished;
@@ -130,9 +130,16 @@ TEST(LocalStoreFileTest, ReceiptsStayUniqueAcrossRunsAndUnfinishedPurchasesComeB
         EXPECT_EQ(second.store.Unfinished(), 0u);
         receipts.push_back(second.Buy("pack"));
     }
-    GameRun third(folder.Path());
-    EXPECT_TRUE(third.listener.completed.empty()) << "completed purchases are not reported again";
-    receipts.push_back(third.Buy("pack"));
+    {
+        GameRun third(folder.Path());
+        EXPECT_TRUE(third.listener.completed.empty()) << "completed purchases are not reported again";
+        receipts.push_back(third.Buy("pack"));
+    }
+    // Another device of the player, and this one after its store file was lost.
+    TestFolder other;
+    receipts.push_back(GameRun(other.Path()).Buy("pack"));
+    std::filesystem::remove(folder.Path() / LocalInAppStore::kFileName);
+    receipts.push_back(GameRun(folder.Path()).Buy("pack"));
     std::vector<std::string> sorted = receipts;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a receipt came twice";

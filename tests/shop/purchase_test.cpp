@@ -149,12 +149,24 @@ TEST_F(PurchaseTest, PurchaseLeftPendingOnTheLoginScreenIsDeliveredOnceTheGameIs
     Build({card});
     init->FirstLoginScreen->SetActive(true);
     BuyFromStore("c_008_120dia");
-    EXPECT_TRUE(PushedMails().empty());
-    init->FirstLoginScreen->SetActive(false);
-    store->Initialize({}, shop.iap);  // the store reports it again at its next start
+    store->Initialize({}, shop.iap);  // reported twice while the title shows
     RunFrames(3);
-    EXPECT_EQ(Actions().front(), "ACTION_DIA_120");
+    EXPECT_TRUE(PushedMails().empty());
+    http->On({.field = "FTYPE", .value = "MailPush"}).Hold();
+    init->FirstLoginScreen->SetActive(false);
+    RunFrames(3);
+    const std::vector<std::string> once{"ACTION_DIA_120", "ACTION_EQUIP_13", "ACTION_DIA_100", "ACTION_POTION_50"};
+    EXPECT_EQ(Actions(), once) << "the game delivers it by itself";
+    store->Initialize({}, shop.iap);  // and again while its mail is out
+    RunFrames(3);
+    EXPECT_EQ(Actions(), once);
+    EXPECT_EQ(store->Unfinished(), 1u);
+
+    http->On({.field = "FTYPE", .value = "MailPush"}).Reply("mail_push_complete");
+    http->Release({.ok = true, .status = 200, .body = "mail_push_complete"});
+    RunFrames(3);
     EXPECT_EQ(store->Unfinished(), 0u);
+    EXPECT_EQ(Actions(), once);
 }
 
 TEST_F(PurchaseTest, GuestsNeverReachTheStoreAndUnknownIdsFailWithAMessage) {
@@ -214,16 +226,16 @@ TEST_F(PurchaseTest, PurchaseCompletesOnlyOnceTheServerHasEveryMailAndIsDelivere
 namespace shoptest {
 namespace {
 
-// Only the server's word that the mail is in the box delivers it; a refusal (the box already holds a
-// mail of that id, a state word, an empty 200) leaves the purchase to be reported again.
+// Only the server's word that the mail is in the box delivers it, now or from an earlier delivery
+// whose answer was lost; a refusal (a state word, an empty 200, a padded word) leaves the purchase to
+// be reported again.
 TEST_F(PurchaseTest, APurchaseIsCompleteOnlyWhenEveryMailGotTheConfirmingWord) {
     ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
     card.Gift_Dia = 120;
     Build({card});
     record().one_firstPurchase = false;
     record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;
-    for (const char* reply : {"mail refused: the mail is already in the box", "", "SERVERFIX_later",
-                              "mail_push_complete "}) {
+    for (const char* reply : {"mail refused: not a mail", "", "SERVERFIX_later", "mail_push_complete "}) {
         SCOPED_TRACE(reply);
         http->On({.field = "FTYPE", .value = "MailPush"}).Reply(reply);
         BuyFromStore("c_008_120dia");
@@ -236,6 +248,16 @@ TEST_F(PurchaseTest, APurchaseIsCompleteOnlyWhenEveryMailGotTheConfirmingWord) {
         EXPECT_EQ(store->Unfinished(), 0u);
         EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
     }
+
+    // The mail went in but its answer was lost: the next delivery finds it held and completes.
+    http->On({.field = "FTYPE", .value = "MailPush"}).Fail("connection reset");
+    BuyFromStore("c_008_120dia");
+    EXPECT_EQ(store->Unfinished(), 1u);
+    http->On({.field = "FTYPE", .value = "MailPush"}).Reply(std::string(NetConst::STATE_MailAlreadyHeld));
+    store->Initialize({}, shop.iap);
+    RunFrames(3);
+    EXPECT_EQ(store->Unfinished(), 0u);
+    EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
 }
 
 // The bonus mails wait for the server to confirm the save that clears the flag: a run that ends while

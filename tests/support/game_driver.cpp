@@ -96,6 +96,14 @@ bool GameDriver::Reaches(std::string_view name) const {
 }
 
 bool GameDriver::EnterAsGuest() {
+    return Enter("Spt_AppleLogin_Real");
+}
+
+bool GameDriver::EnterSignedIn() {
+    return Enter("Spt_GoogleLogin_Real");
+}
+
+bool GameDriver::Enter(std::string_view loginButton) {
     const GameInitialize* init = GameInitialize::Instance();
     // Each frame the player answers what the title shows: the live guest button, the guest warning,
     // the returning player's start button, and the tutorial's lines (read a little before the tap).
@@ -107,7 +115,7 @@ bool GameDriver::EnterAsGuest() {
             if (dialog != nullptr && dialog->isCoPlay) {
                 if (++talkFrames % kTalkTapFrames == 0) TapAt(kTalkTap);
             } else if (!Tap("Btn_GuestConfirm") && !Tap("Btn_StartLogin")) {
-                Tap("Spt_AppleLogin_Real");
+                Tap(loginButton);
             }
             return false;
         },

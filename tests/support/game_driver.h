@@ -57,9 +57,13 @@ class GameDriver {
 
     // Plays from the title to the main screen: a guest login by tap, the tutorial tapped through.
     bool EnterAsGuest();
+    // The same with the platform login (the local sign-in), whose player may buy in the store.
+    bool EnterSignedIn();
 
   private:
     void Frame();
+    // A first start taps `loginButton`; a returning player taps the start button.
+    bool Enter(std::string_view loginButton);
 
     std::unique_ptr<GameWorld> world_;
     std::string error_;
