@@ -75,8 +75,14 @@ TEST(ServerFault, KilledMidSaveAndRestartedEverySaveAfterIsConfirmedAndNothingCo
 }
 
 TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndLaterSavesGoThrough) {
-    for (const FaultProxy::SaveFault fault :
-         {FaultProxy::SaveFault::HttpError, FaultProxy::SaveFault::Garbage, FaultProxy::SaveFault::Hang}) {
+    // Either of the notice's buttons ends the game.
+    const struct {
+        FaultProxy::SaveFault fault;
+        const char* button;
+    } cases[] = {{FaultProxy::SaveFault::HttpError, "Notice_button_confirm"},
+                 {FaultProxy::SaveFault::Garbage, "Notice_button_exit"},
+                 {FaultProxy::SaveFault::Hang, "Notice_button_confirm"}};
+    for (const auto& [fault, button] : cases) {
         SCOPED_TRACE(static_cast<int>(fault));
         const auto folder = FreshFolder("fault-reply-" + std::to_string(static_cast<int>(fault)));
         ServerProcess server(folder / "server");
@@ -101,6 +107,11 @@ TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndL
         const int confirmedAfter = game.savesConfirmed();
         ASSERT_TRUE(PlaySaves(game, 2));
         EXPECT_EQ(game.savesConfirmed() - confirmedAfter, game.savesSent() - sent);
+
+        testsupport::GameDriver& player = game.driver();
+        ASSERT_TRUE(player.Reaches(button)) << "the notice waits for her";
+        player.Tap(button);
+        EXPECT_TRUE(player.world().quitRequested());
         game.Shutdown();
     }
 }
