@@ -1,5 +1,7 @@
 // idlethrow: the game's front ends (desktop window and headless runner), and the table viewer.
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
     auto world = GameWorld::Create(*line);
     if (!world) {
         std::fprintf(stderr, "idlethrow: %s\n", world.Error().c_str());
+        // A player who started the window has no terminal to read it in.
+        if (line->mode == CommandLine::Mode::Window) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "idlethrow", world.Error().c_str(), nullptr);
+        }
         return 1;
     }
     GameWorld::QuitOnSignals();
