@@ -59,26 +59,38 @@ void ServerStore::RunInTurn(const std::function<void()>& work) {
     mine.work = &work;
     std::unique_lock lock(queue_mutex_);
     queue_.push_back(&mine);
-    if (committing_) mine.woken.wait(lock, [&] { return mine.done || mine.leads; });
-    if (!mine.done) {
-        committing_ = true;
-        std::vector<Turn*> turns;
-        turns.swap(queue_);
-        lock.unlock();
-        CommitTurns(turns);
-        lock.lock();
-        // Woken under the lock: a turn lives only until its thread sees it done.
-        for (Turn* turn : turns) {
-            turn->done = true;
-            if (turn != &mine) turn->woken.notify_one();
+    bool leads = !committing_;
+    committing_ = true;
+    lock.unlock();
+    while (!leads) {
+        // The count is read before the state: a commit that ends after the state was read
+        // has changed the count, and the wait returns at once.
+        std::uint32_t ended = commits_ended_.load();
+        TurnState state = mine.state.load();
+        if (state == TurnState::kDone) {
+            if (mine.error) std::rethrow_exception(mine.error);
+            return;
         }
-        if (queue_.empty()) {
-            committing_ = false;
-        } else {
-            queue_.front()->leads = true;
-            queue_.front()->woken.notify_one();
-        }
+        leads = state == TurnState::kLeads;
+        if (!leads) commits_ended_.wait(ended);
     }
+
+    lock.lock();
+    std::vector<Turn*> turns;
+    turns.swap(queue_);
+    lock.unlock();
+    CommitTurns(turns);
+    lock.lock();
+    // Another thread's turn is not touched once done: the thread may have seen that and gone on.
+    for (Turn* turn : turns) turn->state.store(TurnState::kDone);
+    if (queue_.empty()) {
+        committing_ = false;
+    } else {
+        queue_.front()->state.store(TurnState::kLeads);
+    }
+    lock.unlock();
+    commits_ended_.fetch_add(1);
+    commits_ended_.notify_all();
     if (mine.error) std::rethrow_exception(mine.error);
 }
 

@@ -4,7 +4,7 @@
 
 #include "localserver/sqlite_database.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -94,22 +94,24 @@ class ServerStore {
     void AddRelayLog(const std::string& path, const std::string& received_at, const std::string& fields);
 
   private:
+    enum class TurnState { kQueued, kLeads, kDone };
     struct Turn {
         const std::function<void()>* work = nullptr;
         std::exception_ptr error;
-        bool done = false;
-        bool leads = false;  // handed the commit of the queue
-        std::condition_variable woken;
+        // kLeads: handed the commit of the queue. Once kDone, the turn may be gone.
+        std::atomic<TurnState> state{TurnState::kQueued};
     };
 
     // Queues the work and waits for it. Work finding no commit under way commits the whole
-    // queue; at its end, it wakes the work it committed and hands the next commit to the first
-    // work queued meanwhile. Throws what the work, or the commit, threw.
+    // queue; at its end, it hands the next commit to the first work queued meanwhile and wakes
+    // the waiting threads at once. Throws what the work, or the commit, threw.
     void RunInTurn(const std::function<void()>& work);
     void CommitTurns(const std::vector<Turn*>& turns);
 
     std::mutex queue_mutex_;
     std::vector<Turn*> queue_;
+    // Counts the ends of commits, which waiting threads wait on.
+    std::atomic<std::uint32_t> commits_ended_{0};
     bool committing_ = false;
     SqliteDatabase db_;
 };
