@@ -39,9 +39,23 @@ CREATE TABLE IF NOT EXISTS relay_log (
     fields TEXT NOT NULL);
 )sql";
 
+// The WAL is checkpointed in the background once it holds this many frames (4 KiB pages).
+constexpr int kBackgroundCheckpointFrames = 1000;
+// Under a steady load the background checkpoints never catch up with the last commit, and the
+// WAL starts again from its beginning only after a checkpoint that does: past this many frames
+// a commit checkpoints itself.
+constexpr int kMostWalFrames = 10000;
+
 }  // namespace
 
-ServerStore::ServerStore(const std::string& path) : db_(path) {
+ServerStore::ServerStore(const std::string& path) : db_(path), checkpointer_(path) {
+    db_.OnCommit([this](int wal_frames) {
+        if (wal_frames >= kMostWalFrames) {
+            db_.Checkpoint();
+        } else if (wal_frames >= kBackgroundCheckpointFrames) {
+            checkpointer_.Request();
+        }
+    });
     db_.Execute(kSchema);
     // Files from before the record times were kept: their records have none until the next save.
     for (const char* column : {"save_time", "saved_at"}) {

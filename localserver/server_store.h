@@ -3,6 +3,7 @@
 // logs. Every request runs as one transaction; the queries below are valid only inside one.
 
 #include "localserver/sqlite_database.h"
+#include "localserver/wal_checkpointer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -114,6 +115,7 @@ class ServerStore {
     std::atomic<std::uint32_t> commits_ended_{0};
     bool committing_ = false;
     SqliteDatabase db_;
+    WalCheckpointer checkpointer_;
 };
 
 }  // namespace localserver

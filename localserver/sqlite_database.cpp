@@ -62,6 +62,21 @@ bool SqliteDatabase::InTransaction() const {
     return sqlite3_get_autocommit(db_) == 0;
 }
 
+bool SqliteDatabase::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteDatabase::OnCommit(std::function<void(int wal_frames)> committed) {
+    committed_ = std::move(committed);
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+            static_cast<SqliteDatabase*>(self)->committed_(frames);
+            return SQLITE_OK;
+        },
+        this);
+}
+
 std::int64_t SqliteDatabase::Changes() const {
     return sqlite3_changes64(db_);
 }

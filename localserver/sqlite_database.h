@@ -30,6 +30,13 @@ class SqliteDatabase {
     std::int64_t Changes() const;
     bool InTransaction() const;
 
+    // Copies what the WAL holds into the database file, as far as it can without waiting for
+    // anyone; false when another checkpoint is under way or it failed (the WAL keeps it all).
+    bool Checkpoint();
+    // Calls `committed` with the number of frames in the WAL after each commit, in the
+    // committing thread, instead of checkpointing every thousand frames there.
+    void OnCommit(std::function<void(int wal_frames)> committed);
+
   private:
     // Looks statements up by the SQL text without making a string of it.
     struct TextHash {
@@ -40,6 +47,7 @@ class SqliteDatabase {
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>, TextHash, std::equal_to<>> statements_;
     std::vector<SqliteStatement*> handed_out_;
+    std::function<void(int)> committed_;
 };
 
 }  // namespace localserver

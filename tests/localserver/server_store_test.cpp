@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -53,6 +55,45 @@ TEST(ServerStoreTest, AFailingTransactionAmongConcurrentOnesUndoesOnlyItsOwnWrit
             bool kept = store.Transaction([&] { return store.HasUserData(aes); });
             EXPECT_EQ(kept, t % 2 == 0) << aes;
         }
+    }
+}
+
+// Checkpoints run beside the commits; under a steady load of commits the WAL still starts again
+// from its beginning instead of growing with every commit, and nothing committed is lost.
+TEST(ServerStoreTest, TheWalStaysBoundedUnderASteadyLoadOfCommits) {
+    const std::string path = FreshDatabase("ServerStoreWalTest.db");
+    constexpr int kThreads = 16;
+    constexpr int kSaves = 1000;
+    const std::string record(8 * 1024, 'r');  // 16,000 saves of 3 pages: 48,000 WAL frames
+    constexpr std::uintmax_t kMostWalBytes = 60u << 20;
+    std::uintmax_t largest_wal = 0;
+    {
+        ServerStore store(path);
+        std::atomic<int> finished{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int save = 0; save < kSaves; ++save) {
+                    store.Transaction([&] {
+                        store.StoreUserData("p" + std::to_string(t), record + std::to_string(save),
+                                            {save, save});
+                    });
+                }
+                ++finished;
+            });
+        }
+        while (finished < kThreads) {
+            std::error_code error;
+            largest_wal = std::max(largest_wal, std::filesystem::file_size(path + "-wal", error));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (auto& thread : threads) thread.join();
+    }
+    EXPECT_LT(largest_wal, kMostWalBytes);
+    ServerStore reopened(path);
+    for (int t = 0; t < kThreads; ++t) {
+        auto stored = reopened.Transaction([&] { return reopened.LoadUserData("p" + std::to_string(t)); });
+        EXPECT_EQ(stored, record + std::to_string(kSaves - 1)) << t;
     }
 }
 
