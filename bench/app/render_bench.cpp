@@ -14,19 +14,30 @@
 #include "app/scene_renderer.h"
 #include "app/text_painter.h"
 #include "bench/combat/busy_fight.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "startup/game_initialize.h"
 #include "state/player_data.h"
 
 namespace {
 
-// The game in its window mode, fighting the boss of a stage it cannot beat.
+// The game entered as a guest (the headless player's start-up, the tutorial tapped through), fighting
+// the boss of a stage it cannot beat.
 class BossFrame {
   public:
+    static constexpr int kEnterFrames = 60 * 40;
+
     BossFrame() {
+        line_.mode = CommandLine::Mode::Headless;
         line_.dataDir = (std::filesystem::temp_directory_path() / ("idlethrow-render-bench-" + std::to_string(getpid()))).string();
         world_ = GameWorld::Create(line_).Value();
         engine::Scene& scene = world_->scene();
-        for (int i = 0; i < 40; ++i) scene.Frame(BusyFight::kFrame);
+        for (int frame = 1; frame <= kEnterFrames && !Entered(); ++frame) {
+            world_->WaitForStartupReply();
+            if (frame % 20 == 0 && world_->isTalking()) engine::Input::PressPointer(world_->fieldTapPoint());
+            scene.Frame(BusyFight::kFrame);
+        }
+        if (!Entered()) engine::Log::Error("bench: the game did not enter within a minute");
         busy_.combat = scene.FindObjectOfType<PlayerCombat>();
         busy_.weapon = busy_.combat->weaponControl;
         busy_.pickups = ParticleGold::Instance();
@@ -48,6 +59,8 @@ class BossFrame {
     const BusyFight& busy() const { return busy_; }
 
   private:
+    bool Entered() const { return GameInitialize::Instance()->isEntered() && !world_->isTalking(); }
+
     CommandLine line_;
     std::unique_ptr<GameWorld> world_;
     BusyFight busy_;
@@ -75,6 +88,7 @@ void BM_DrawBusyBossFrame(benchmark::State& state) {
     }
     state.counters["shots"] = fight.busy().Shots();
     state.counters["pickups"] = fight.busy().Pickups();
+    state.counters["entered"] = GameInitialize::Instance()->isEntered() ? 1 : 0;
     state.counters["boss_bar"] = fight.busy().combat->boss->gameObject()->activeInHierarchy() ? 1 : 0;
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
