@@ -61,10 +61,13 @@ BuffUI BuffWidget(engine::GameObject* parent, const CombatEffectsValues::BuffWid
     const UiBuilder::Box inside{{0, 0}, box.size};
     widget.spt_fillamount = Picture(widget.obj_parent, "spt_fillamount", inside);
     widget.spt_fillamount->color = kBuffFillColour;
-    const UiBuilder::Box icon{{-box.size.x / 2, 0}, {box.size.y, box.size.y}};
+    // The potion's icon at the left end, the seconds beside it.
+    const float side = box.size.y;
+    const UiBuilder::Box icon{{(side - box.size.x) / 2, 0}, {side, side}};
     widget.spt_Icon = Picture(widget.obj_parent, "spt_Icon", icon, v.BuffIcons[static_cast<size_t>(w.kind)]);
-    widget.text_remainTime = UiBuilder::Label(widget.obj_parent, "text_remainTime", inside, v.BuffFontSize);
-    widget.text_remainTime->color = engine::Color::white();
+    const UiBuilder::Box seconds{{side / 2, 0}, {box.size.x - side, side}};
+    widget.text_remainTime =
+        UiBuilder::Outlined(UiBuilder::Label(widget.obj_parent, "text_remainTime", seconds, v.BuffFontSize));
     widget.obj_parent->SetActive(false);
     return widget;
 }

@@ -122,8 +122,8 @@ EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameOb
         enemy->pivot_HP = overlay->scene()->CreateObject(name + "_pivot_HP", overlay);
         const UiBuilder::Box bar = ToBox(v.MonsterHPBar);
         enemy->spt_HP_fillamount = FillBar(enemy->pivot_HP, "spt_HP_fillamount", bar, kHPFill);
-        enemy->Text_HP_value = UiBuilder::Label(enemy->pivot_HP, "Text_HP_value", bar, v.HPFontSize);
-        enemy->Text_HP_value->color = engine::Color::white();
+        enemy->Text_HP_value =
+            UiBuilder::Outlined(UiBuilder::Label(enemy->pivot_HP, "Text_HP_value", bar, v.HPFontSize));
         enemy->pivot_HP->SetActive(false);
     }
     return enemy;

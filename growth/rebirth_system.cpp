@@ -81,7 +81,7 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
         UiBuilder::Button(root, "Btn_Rebirth", kOpenButton, kFontSize, kOpenSprite);
     open.button->onClick.AddListener([rebirth] { rebirth->Init(); });
     rebirth->spt_RewardRebirth_Video = open.button->gameObject()->GetComponent<engine::Image>();
-    rebirth->remainCountUI = UiBuilder::Label(root, "remainCountUI", kCountLabel, kCountFontSize);
+    rebirth->remainCountUI = UiBuilder::Outlined(UiBuilder::Label(root, "remainCountUI", kCountLabel, kCountFontSize));
     const int32_t startCap = NetConst::RebirtCountCommandPackPurchaseFalse;
     rebirth->remainCountUI->text = std::to_string(startCap) + "/" + std::to_string(startCap);
 

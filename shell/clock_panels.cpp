@@ -12,10 +12,10 @@ constexpr UiBuilder::Box kOkButton{{0, -130}, {220, 80}};
 constexpr UiBuilder::Box kTimePanel{{0, 0}, {560, 300}};
 constexpr UiBuilder::Box kTimeCountdown{{0, 40}, {520, 60}};
 constexpr UiBuilder::Box kCloseButton{{0, -90}, {220, 80}};
-// The main screen's countdown, under the stage counter.
-constexpr UiBuilder::Box kHudCountdown{{0, 520}, {360, 36}};
+// The main screen's countdown, in the top right corner beside the stage counter.
+constexpr UiBuilder::Box kHudCountdown{{255, 540}, {200, 36}};
 constexpr int kFontSize = 26;
-constexpr int kHudFontSize = 20;
+constexpr int kHudFontSize = 18;
 constexpr const char* kOkKey = "UI_DEFAULT_112";
 
 engine::Button* CloseButton(engine::GameObject* panel, const char* name, UiBuilder::Box box,
@@ -44,7 +44,8 @@ ClockPanels ClockPanels::Create(engine::GameObject* popups, engine::GameObject* 
     CloseButton(made.Group_TimeData, "Btn_TimeDataClose", kCloseButton, texts);
     made.Group_TimeData->SetActive(false);
 
-    engine::Text* countdown = UiBuilder::Label(hud, "Text_ResetRemain", kHudCountdown, kHudFontSize);
+    engine::Text* countdown = UiBuilder::Outlined(UiBuilder::Label(hud, "Text_ResetRemain", kHudCountdown, kHudFontSize,
+                                                                   engine::TextAlignment::MiddleRight));
     countdown->raycastTarget = false;
     made.InitServerTimeRemain.push_back(countdown);
     return made;

@@ -69,16 +69,6 @@ constexpr UiBuilder::Box kAutoPotionToggle{{-190, -330}, {316, 52}};
 constexpr std::string_view kAutoPotionText = "AUTO";
 constexpr UiBuilder::Box kFirstPurchaseBadge{{300, 318}, {110, 56}};
 constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
-// HUD texts lie over the stage's picture: white letters with a dark outline read on any of them.
-constexpr float kHudOutlineWidth = 2;
-constexpr engine::Color kHudOutlineColour{0.08f, 0.06f, 0.12f, 1};
-
-engine::Text* Outlined(engine::Text* text) {
-    text->color = engine::Color::white();
-    text->outlineWidth = kHudOutlineWidth;
-    text->outlineColor = kHudOutlineColour;
-    return text;
-}
 
 PlayerSaveData* Record() {
     PlayerData* player = PlayerData::Instance();
@@ -119,7 +109,7 @@ void PlayGameSound(SoundTarget target) {
 engine::Text* PotionLabel(engine::GameObject* parent, std::string name, size_t index, float y) {
     const float x = kPotionX[index];
     UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize}, std::string(kPotions[index].icon));
-    return Outlined(UiBuilder::Label(parent, std::move(name),
+    return UiBuilder::Outlined(UiBuilder::Label(parent, std::move(name),
                                      {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
                                      kPotionFontSize));
 }
@@ -191,9 +181,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
         engine::Text* label =
             UiBuilder::Label(root, names[i], {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
                              kCurrencyFontSize, engine::TextAlignment::MiddleLeft);
-        currencyLabels[i]->push_back(Outlined(label));
+        currencyLabels[i]->push_back(UiBuilder::Outlined(label));
     }
-    hud->txt_StageValue = Outlined(UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize));
+    hud->txt_StageValue = UiBuilder::Outlined(UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize));
     hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, kPotionY);
     hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", 1, kPotionY);
     hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", 2, kPotionY);

@@ -21,6 +21,15 @@ engine::Text* UiBuilder::Label(engine::GameObject* parent, std::string name, Box
     return text;
 }
 
+engine::Text* UiBuilder::Outlined(engine::Text* text) {
+    constexpr float kWidth = 2;
+    constexpr engine::Color kColour{0.08f, 0.06f, 0.12f, 1};
+    text->color = engine::Color::white();
+    text->outlineWidth = kWidth;
+    text->outlineColor = kColour;
+    return text;
+}
+
 UiBuilder::LabelledButton UiBuilder::Button(engine::GameObject* parent, std::string name, Box box,
                                             int fontSize, std::string sprite) {
     engine::Image* picture = Panel(parent, name, box, std::move(sprite));

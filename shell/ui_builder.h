@@ -25,6 +25,9 @@ class UiBuilder {
                                 std::string sprite = {});
     static engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
                                engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+    // Makes a label that lies over the stage's picture readable on any of them: white letters with a
+    // dark outline. Gives the label back.
+    static engine::Text* Outlined(engine::Text* text);
     // A button with a picture to catch taps; its label is a child named `name` + "_Text".
     struct LabelledButton {
         engine::Button* button;

@@ -32,7 +32,8 @@ constexpr std::string_view kDiaSprite = "Img_Dia(High)";
 constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr int kSecondsPerMinute = 60;
 constexpr int kLabelFont = 22;
-constexpr UiBuilder::Box kButtonBox{{300, -500}, {110, 110}};
+// Above the menu bar, under the rage gauge.
+constexpr UiBuilder::Box kButtonBox{{300, -490}, {96, 96}};
 constexpr UiBuilder::Box kPanelBox{{0, 0}, {520, 360}};
 constexpr UiBuilder::Box kWatchBox{{0, -100}, {260, 80}};
 
@@ -68,7 +69,9 @@ Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedV
     ads->gameId = std::move(settings.gameId);
     ads->testMode = settings.testMode;
     ads->Btn_Ads = button.button;
-    ads->remainCountUI = button.label;
+    // The count sits under the video icon.
+    ads->remainCountUI = UiBuilder::Outlined(button.label);
+    ads->remainCountUI->alignment = engine::TextAlignment::LowerCenter;
     ads->spt_RewardAds_Video = button.button->gameObject()->GetComponent<engine::Image>();
     ads->Group_AdsNotice = UiBuilder::Panel(parent, "Group_AdsNotice", kPanelBox)->gameObject();
     const UiBuilder::LabelledButton watch =
