@@ -43,7 +43,7 @@ platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, P
     if (!dungeons) return platform::Fail(dungeons.Error());
 
     Made made{};
-    const CombatScene::Components field = CombatScene::Build(layers.field, values.Value());
+    const CombatScene::Components field = CombatScene::Build(layers.field, values.Value(), layers.hud);
     made.combat = field.combat;
     // Pets act after the heroine each frame, and are laid out by the first bonus recompute.
     PetCombatScene::Build(field.field, pets.Value(), &player);

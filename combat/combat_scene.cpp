@@ -76,7 +76,8 @@ engine::Animator* IntroAnimator(engine::GameObject* enemy, EnemyReceiver* receiv
 
 }  // namespace
 
-CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const CombatValues& v) {
+CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const CombatValues& v,
+                                           engine::GameObject* pickupLayer) {
     engine::Scene* scene = canvas->scene();
     engine::GameObject* field = scene->CreateObject("CombatField", canvas);
     field->transform().SetAnchoredPosition({v.FieldPosition.x, v.FieldPosition.y});
@@ -96,7 +97,7 @@ CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const Com
     combat->boss = BuildEnemy(field, overlay, "Boss", v.BossSlot, v, false);
     combat->weaponControl = BuildLauncher(field, v);
     combat->Attack_Particle_Group = Child(field, "Attack_Particle_Group");
-    ParticleGold* pickups = BuildPickups(field, v);
+    ParticleGold* pickups = BuildPickups(field, pickupLayer, v);
     BossStatus* status = BuildBossBar(overlay, combat, v);
     BuildBanners(overlay, combat, v);
     return {combat, combat->weaponControl, status, pickups, field};
@@ -142,8 +143,15 @@ WeaponControl* CombatScene::BuildLauncher(engine::GameObject* field, const Comba
     return weapon;
 }
 
-ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, const CombatValues& v) {
-    auto* pickups = Child(field, "ParticleGold")->AddComponent<ParticleGold>();
+ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, engine::GameObject* pickupLayer,
+                                        const CombatValues& v) {
+    engine::GameObject* space = field;
+    if (pickupLayer != nullptr) {
+        space = field->scene()->CreateObject("PickupField", pickupLayer);
+        space->transform().SetAnchoredPosition(field->transform().anchoredPosition());
+        space->transform().SetLocalScale(field->transform().localScale());
+    }
+    auto* pickups = Child(space, "ParticleGold")->AddComponent<ParticleGold>();
     pickups->BezierPoint = {{PointObjects(field, "PickupVia1", v.PickupVia1)},
                             {PointObjects(field, "PickupVia2", v.PickupVia2)}};
     // The counters sit on the canvas; their points live in the field at the same place on screen.

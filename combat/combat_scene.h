@@ -25,15 +25,19 @@ class CombatScene {
         engine::GameObject* field;
     };
 
-    // The attack loop is made first, so it runs before every other combat component in a frame.
-    static Components Build(engine::GameObject* canvas, const CombatValues& values);
+    // The attack loop is made first, so it runs before every other combat component in a frame. The
+    // pickups fly in `pickupLayer` (a layer over the HUD, so that they are seen reaching their counters)
+    // in a space laid out as the field's; without one, in the field.
+    static Components Build(engine::GameObject* canvas, const CombatValues& values,
+                            engine::GameObject* pickupLayer = nullptr);
 
   private:
     static EnemyReceiver* BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
                                      const std::string& name, CombatValues::Point place,
                                      const CombatValues& values, bool ownBar);
     static WeaponControl* BuildLauncher(engine::GameObject* field, const CombatValues& values);
-    static ParticleGold* BuildPickups(engine::GameObject* field, const CombatValues& values);
+    static ParticleGold* BuildPickups(engine::GameObject* field, engine::GameObject* pickupLayer,
+                                      const CombatValues& values);
     static BossStatus* BuildBossBar(engine::GameObject* overlay, PlayerCombat* combat,
                                     const CombatValues& values);
     static void BuildBanners(engine::GameObject* overlay, PlayerCombat* combat, const CombatValues& values);
