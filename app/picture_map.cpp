@@ -36,7 +36,7 @@ platform::Result<Picture> ReadPicture(const platform::Json& entry, const std::st
     if (!entry.is_object()) return platform::Fail(where + ": expected an object");
     Picture picture;
     platform::JsonReader reader(entry, where);
-    reader.Optional("icon", picture.icon).Optional("horizon", picture.horizon);
+    reader.Optional("icon", picture.icon).Optional("caption", picture.caption).Optional("horizon", picture.horizon);
     if (!reader.Ok()) return platform::Fail(reader.Error());
     for (const auto& [key, out] : {std::pair{"tint", &picture.tint}, std::pair{"colour", &picture.colour},
                                    std::pair{"fill", &picture.fill}, std::pair{"border", &picture.border}}) {
@@ -49,8 +49,8 @@ platform::Result<Picture> ReadPicture(const platform::Json& entry, const std::st
         return platform::Fail(where + ": a scene needs both \"sky\" and \"ground\"");
     if (!picture.icon.empty() && picture.icon.find(':') == std::string::npos)
         return platform::Fail(where + ".icon: expected \"set:name\"");
-    if (picture.icon.empty() && !picture.fill && !picture.border && !picture.sky)
-        return platform::Fail(where + ": names no icon, tile, frame or scene");
+    if (picture.icon.empty() && picture.caption.empty() && !picture.fill && !picture.border && !picture.sky)
+        return platform::Fail(where + ": names no icon, caption, tile, frame or scene");
     if (!(picture.horizon >= 0 && picture.horizon <= 1)) return platform::Fail(where + ".horizon: expected 0..1");
     picture.inset = picture.fill ? kDefaultTileInset : 0;
     reader.Optional("inset", picture.inset);

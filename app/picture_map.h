@@ -1,7 +1,7 @@
 #pragma once
 // How each sprite name of the game is drawn, read from data/pictures.json: an icon of an installed set
 // (with a tint where one icon serves several names), a rounded tile or frame around it (buttons, panels,
-// item tiers), or a sky-and-ground gradient (stage backgrounds).
+// item tiers), lettering for pictures of words (banners), or a sky-and-ground gradient (stage backgrounds).
 
 #include <map>
 #include <optional>
@@ -26,6 +26,8 @@ struct Picture {
     std::optional<engine::Color> fill;   // a rounded tile under the icon
     std::optional<engine::Color> border; // a rounded frame over it
     float inset = 0;                     // the icon's margin inside the rect, as a share of its shorter side
+    // Words lettered over the tile, for pictures of text (banners); the icon then stands at the left end.
+    std::string caption;
     // A backdrop scene instead: the sky above the horizon, the ground below it.
     std::optional<Gradient> sky;
     std::optional<Gradient> ground;

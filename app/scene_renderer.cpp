@@ -25,6 +25,9 @@ constexpr float kPanelEdgeShade = 0.6f;
 constexpr float kPressedShrink = 0.93f;
 constexpr float kPressedShade = 0.82f;
 constexpr float kTextShadowAlpha = 0.6f;
+constexpr float kCaptionHeightShare = 0.5f;  // a caption's letters, of its box's height
+constexpr int kCaptionOutlineDivisor = 12;   // its outline, of the letters' pixel size
+constexpr engine::Color kCaptionOutline{0.16f, 0.08f, 0.02f, 1};
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -181,8 +184,14 @@ void SceneRenderer::DrawPicture(const SDL_FRect& whole, const std::string& sprit
         return look.greyed ? Grey(colour) : colour;
     };
     if (picture.fill) frames_.Fill(box, radius, paint(*picture.fill));
+    // With a caption the icon stands in a square at the left end and the words fill the rest.
+    const bool captioned = !picture.caption.empty();
+    const SDL_FRect iconBox = captioned ? SDL_FRect{box.x, box.y, std::min(box.h, box.w / 3), box.h} : box;
+    if (captioned) {
+        DrawCaption({box.x + iconBox.w, box.y, box.w - 2 * iconBox.w, box.h}, picture.caption, look.tint.a);
+    }
     if (!picture.icon.empty()) {
-        const SDL_FRect inner = Inset(box, picture.inset);
+        const SDL_FRect inner = Inset(iconBox, picture.inset);
         const SpritePictures::Drawn icon =
             pictures_.Icon(picture, static_cast<int>(std::lround(inner.w)), static_cast<int>(std::lround(inner.h)),
                            look.greyed, static_cast<float>(look.angle), look.flipped);
@@ -217,6 +226,19 @@ void SceneRenderer::DrawIcon(const SpritePictures::Drawn& icon, const SDL_FRect&
         SDL_RenderCopyF(renderer_, icon.texture, nullptr, &target);
         SDL_SetTextureBlendMode(icon.texture, SDL_BLENDMODE_BLEND);
     }
+}
+
+void SceneRenderer::DrawCaption(const SDL_FRect& box, const std::string& caption, float alpha) {
+    if (box.w <= 0 || box.h <= 0) return;
+    int pixelSize = std::max(6, static_cast<int>(box.h * kCaptionHeightShare));
+    const auto width = static_cast<float>(text_.Measure(caption, pixelSize).x);
+    if (width > box.w) pixelSize = std::max(6, static_cast<int>(static_cast<float>(pixelSize) * box.w / width));
+    const SDL_Point size = text_.Measure(caption, pixelSize);
+    const int outline = std::max(1, pixelSize / kCaptionOutlineDivisor);
+    text_.Draw(caption, pixelSize, engine::Color::white().WithAlpha(alpha),
+               static_cast<int>(box.x + (box.w - static_cast<float>(size.x)) / 2),
+               static_cast<int>(box.y + (box.h - static_cast<float>(size.y)) / 2), outline,
+               kCaptionOutline.WithAlpha(alpha));
 }
 
 void SceneRenderer::DrawPlaceholder(const SDL_FRect& whole, const std::string& sprite, const Look& look) {

@@ -49,6 +49,8 @@ private:
     void DrawImage(const engine::GameObject& object, const engine::Image& image, float alpha);
     void DrawPicture(const SDL_FRect& box, const std::string& sprite, const Picture& picture, const Look& look);
     void DrawIcon(const SpritePictures::Drawn& icon, const SDL_FRect& box, const Look& look);
+    // The picture's words, as large as fit the box, white with a dark outline.
+    void DrawCaption(const SDL_FRect& box, const std::string& caption, float alpha);
     // A name without a picture: a rounded tile in the name's colour.
     void DrawPlaceholder(const SDL_FRect& box, const std::string& sprite, const Look& look);
     // An image without a sprite: a plain rect, rounded when it is a button or a panel.

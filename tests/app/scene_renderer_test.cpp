@@ -131,6 +131,7 @@ TEST_F(PicturesTest, PicturesDrawTheirIconsTilesFramesAndScenes) {
                "Tile": {"icon": "fx:red", "fill": "#204060", "inset": 0.3},
                "Framed": {"border": "#ffff00"},
                "Wide": {"icon": "fx:wide"},
+               "Banner": {"icon": "fx:red", "fill": "#204060", "caption": "HH"},
                "Scene": {"sky": ["#0000ff", "#0000ff"], "ground": ["#00ff00", "#00ff00"], "horizon": 0.5})");
     engine::Scene scene;
     scene.MakeCurrent();
@@ -144,6 +145,8 @@ TEST_F(PicturesTest, PicturesDrawTheirIconsTilesFramesAndScenes) {
     grey->GetComponent<engine::Image>()->effectEnabled = true;
     engine::GameObject* backdrop = Tile(scene, "Scene", {360, 400});
     backdrop->transform().SetSize({200, 400});
+    engine::GameObject* banner = Tile(scene, "Banner", {360, 700});
+    banner->transform().SetSize({400, 100});
 
     Canvas canvas(installed);
     canvas.Draw(scene);
@@ -161,6 +164,11 @@ TEST_F(PicturesTest, PicturesDrawTheirIconsTilesFramesAndScenes) {
     EXPECT_NE(canvas.At(250, 940), (Pixel{0, 255, 0})) << "the wide icon keeps its proportions";
     const Pixel greyed = canvas.At(400, 900);
     EXPECT_TRUE(greyed.r == greyed.g && greyed.g == greyed.b) << "an unavailable item is drawn grey";
+    EXPECT_EQ(canvas.At(210, 700), (Pixel{255, 0, 0})) << "a captioned picture's icon stands at its left end";
+    int letters = 0;
+    for (int x = 260; x <= 460; ++x) letters += canvas.At(x, 700) == Pixel{255, 255, 255} ? 1 : 0;
+    EXPECT_GT(letters, 4) << "white letters across the banner's middle";
+    EXPECT_EQ(canvas.At(540, 700), (Pixel{0x20, 0x40, 0x60})) << "and the tile past the words";
     EXPECT_EQ(canvas.At(360, 550), (Pixel{0, 0, 255})) << "sky";
     EXPECT_EQ(canvas.At(360, 250), (Pixel{0, 255, 0})) << "ground";
 }
