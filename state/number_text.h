@@ -23,10 +23,11 @@ class NumberText {
     // Short text of a 64-bit value, worked out from its groups without writing every digit.
     static std::string ShortText(uint64_t value);
 
-    // The same texts written at `out`, which has room for kShortTextRoom characters; they give the
-    // end of the text. The top-two form takes the number made of the top group and the one below it
-    // (below a million).
+    // The same texts written at `out`, giving the end of the text. The general form needs room for
+    // kShortTextRoom characters, the 64-bit and top-two forms for kTopTwoRoom ("999.99ag"). The
+    // top-two form takes the number made of the top group and the one below it (below a million).
     static constexpr std::size_t kShortTextRoom = 32;
+    static constexpr std::size_t kTopTwoRoom = 8;
     static char* WriteShortText(char* out, int32_t top, int32_t second, std::size_t groupCount);
     static char* WriteShortText(char* out, uint64_t value);
     static char* WriteShortTextOfTopTwo(char* out, uint64_t topTwo, std::size_t groupCount);

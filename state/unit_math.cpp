@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/bignum.h"
@@ -75,9 +76,22 @@ char* WriteShortTextOf128(char* out, UInt128 value) {
     return NumberText::WriteShortTextOfTopTwo(out, static_cast<uint64_t>(value / kPowers[groupCount - 2]), groupCount);
 }
 
+// floor(|v| / d) for a quotient below a million and values within the range of a double. The
+// quotient of their doubles is within 2^-30 of the exact one, so its floor is off by at most one,
+// and the divisor's multiples tell which way.
+uint64_t SmallQuotient(mpz_srcptr v, mpz_srcptr d) {
+    thread_local mpz_class product;
+    const mpz_ptr p = product.get_mpz_t();
+    const auto estimate = static_cast<unsigned long>(std::fabs(mpz_get_d(v)) / mpz_get_d(d));
+    mpz_mul_ui(p, d, estimate);
+    if (mpz_cmpabs(p, v) > 0) return estimate - 1;
+    mpz_add(p, p, d);
+    return mpz_cmpabs(p, v) <= 0 ? estimate + 1 : estimate;
+}
+
 // Writes the short text of |value| from its top two groups and its group count at `out` (room for
-// NumberText::kShortTextRoom) and gives its end, or null past the powers kept (the caller then writes
-// every digit). One division by a kept power of 1000 gives the top two groups, where writing every
+// NumberText::kTopTwoRoom) and gives its end, or null past the powers kept (the caller then writes
+// every digit). The top two groups are the quotient by a kept power of 1000, where writing every
 // digit costs a pass per limb.
 char* WriteShortTextOfMagnitude(char* out, const mpz_class& value) {
     static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0, "limbs are taken as 64-bit magnitudes");
@@ -88,6 +102,7 @@ char* WriteShortTextOfMagnitude(char* out, const mpz_class& value) {
         return WriteShortTextOf128(out, (static_cast<UInt128>(mpz_getlimbn(v, 1)) << GMP_NUMB_BITS) | mpz_getlimbn(v, 0));
     }
     constexpr std::size_t kKeptPowers = UnitSuffix::kCount + 4;
+    static_assert(kKeptPowers * kGroupDigits < std::numeric_limits<double>::max_exponent10);
     // 1000^k for k below kKeptPowers.
     static const std::vector<mpz_class> powers = [] {
         std::vector<mpz_class> list(kKeptPowers);
@@ -99,16 +114,7 @@ char* WriteShortTextOfMagnitude(char* out, const mpz_class& value) {
     std::size_t groupCount = (mpz_sizeinbase(v, kDecimalRadix) + kGroupDigits - 1) / kGroupDigits;
     if (groupCount > kKeptPowers) return nullptr;
     if (mpz_cmpabs(v, powers[groupCount - 1].get_mpz_t()) < 0) --groupCount;
-    // The quotient is below a million, so it has at most two limbs, and the remainder has as many
-    // limbs as the divisor, at most those of the largest power kept.
-    constexpr std::size_t kMaxPowerLimbs = 16;
-    static_assert(kKeptPowers * kGroupDigits * 10 / 3 / GMP_NUMB_BITS < kMaxPowerLimbs);
-    const mpz_srcptr divisor = powers[groupCount - 2].get_mpz_t();
-    mp_limb_t quotient[2] = {};
-    mp_limb_t remainder[kMaxPowerLimbs];
-    mpn_tdiv_qr(quotient, remainder, 0, mpz_limbs_read(v), static_cast<mp_size_t>(limbs), mpz_limbs_read(divisor),
-                static_cast<mp_size_t>(mpz_size(divisor)));
-    return NumberText::WriteShortTextOfTopTwo(out, quotient[0], groupCount);
+    return NumberText::WriteShortTextOfTopTwo(out, SmallQuotient(v, powers[groupCount - 2].get_mpz_t()), groupCount);
 }
 
 // Toward zero; a value with no integer (NaN, infinity) counts as 0.
@@ -219,11 +225,15 @@ std::string UnitMath::ULongToText(uint64_t value) {
 }
 
 std::string UnitMath::BigToText(const mpz_class& value) {
-    char text[1 + NumberText::kShortTextRoom];
-    text[0] = '-';
-    char* end = WriteShortTextOfMagnitude(text + 1, value);
-    if (end == nullptr) return SignedText(value, NumberText::ShortText);
-    return std::string(sgn(value) < 0 ? text : text + 1, end);
+    // Written in place inside the string, which holds a sign and the text without allocating.
+    std::string text(1 + NumberText::kTopTwoRoom, '-');
+    char* const start = text.data() + (sgn(value) < 0 ? 1 : 0);
+    if (char* end = WriteShortTextOfMagnitude(start, value)) {
+        text.resize(static_cast<std::size_t>(end - text.data()));
+    } else {
+        text = SignedText(value, NumberText::ShortText);
+    }
+    return text;
 }
 
 std::string UnitMath::UnitToText(const Unit* unit) {

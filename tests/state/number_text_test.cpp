@@ -97,6 +97,33 @@ TEST(NumberTextTest, NegativeBigValuesKeepTheirSignInFront) {
     EXPECT_EQ(UnitMath::BigToFullText(mpz_class(-1234)), "-1a 234 ");
 }
 
+// The short text worked out from the top groups is the one read off every digit, at every size
+// the letters cover and past it, at the edges of each group count and for negatives.
+TEST(NumberTextTest, ShortTextOfBigValuesMatchesTheTextOfEveryDigit) {
+    auto fromDigits = [](const mpz_class& value) {
+        const std::string digits = mpz_class(abs(value)).get_str();
+        return (sgn(value) < 0 ? "-" : "") + NumberText::ShortText(digits);
+    };
+    std::vector<mpz_class> values;
+    mpz_class power = 1;  // 1000^(groups - 1)
+    for (int groups = 1; groups <= 66; ++groups, power *= 1000) {
+        for (const mpz_class& v : {mpz_class(power - 1), power, mpz_class(power + 1), mpz_class(power * 9 + 8),
+                                   mpz_class(power * 1010 - 1), mpz_class(power * 1099), mpz_class(power * 999999 + 1),
+                                   mpz_class(power * 1000 - 1), mpz_class(power * 123456 + power / 7)}) {
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    mpz_class two64;
+    mpz_ui_pow_ui(two64.get_mpz_t(), 2, 64);
+    for (const mpz_class& v : {mpz_class(two64 - 1), two64, mpz_class(two64 * two64 - 1), mpz_class(two64 * two64),
+                               mpz_class(two64 * two64 * two64 + 1)}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (const mpz_class& value : values) EXPECT_EQ(UnitMath::BigToText(value), fromDigits(value)) << value.get_str();
+}
+
 TEST(NumberTextTest, ShortTextOfUnits) {
     struct Case {
         std::vector<int32_t> step;
