@@ -45,6 +45,9 @@ constexpr UiBuilder::Box kProgressText{{0, -500}, {600, 50}};
 constexpr UiBuilder::Box kIdText{{0, -600}, {600, 40}};
 constexpr int kSmallFontSize = 20;
 constexpr const char* kStartLabel = "Start";
+// The title stands on the first stage's backdrop, under the game's icon in the chosen language.
+constexpr const char* kTitleBackdropSprite = "BG_Default_00";
+constexpr std::string_view kTitleIconPrefix = "GameIcon_";
 constexpr const char* kCancelLabel = "Cancel";
 
 constexpr const char* kLoginRefusedKey = "UI_NOTICE_010";
@@ -56,6 +59,18 @@ constexpr const char* kNetworkErrorKey = "UI_NOTICE_010";
 
 engine::GameObject* Widget(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
     return UiBuilder::Panel(parent, name, box)->gameObject();
+}
+
+// A full-canvas page of the title that shows only what it holds.
+engine::GameObject* Page(engine::GameObject* parent, const char* name) {
+    engine::Image* page = UiBuilder::Panel(parent, name, kPage);
+    page->color = engine::Color::clear();
+    return page->gameObject();
+}
+
+// Both Chinese scripts share one icon.
+std::string TitleIcon(std::string_view language) {
+    return std::string(kTitleIconPrefix) + std::string(language.starts_with("CH") ? "CH" : language);
 }
 
 void PauseCombatNow() {
@@ -71,7 +86,7 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameO
     engine::GameObject* root = scene->CreateObject("GameInitialize", parent);
     auto* init = root->AddComponent<GameInitialize>();
     init->FirstLoginScreen =
-        UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize})->gameObject();
+        UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize}, kTitleBackdropSprite)->gameObject();
     init->BuildTitle(init->FirstLoginScreen);
     init->STATE_PASS_UdateReqire =
         UiBuilder::Label(root, "STATE_PASS_UdateReqire", kUpdateHint, kTextFontSize)->gameObject();
@@ -97,7 +112,7 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     Spt_Icon_Fake = Widget(screen, "Spt_Icon_Fake", kIcon);
     Spt_Icon_Real = Widget(screen, "Spt_Icon_Real", kIcon);
 
-    FirstLogin = UiBuilder::Panel(screen, "FirstLogin", kPage)->gameObject();
+    FirstLogin = Page(screen, "FirstLogin");
     Spt_GoogleLogin_Fake = Widget(FirstLogin, "Spt_GoogleLogin_Fake", kPlatformButton);
     const auto platformButton =
         UiBuilder::Button(FirstLogin, "Spt_GoogleLogin_Real", kPlatformButton, kButtonFontSize);
@@ -111,7 +126,7 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     guestButton.label->text = kLoginGuest;
     guestButton.button->onClick.AddListener([this] { GuestNoticeCheck(); });
 
-    SecondLogin = UiBuilder::Panel(screen, "SecondLogin", kPage)->gameObject();
+    SecondLogin = Page(screen, "SecondLogin");
     const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", kStartButton, kButtonFontSize);
     startButton.label->text = kStartLabel;
     startButton.button->onClick.AddListener([this] { StartLoginObscuredPrefsString(); });
@@ -153,6 +168,11 @@ void GameInitialize::Start() {
     PauseCombatNow();
     SetFirstPageLoginType();
     ChooseLanguage();
+    for (engine::GameObject* icon : {Spt_Icon_Fake, Spt_Icon_Real}) {
+        icon->GetComponent<engine::Image>()->sprite = TitleIcon(Localization::language());
+    }
+    // Until a login may start, the icon is grey.
+    Spt_Icon_Fake->GetComponent<engine::Image>()->effectEnabled = true;
     StartSequence(VersionCheckRoutine());
 }
 
