@@ -4,6 +4,7 @@
 
 #include "app/scene_renderer.h"
 #include "app/sdl_audio_backend.h"
+#include "app/sdl_desktop_shell.h"
 #include "app/text_painter.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -18,11 +19,14 @@ constexpr float kLongestFrame = 0.25f;  // after a stall the game steps at most 
 }  // namespace
 
 DesktopWindow::DesktopWindow(GameWorld& world)
-    : DesktopWindow(Shown{world.scene(), [&world] { return world.quitRequested(); }, [&world] { world.Shutdown(); }}) {}
+    : DesktopWindow(Shown{world.scene(), [&world] { return world.quitRequested(); }, [&world] { world.Shutdown(); },
+                          [&world](bool paused) { world.Pause(paused); },
+                          [&world](platform::DesktopShell* desktop) { world.UseDesktop(desktop); }}) {}
 
 DesktopWindow::DesktopWindow(Shown shown) : shown_(std::move(shown)) {}
 
 DesktopWindow::~DesktopWindow() {
+    if (desktop_ && shown_.useDesktop) shown_.useDesktop(nullptr);
     if (audio_) engine::AudioBackend::SetCurrent(nullptr);
     painter_.reset();
     text_.reset();
@@ -46,6 +50,10 @@ bool DesktopWindow::Open() {
     }
     audio_ = std::make_unique<SdlAudioBackend>();
     engine::AudioBackend::SetCurrent(audio_.get());
+    if (shown_.useDesktop) {
+        desktop_ = std::make_unique<SdlDesktopShell>();
+        shown_.useDesktop(desktop_.get());
+    }
     text_ = std::make_unique<TextPainter>(renderer_, TextPainter::FindFont());
     painter_ = std::make_unique<SceneRenderer>(renderer_, *text_);
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -83,6 +91,7 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_FINGERUP: engine::Input::ReleasePointer(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
@@ -91,6 +100,17 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
                 engine::Input::PressKey(engine::Input::kReturnKey);
             }
             break;
+        default: break;
+    }
+}
+
+void DesktopWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (!shown_.pause) return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: shown_.pause(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: shown_.pause(false); break;
         default: break;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop front end: a resizable portrait window that shows the game and feeds it wall-clock
-// frames, mouse and touch taps (held until released), and the back key (Esc).
+// frames, mouse and touch taps (held until released), the back key (Esc), and the pause notice when
+// the window loses its focus or is minimised (and again when it comes back). The game copies to the
+// system clipboard and opens links through it.
 
 #include <SDL.h>
 
@@ -12,16 +14,19 @@
 
 class SceneRenderer;
 class SdlAudioBackend;
+class SdlDesktopShell;
 class TextPainter;
 
 class DesktopWindow {
 public:
     // What a window shows other than the game (the table viewer): its scene, when it asks to close,
-    // and its clean end.
+    // and its clean end; the game also takes the pause notice and the desktop (empty for others).
     struct Shown {
         engine::Scene& scene;
         std::function<bool()> quitRequested;
         std::function<void()> shutdown;
+        std::function<void(bool)> pause = {};
+        std::function<void(platform::DesktopShell*)> useDesktop = {};
     };
 
     explicit DesktopWindow(GameWorld& world);
@@ -43,11 +48,13 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void PressAt(SDL_Point windowPoint);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
 
     Shown shown_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlAudioBackend> audio_;
+    std::unique_ptr<SdlDesktopShell> desktop_;
     std::unique_ptr<TextPainter> text_;
     std::unique_ptr<SceneRenderer> painter_;
     uint64_t lastCounter_ = 0;

@@ -1,7 +1,5 @@
 #include "app/game_world.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "growth/enhance_system.h"
 #include "growth/growth_build.h"
 #include "platform/device.h"
+#include "platform/desktop_shell.h"
 #include "platform/device_id.h"
 #include "platform/file_analytics.h"
 #include "platform/local_sign_in.h"
@@ -35,6 +34,7 @@
 #include "social/social_build.h"
 #include "startup/analytics_hub.h"
 #include "startup/game_initialize.h"
+#include "startup/game_setting.h"
 #include "startup/startup_build.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
@@ -82,10 +82,6 @@ platform::DeviceId::Copy DeviceIdCopy() {
     };
 }
 
-void OpenLink(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("cannot open " + url + ": " + SDL_GetError());
-}
-
 }  // namespace
 
 // ---- Making the world ---------------------------------------------------------------------------------
@@ -95,7 +91,10 @@ void GameWorld::QuitOnSignals() {
     std::signal(SIGTERM, OnQuitSignal);
 }
 
-GameWorld::GameWorld(const CommandLine& line) {
+GameWorld::GameWorld(const CommandLine& line)
+    : standInDesktop_(std::make_unique<platform::StandInDesktopShell>(
+          [](const std::string& text) { engine::Log::Info(text); })),
+      desktop_(standInDesktop_.get()) {
     scene_.MakeCurrent();
     engine::Random::InitState(line.seed);
 }
@@ -185,9 +184,8 @@ platform::Status GameWorld::Build(const CommandLine& line) {
         .signIn = signIn_,
         .deviceId = device.Value().Value(),
         .quit = [this] { quit_ = true; },
-        .openUrl = line.mode == CommandLine::Mode::Window
-                       ? std::function<void(const std::string&)>(OpenLink)
-                       : [](const std::string& url) { engine::Log::Info("open link: " + url); },
+        .openUrl = [this](const std::string& url) { desktop_->OpenUrl(url); },
+        .setClipboard = [this](const std::string& text) { desktop_->SetClipboardText(text); },
         .analytics = analytics_.get(),
         // The headless player signs in as a guest as soon as the title lets her.
         .autoLogin = line.mode == CommandLine::Mode::Window ? std::string() : GameInitialize::kLoginGuest,
@@ -195,13 +193,15 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     const StartupBuild::Made entry =
         StartupBuild::Build(layers_, std::move(startup),
                             {*shell.hud, *shell.texts, *combat_, *combat.Value().worldBossTab, *server.Value().toast,
-                             *state.recovery});
+                             *state.recovery, *player_});
     init_ = entry.init;
+    setting_ = entry.setting;
+    init_->projectVersion = IDLETHROW_VERSION;
     // Growth and start-up stand side by side: each gets what it needs of the other from here.
     const GrowthBuild::Made growth = GrowthBuild::Build(layers_, *combat.Value().heroine, entry.logEvent);
     init_->links.codexInit = growth.initCodexDetail;
     SocialBuild::Build(layers_, *init_, *shell.hud, *shell.texts, *server.Value().clock);
-    ShopBuild::Build(layers_, {}, *init_, *shell.texts);
+    ShopBuild::Build(layers_, {}, *init_, *setting_, *shell.texts);
 
     // The scene shows a new player's record until the start-up loads the player's own.
     player_->DefaultUserDataLoad(false);
@@ -282,6 +282,14 @@ void GameWorld::Report(platform::Json& out) const {
 bool GameWorld::quitRequested() const {
     const ReActUI* hud = ReActUI::Instance();
     return quit_ || quitSignalled || (hud != nullptr && hud->isQuitRequested());
+}
+
+void GameWorld::Pause(bool paused) {
+    setting_->OnApplicationPause(paused);
+}
+
+void GameWorld::UseDesktop(platform::DesktopShell* desktop) {
+    desktop_ = desktop != nullptr ? desktop : standInDesktop_.get();
 }
 
 void GameWorld::Shutdown() {

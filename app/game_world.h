@@ -17,12 +17,15 @@
 
 class EmbeddedServer;
 class GameInitialize;
+class GameSetting;
 class PlayerCombat;
 class PlayerData;
 class ServerLink;
 
 namespace platform {
+class DesktopShell;
 class FileAnalytics;
+class StandInDesktopShell;
 class LocalSignIn;
 class SystemCalendarClock;
 }  // namespace platform
@@ -60,6 +63,12 @@ class GameWorld {
     // Ends the run cleanly: the save on quitting, awaited within the time-out (the front ends call it
     // before they quit).
     void Shutdown();
+    // The platform's pause notice: the app left the foreground (true) or came back (false).
+    void Pause(bool paused);
+    // The desktop the game copies to and opens links with: the window's, or (null) the stand-in
+    // that keeps and logs them, as in headless runs and tests.
+    void UseDesktop(platform::DesktopShell* desktop);
+    const platform::StandInDesktopShell& standInDesktop() const { return *standInDesktop_; }
 
     // SIGINT and SIGTERM ask the running game to quit (it then saves and ends).
     static void QuitOnSignals();
@@ -84,12 +93,15 @@ class GameWorld {
     std::shared_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<platform::SystemCalendarClock> calendar_;
     std::unique_ptr<platform::FileAnalytics> analytics_;
+    std::unique_ptr<platform::StandInDesktopShell> standInDesktop_;
+    platform::DesktopShell* desktop_ = nullptr;
     engine::Scene scene_;
     UiLayers layers_;
     PlayerData* player_ = nullptr;
     PlayerCombat* combat_ = nullptr;
     ServerLink* link_ = nullptr;
     GameInitialize* init_ = nullptr;
+    GameSetting* setting_ = nullptr;
     std::optional<float> retrySeenAt_;
     bool quit_ = false;
     bool shutDown_ = false;

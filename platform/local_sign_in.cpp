@@ -50,8 +50,8 @@ Result<LocalSignIn> LocalSignIn::Open(const std::filesystem::path& folder, std::
 }
 
 void LocalSignIn::Authenticate(const std::function<void(bool)>& done) {
-    signedIn_ = true;
-    if (done) done(true);
+    signedIn_ = initialized_;
+    if (done) done(signedIn_);
 }
 
 }  // namespace platform

@@ -20,7 +20,10 @@ class LocalSignIn {
     static Result<LocalSignIn> Open(const std::filesystem::path& folder, std::string id = {},
                                     std::string nickname = {});
 
-    // Signs the account in and reports the outcome (always true for a local account).
+    // The service's set-up, once before any sign-in.
+    void Initialize() { initialized_ = true; }
+    bool isInitialized() const { return initialized_; }
+    // Signs the account in and reports the outcome: refused while the service is not set up.
     void Authenticate(const std::function<void(bool)>& done);
     bool isAuthenticated() const { return signedIn_; }
     // The account's id and nickname, empty until signed in.
@@ -33,6 +36,7 @@ class LocalSignIn {
 
     std::string id_;
     std::string nickname_;
+    bool initialized_ = false;
     bool signedIn_ = false;
 };
 

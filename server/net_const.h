@@ -54,6 +54,8 @@ struct NetConst : GameConst {
     static constexpr std::string_view PHP_SAVEFIELD = "USERDATA";
     static constexpr std::string_view PHP_UserID = "UserID";
     static constexpr std::string_view PHP_AES_UserID = "AES_UserID";
+    static constexpr std::string_view PHP_GOOGLE_ID = "Google_ID";
+    static constexpr std::string_view PHP_GOOGLE_AES_ID = "Google_AES_ID";
     static constexpr std::string_view PHP_UserHighScore = "HighScore";
     static constexpr std::string_view PHP_UserNickName = "NickName";
     static constexpr std::string_view PHP_AES_DeviceID = "DeviceID";

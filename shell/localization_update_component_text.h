@@ -43,10 +43,11 @@ class LocalizationUpdateComponentText : public engine::Component,
         engine::Link<void()> achievementPanel{"LocalizationUpdateComponentText.achievementPanel"};
         // The calendar with its stored state.
         engine::Link<void()> attendance{"LocalizationUpdateComponentText.attendance"};
-        // The settings panel's automatic potion switches, account text and version texts.
-        engine::Link<void()> autoItems{"LocalizationUpdateComponentText.autoItems", engine::LinkBase::Need::Optional};
-        engine::Link<void()> accountLabel{"LocalizationUpdateComponentText.accountLabel", engine::LinkBase::Need::Optional};
-        engine::Link<void()> versionLabels{"LocalizationUpdateComponentText.versionLabels", engine::LinkBase::Need::Optional};
+        // The settings panel's switches (the automatic potions, music and sound), account text and
+        // version texts.
+        engine::Link<void()> autoItems{"LocalizationUpdateComponentText.autoItems"};
+        engine::Link<void()> accountLabel{"LocalizationUpdateComponentText.accountLabel"};
+        engine::Link<void()> versionLabels{"LocalizationUpdateComponentText.versionLabels"};
     } links;
 
   protected:

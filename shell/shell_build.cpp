@@ -14,7 +14,7 @@
 ShellBuild::Made ShellBuild::Build(engine::GameObject* services, const UiLayers& layers,
                                    RecorverySystem& recovery) {
     Sound::Create(services);
-    SpriteLoader::Create(services);
+    SpriteLoader::Create(services, layers.title);
     DrawView_Data* windows = DrawView_Data::Create(services);
     Made made{};
     made.texts = LocalizationUpdateComponentText::Create(services);

@@ -97,12 +97,13 @@ std::optional<int64_t> ParseAmount(std::string_view text) {
 
 }  // namespace
 
-SpriteLoader* SpriteLoader::Create(engine::GameObject* parent) {
+SpriteLoader* SpriteLoader::Create(engine::GameObject* parent, engine::GameObject* pageLayer) {
     engine::GameObject* root = parent->scene()->CreateObject("SpriteLoader", parent);
     auto* loader = root->AddComponent<SpriteLoader>();
     // The loading cover spans the whole canvas and catches every tap while it shows.
     constexpr UiBuilder::Box kCover{{0, 0}, UiBuilder::kCanvasSize};
-    loader->SortLoadingPage = UiBuilder::Panel(root, "SortLoadingPage", kCover)->gameObject();
+    loader->SortLoadingPage =
+        UiBuilder::Panel(pageLayer != nullptr ? pageLayer : root, "SortLoadingPage", kCover)->gameObject();
     loader->SortLoadingPage->SetActive(false);
     const std::optional<std::string> registry = engine::Resources::LoadText(kRegistryResource);
     const platform::Status loaded =

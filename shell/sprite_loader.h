@@ -17,7 +17,8 @@ class SpriteLoader : public engine::Component, public engine::Singleton<SpriteLo
     static constexpr std::string_view kRegistryResource = "sprites";
 
     // Makes the registry object under `parent`; the sprite list comes from the registry resource.
-    static SpriteLoader* Create(engine::GameObject* parent);
+    // The loading page goes under `pageLayer` (the title's layer; the loader's own object when null).
+    static SpriteLoader* Create(engine::GameObject* parent, engine::GameObject* pageLayer = nullptr);
 
     // The sprite of the first entry with exactly that name; nullImage (logged) when none has it.
     const Sprite& FindSprite(std::string_view name) const;

@@ -5,13 +5,19 @@
 #include "shop/offerwall_manager.h"
 #include "shop/shop_card_receiver.h"
 #include "startup/game_initialize.h"
+#include "startup/game_setting.h"
 
 ShopScene::Components ShopBuild::Build(const UiLayers& layers, ShopScene::Services services,
-                                       GameInitialize& init, LocalizationUpdateComponentText& texts) {
+                                       GameInitialize& init, GameSetting& setting,
+                                       LocalizationUpdateComponentText& texts) {
     const ShopScene::Components shop = ShopScene::Build(layers.windows, std::move(services));
     DrawView_Data::I()->Register(shop.Group_Shop);
     texts.links.shopCards = &ShopCardReceiver::InitAll;
     OfferwallManager* offerwall = shop.offerwall;
     init.links.offerwallInit = [offerwall] { offerwall->InitPlugin(); };
+    init.links.openOfferwall = [offerwall] { offerwall->OnpenOfferWallBtn(); };
+    Ads* ads = shop.ads;
+    init.links.adsInit = [ads] { ads->Init(); };
+    setting.links.adsListenerRemove = [ads] { ads->ListenerRemove(); };
     return shop;
 }

@@ -76,7 +76,6 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
     made.Group_Shop->SetActive(false);
 
     made.ads = Ads::Create(canvas, services.video, services.ads);
-    made.ads->Init();
     made.offerwall = OfferwallManager::Create(canvas, services.attribution, services.offerwall);
     return made;
 }

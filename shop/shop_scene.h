@@ -36,8 +36,8 @@ class ShopScene {
 
     // Build after the tables are loaded (the cards come from ItemTable's shop card rows) and after the
     // text refresher, which then redraws the cards on a change of language; the reward popup and the
-    // message box should come later so they draw on top. Starts the video service (the ad button's
-    // Init); the entry into the game starts the offerwall glue (OfferwallManager::InitPlugin).
+    // message box should come later so they draw on top. The start-up sets up the video service
+    // (Ads::Init) and, at the entry into the game, the offerwall glue (OfferwallManager::InitPlugin).
     static Components Build(engine::GameObject* canvas, Services services = {});
 
   private:

@@ -3,12 +3,15 @@
 #include "combat/player_combat.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "engine/time.h"
 #include "platform/device.h"
 #include "platform/short_hash.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
+#include "shell/sprite_loader.h"
 #include "shell/ui_builder.h"
 #include "startup/db_connect_black.h"
 #include "state/aes_text.h"
@@ -165,7 +168,10 @@ void GameInitialize::Awake() {
 void GameInitialize::Start() {
     // The title's set-up waits for the scene's first frame, so a scene may still hide the title first.
     if (!isFirstLoginScreen()) return;
+    ShowLoadingPage(true);
     PauseCombatNow();
+    if (DrawView_Data* windows = DrawView_Data::I()) windows->HideMenuWindows();
+    engine::Time::SetTargetFrameRate(engine::Time::kDefaultTargetFrameRate);
     SetFirstPageLoginType();
     ChooseLanguage();
     for (engine::GameObject* icon : {Spt_Icon_Fake, Spt_Icon_Real}) {
@@ -234,7 +240,13 @@ void GameInitialize::PlaySwipeDissolve() {
     Spt_SwipeImage->Play();
 }
 
+void GameInitialize::ShowLoadingPage(bool show) {
+    if (SpriteLoader* sprites = SpriteLoader::Instance(); sprites != nullptr && sprites->SortLoadingPage != nullptr)
+        sprites->SortLoadingPage->SetActive(show);
+}
+
 void GameInitialize::PauseCombat() {
+    ++pauseRequests_;
     PauseCombatNow();
 }
 
@@ -309,6 +321,11 @@ void GameInitialize::Awake_Init_plugin() {
     SetProgress(kBarPlugin, kPluginKey);
     engine::Log::Info(Load_progress->text);
     if (PlayerData* player = PlayerData::Instance()) player->SetUserIds({}, {});
+    // However often the title comes back here, the services are set up once a run.
+    if (servicesReady_) return;
+    servicesReady_ = true;
+    links.signIn.initialize();
+    links.adsInit();
 }
 
 void GameInitialize::UpdateNoticeChecker() {
@@ -431,6 +448,30 @@ void GameInitialize::SignOut() {
         links.signIn.signOut();
         engine::PlayerPrefs::DeleteKey(NetConst::TextKey_LoginType);
     }
+}
+
+void GameInitialize::BackToTitle() {
+    StartSequence(BackToTitleRoutine());
+}
+
+engine::Sequence GameInitialize::BackToTitleRoutine() {
+    PlayerData* player = PlayerData::Instance();
+    // A save in flight carries the old record and its ids; the new player's record waits for it.
+    if (player->isSaving()) co_await engine::Until([player] { return !player->isSaving(); });
+    player->SaveInterval = PlayerData::kSaveIntervalAtCreation;
+    player->DefaultUserDataLoad(true);
+    loginType.clear();
+    platformUserName.clear();
+    entered_ = loginStarted_ = timedStartDone_ = versionPassed_ = versionStopped_ = false;
+    FirstLoginScreen->SetActive(true);
+    GuestLoginNotice->SetActive(false);
+    Load_static->SetActive(true);
+    Load_Animation->SetActive(false);
+    Text_GameIdvalue->text.clear();
+    SetProgress(kBarPlugin, {});
+    ShowLoginWidgets(false);
+    SetFirstPageLoginType();
+    UpdateNoticeChecker();
 }
 
 void GameInitialize::ForgetLoginAndQuit() {

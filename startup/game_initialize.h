@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "platform/result.h"
 #include "server/server_gateway.h"
 #include "server/server_type.h"
+#include "state/player_save_data.h"
+#include "state/user_save_record.h"
 
 class AnalyticsEventBridge;
 
@@ -89,6 +92,8 @@ class GameInitialize : public engine::Component,
     engine::Text* Load_progress = nullptr;
     float Load_fillamount = 0;  // the progress bar's value
     bool isAwakeInitPluginStart = false;
+    // The main screen's offerwall button (made by the start-up's build step).
+    engine::Button* Btn_Offerwall = nullptr;
 
     // The platform sign-in service (a local account on the desktop).
     struct SignInService {
@@ -97,6 +102,8 @@ class GameInitialize : public engine::Component,
         engine::Link<std::string()> userId{"GameInitialize.signIn.userId"};
         engine::Link<std::string()> userName{"GameInitialize.signIn.userName"};
         engine::Link<void()> signOut{"GameInitialize.signIn.signOut"};
+        // The service's set-up, once a run before any sign-in.
+        engine::Link<void()> initialize{"GameInitialize.signIn.initialize"};
     };
     // What the start-up reaches outside its own folder: the front end's services and the parts of the
     // main screen built by the folders above.
@@ -114,10 +121,13 @@ class GameInitialize : public engine::Component,
         engine::Link<void()> mailCheck{"GameInitialize.mailCheck"};
         engine::Link<void()> achievementsInit{"GameInitialize.achievementsInit"};
         engine::Link<void()> codexInit{"GameInitialize.codexInit"};
-        engine::Link<void()> settingsInit{"GameInitialize.settingsInit", engine::LinkBase::Need::Optional};
-        engine::Link<void()> refreshAutoItem{"GameInitialize.refreshAutoItem", engine::LinkBase::Need::Optional};
+        engine::Link<void()> settingsInit{"GameInitialize.settingsInit"};
+        engine::Link<void()> refreshAutoItem{"GameInitialize.refreshAutoItem"};
         engine::Link<void()> attendInit{"GameInitialize.attendInit"};
         engine::Link<void()> offerwallInit{"GameInitialize.offerwallInit"};
+        // The ad service's set-up (once a run, with the sign-in's) and the offerwall page.
+        engine::Link<void()> adsInit{"GameInitialize.adsInit"};
+        engine::Link<void()> openOfferwall{"GameInitialize.openOfferwall"};
         // The main screen's cards and camera.
         engine::Link<void()> buildIndexAndShop{"GameInitialize.buildIndexAndShop", engine::LinkBase::Need::Optional};
         engine::Link<void()> aspectRatioInitialize{"GameInitialize.aspectRatioInitialize",
@@ -146,12 +156,27 @@ class GameInitialize : public engine::Component,
     void SignOut();
     void ForgetLoginAndQuit();
     void QuitApp() { Action_ApplicationQuit(); }
+    // After a sign-out: once no save is in flight, a new player's record with no ids and no periodic
+    // save, and the title as at the first start (the page of the stored login kind, the version
+    // check again).
+    void BackToTitle();
+
+    // ---- Moving a guest's game to a platform account (from the settings panel) ----
+    // Signs in to the platform and asks the server whether the account holds a record, then offers
+    // to load it (the guest record is dropped) or to move the guest record onto the account.
+    void GuestToGoogle();
+    void ChooseLoadPlatformData();
+    void ChooseOverwrite();
+    void ShowAccountChoice();
+    void SignOutAndCloseNotice();
 
     // True while a request of the start-up waits for its reply (a headless front end lets it arrive
     // before it runs more frames).
     bool isAwaitingServer() const { return awaitingServer_ > 0; }
     // True once the start-up has handed the main screen to play.
     bool isEntered() const { return entered_; }
+    // Shows or hides the loading page under the title (the sprite registry's SortLoadingPage).
+    static void ShowLoadingPage(bool show);
     // Shows a step of the start-up on the progress bar and its line (a text key, localised here).
     void SetProgress(float bar, std::string_view textKey);
 
@@ -176,7 +201,11 @@ class GameInitialize : public engine::Component,
     void SetGatewayState(std::string text) override { GATEWAY_STATE = std::move(text); }
     void ShowUpdateHint() override;
     void PlaySwipeDissolve() override;
+    // Pauses combat for a notice or the recovery panel, and counts it.
     void PauseCombat() override;
+    // How many times a notice or the recovery panel paused combat (a return from the background
+    // leaves combat paused when one did meanwhile).
+    int pauseRequests() const { return pauseRequests_; }
 
     // True once a quit action ran (the front end ends the app).
     bool quitRequested() const { return quitRequested_; }
@@ -203,6 +232,10 @@ class GameInitialize : public engine::Component,
     // Posts one procedure request and fills `out` with its reply; one that cannot be sent is a
     // transport failure.
     engine::Sequence Exchange(platform::Form form, platform::HttpReply& out);
+    // The same for a form posted to `path` below the base address.
+    engine::Sequence ExchangeAt(std::string_view path, platform::Form form, platform::HttpReply& out);
+    // An envelope's save time in either form a date-time reads in, written "yyMMddHHmmss".
+    static platform::Result<std::string> SaveTimeText(std::string_view text);
     static void ShowMessage(std::string_view textKey, std::function<void()> yes);
 
     engine::Sequence VersionCheckRoutine();
@@ -213,9 +246,47 @@ class GameInitialize : public engine::Component,
     platform::Status LoadTables(const std::string& reply);
     // A saved record's envelope becomes the live record; fails on an envelope that does not read.
     platform::Status TakeOverRecord(const std::string& reply);
+    // The envelope's record becomes the live one under the given ids, and its save time (as
+    // SaveTimeText wrote it) the clock's.
+    void AdoptRecord(UserSaveRecord envelope, const std::string& saveTime, std::string userId,
+                     std::string userAesId);
     engine::Sequence EnterGameRoutine();
     void BuildMainScreenAndPlay();
     void StartServices();
+
+    // The platform account the switch signed in to: its id and the id's encrypted form.
+    struct PlatformAccount {
+        std::string id;
+        std::string key;
+    };
+    // What the fetch of the account's record found: a failure (its notice shown), or the account's
+    // checked envelope with its save time, or no record.
+    struct AccountRecord {
+        bool ok = false;
+        std::optional<UserSaveRecord> envelope;
+        std::string saveTime;
+    };
+    engine::Sequence GuestToGoogleRoutine();
+    engine::Sequence LoadGoogleDataRoutine(std::string logText);
+    engine::Sequence OverwriteGoogleDataRoutine(std::string logText);
+    engine::Sequence FetchAccountRecord(AccountRecord& out);
+    // Posts one of the switch's requests; `passed` false when it failed (transport or a state word;
+    // its notice is shown).
+    engine::Sequence PostSwitchRequest(std::string_view path, platform::Form form, platform::HttpReply& reply,
+                                       bool& passed);
+    // The switch's log lines go into the record; gives a copy of the guest record taken after them.
+    PlayerSaveData MarkSwitchAttempt(const std::string& logText);
+    // The switch is done: the stored login kind is the platform's, the panel and the title show it.
+    void TakeAccount();
+    // The switch stopped with both records as they were: the platform is signed out, the guest
+    // record saved again, and a notice says so; its button lets the guest game go on.
+    void ShowSwitchFailed(std::string_view why);
+    std::string SwitchLogTime() const;
+    engine::Sequence BackToTitleRoutine();
+
+    PlatformAccount account_;
+    int pauseRequests_ = 0;
+    bool servicesReady_ = false;
 
     bool quitRequested_ = false;
     bool entered_ = false;

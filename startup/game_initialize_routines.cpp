@@ -25,6 +25,7 @@
 #include "startup/analytics_event_bridge.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
+#include "startup/game_setting.h"
 #include "startup/tutorial_chain.h"
 #include "state/aes_text.h"
 #include "state/dungeon_table.h"
@@ -42,7 +43,6 @@ constexpr const char* kRecoveryKey = "UI_ETC_127";
 constexpr const char* kSavedReadKey = "UI_NOTICE_010";
 constexpr const char* kAutoItemSettingKey = "SetAutoItemSetting";
 constexpr const char* kAutoItemSettingInit = "Init";
-constexpr std::array<const char*, 3> kAutoItemKeys = {"GetAutoItem0", "GetAutoItem1", "GetAutoItem2"};
 // The equipment rows a new player starts with, at level 1.
 constexpr std::array<std::size_t, 2> kStartingItems = {0, 20};
 constexpr int32_t kStartingItemLevel = 1;
@@ -61,14 +61,6 @@ bool Failed(const platform::HttpReply& reply, std::string_view what) {
     return true;
 }
 
-// The envelope's save time in any form a date-time reads in, written "yyMMddHHmmss".
-platform::Result<std::string> ServerTimeTextOf(std::string_view text) {
-    if (auto invariant = platform::DateTime::ParseInvariantText(text))
-        return invariant.Value().ToServerText();
-    if (auto server = platform::DateTime::ParseServerText(text)) return server.Value().ToServerText();
-    return platform::Fail("save time does not read: " + std::string(text));
-}
-
 void PlayTitleMusic() {
     Sound* sound = Sound::i();
     if (sound == nullptr) return;
@@ -79,9 +71,20 @@ void PlayTitleMusic() {
 }  // namespace
 
 engine::Sequence GameInitialize::Exchange(platform::Form form, platform::HttpReply& out) {
+    co_await ExchangeAt(NetConst::PHP_PROCEDURE(), std::move(form), out);
+}
+
+engine::Sequence GameInitialize::ExchangeAt(std::string_view path, platform::Form form, platform::HttpReply& out) {
     ++awaitingServer_;
-    out = co_await engine::Reply(ServerLink::PostProcedure(form));
+    out = co_await engine::Reply(ServerLink::Post(path, form));
     --awaitingServer_;
+}
+
+platform::Result<std::string> GameInitialize::SaveTimeText(std::string_view text) {
+    if (auto invariant = platform::DateTime::ParseInvariantText(text))
+        return invariant.Value().ToServerText();
+    if (auto server = platform::DateTime::ParseServerText(text)) return server.Value().ToServerText();
+    return platform::Fail("save time does not read: " + std::string(text));
 }
 
 // ---- Time and version check -----------------------------------------------------------------------------
@@ -175,17 +178,22 @@ platform::Status GameInitialize::LoadTables(const std::string& reply) {
 platform::Status GameInitialize::TakeOverRecord(const std::string& reply) {
     auto envelope = UserDataForms::ParseSaveJson(reply);
     if (!envelope) return platform::Fail(envelope.Error());
-    const auto saved = ServerTimeTextOf(envelope.Value().SaveDateTime);
+    const auto saved = SaveTimeText(envelope.Value().SaveDateTime);
     if (!saved) return platform::Fail(saved.Error());
-    if (ServerTime* clock = ServerTime::I()) clock->SaveDateTime = saved.Value();
     SetProgress(kBarUser, "UI_DEFAULT_021");
-    PlayerData* player = PlayerData::Instance();
     // The server keys the record by the ids of this login, whatever the stored record says.
-    PlayerSaveData record = std::move(envelope.Value().data);
-    record.UserID = player->UserID();
-    record.UserAESID = player->UserAESID();
-    player->SetSaveData(std::move(record));
+    const PlayerData* player = PlayerData::Instance();
+    AdoptRecord(std::move(envelope).Value(), saved.Value(), player->UserID(), player->UserAESID());
     return {};
+}
+
+void GameInitialize::AdoptRecord(UserSaveRecord envelope, const std::string& saveTime, std::string userId,
+                                 std::string userAesId) {
+    if (ServerTime* clock = ServerTime::I()) clock->SaveDateTime = saveTime;
+    PlayerSaveData record = std::move(envelope.data);
+    record.UserID = std::move(userId);
+    record.UserAESID = std::move(userAesId);
+    PlayerData::Instance()->SetSaveData(std::move(record));
 }
 
 engine::Sequence GameInitialize::LoadDataRoutine() {
@@ -235,7 +243,7 @@ engine::Sequence GameInitialize::LoadDataRoutine() {
     if (GameUtil::CheckServerState(NetConst::STATETOKEN_PROCEDURE, reply.body)) co_return;
     const auto stamped = UserDataForms::ParseSaveJson(UserDataForms::FirstSaveJson());
     const auto saved =
-        stamped ? ServerTimeTextOf(stamped.Value().SaveDateTime) : platform::Fail(stamped.Error());
+        stamped ? SaveTimeText(stamped.Value().SaveDateTime) : platform::Fail(stamped.Error());
     if (ServerTime* clock = ServerTime::I(); clock != nullptr && saved) clock->SaveDateTime = saved.Value();
     SetProgress(kBarUser, "UI_DEFAULT_023");
     StartSequence(EnterGameRoutine());
@@ -312,6 +320,7 @@ void GameInitialize::BuildMainScreenAndPlay() {
 
 void GameInitialize::StartServices() {
     FirstLoginScreen->SetActive(false);
+    ShowLoadingPage(false);
     entered_ = true;
     links.settingsInit();
     PlayerData::Instance()->SaveInterval = NetConst::DefaultSaveInterval;
@@ -319,7 +328,7 @@ void GameInitialize::StartServices() {
     links.offerwallInit();
     if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
     if (engine::PlayerPrefs::GetString(kAutoItemSettingKey).empty()) {
-        for (const char* key : kAutoItemKeys) engine::PlayerPrefs::SetInt(key, 1);
+        for (const char* key : PlayerCombat::kAutoPotionKeys) engine::PlayerPrefs::SetInt(key, GameSetting::kAutoItemOn);
         engine::PlayerPrefs::SetString(kAutoItemSettingKey, kAutoItemSettingInit);
         engine::Log::Info("Init First SetAutoItemSetting");
     } else {

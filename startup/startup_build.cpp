@@ -3,15 +3,21 @@
 #include "combat/player_combat.h"
 #include "combat/wb_tab.h"
 #include "engine/player_prefs.h"
+#include "platform/device.h"
 #include "server/toast_manger.h"
 #include "shell/dialog.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
+#include "shell/ui_builder.h"
 #include "startup/analytics_event_bridge.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
+#include "startup/game_setting.h"
+#include "startup/support_links.h"
+#include "state/player_data.h"
 #include "state/recorvery_system.h"
 
 namespace {
@@ -19,6 +25,11 @@ namespace {
 constexpr const char* kReviewTextKey = "UI_ETC_061";
 constexpr const char* kReviewConfirmKey = "UI_ETC_062";
 constexpr const char* kReviewExitKey = "UI_ETC_063";
+// The offerwall button on the main screen, at the left edge below the currency counters.
+constexpr UiBuilder::Box kOfferwallButton{{-300, 330}, {96, 96}};
+constexpr int kOfferwallFont = 18;
+constexpr const char* kOfferwallSprite = "Btn_Offerwall";
+constexpr const char* kOfferwallLabel = "Offers";
 
 void LinkSignIn(GameInitialize::SignInService& slot, const std::shared_ptr<platform::LocalSignIn>& service) {
     slot.authenticate = [service](std::function<void(bool)> done) { service->Authenticate(done); };
@@ -26,6 +37,7 @@ void LinkSignIn(GameInitialize::SignInService& slot, const std::shared_ptr<platf
     slot.userId = [service] { return service->UserId(); };
     slot.userName = [service] { return service->UserName(); };
     slot.signOut = [service] { service->SignOut(); };
+    slot.initialize = [service] { service->Initialize(); };
 }
 
 }  // namespace
@@ -41,12 +53,39 @@ StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services
 
     if (services.signIn) LinkSignIn(init->links.signIn, services.signIn);
     init->links.deviceId = [id = services.deviceId] { return id; };
-    init->links.quitApplication = std::move(services.quit);
-    init->links.openUrl = std::move(services.openUrl);
-    init->autoLogin = std::move(services.autoLogin);
+    init->links.quitApplication = services.quit;
+    init->links.openUrl = services.openUrl;
+    init->autoLogin = services.autoLogin;
+    const UiBuilder::LabelledButton offerwall =
+        UiBuilder::Button(layers.hud, "Btn_Offerwall", kOfferwallButton, kOfferwallFont, kOfferwallSprite);
+    offerwall.label->text = kOfferwallLabel;
+    offerwall.button->onClick.AddListener([init] { init->links.openOfferwall(); });
+    init->Btn_Offerwall = offerwall.button;
     AnswerBelow(init, askers);
+    GameSetting* setting = BuildSettings(layers, init, services, askers);
     AnalyticsEventBridge* analytics = init->_AnalyticsBridge;
-    return {init, [analytics](const std::string& text) { analytics->Log_EventWithAStringParameter(text); }};
+    return {init, setting, [analytics](const std::string& text) { analytics->Log_EventWithAStringParameter(text); }};
+}
+
+GameSetting* StartupBuild::BuildSettings(const UiLayers& layers, GameInitialize* init, const Services& services,
+                                         const Askers& askers) {
+    GameSetting* setting = GameSetting::Create(layers.windows, *init, SupportLinks::Load(), askers.texts);
+    DrawView_Data::I()->Register(setting->Group_Setting);
+    setting->links.openUrl = services.openUrl;
+    setting->links.setClipboard = services.setClipboard;
+    setting->links.deviceModel = &platform::Device::Model;
+    setting->links.deviceOs = &platform::Device::OperatingSystem;
+    init->links.settingsInit = [setting] { setting->Init(); };
+    init->links.refreshAutoItem = [setting] { setting->RefreshAutoItem(); };
+    askers.texts.links.autoItems = [setting] {
+        setting->RefreshAutoItem();
+        setting->ShowSoundSwitches();
+    };
+    askers.texts.links.accountLabel = [setting] { setting->ShowAccountLabel(); };
+    askers.texts.links.versionLabels = [setting] { setting->ShowVersionLine(); };
+    askers.recovery.links.inquiry = [setting] { setting->Inquiry(); };
+    askers.player.isPaused = [setting] { return setting->bPaused; };
+    return setting;
 }
 
 void StartupBuild::AnswerBelow(GameInitialize* init, const Askers& askers) {

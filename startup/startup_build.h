@@ -1,7 +1,8 @@
 #pragma once
 // The start-up folder's part of the assembled game: the title screen with its notice, the network
-// cover and the analytics bridge; it answers the questions of the folders below about the start-up
-// (is the title still showing, who is signed in) and gives the recovery panel the title notice.
+// cover, the analytics bridge, the settings panel and the offerwall button; it answers the questions
+// of the folders below about the start-up (is the title still showing, who is signed in, is the app
+// away) and gives the recovery panel the title notice and the support mail.
 
 #include <functional>
 #include <memory>
@@ -12,8 +13,10 @@
 #include "shell/ui_layers.h"
 
 class GameInitialize;
+class GameSetting;
 class LocalizationUpdateComponentText;
 class PlayerCombat;
+class PlayerData;
 class ReActUI;
 class RecorverySystem;
 class ToastManger;
@@ -26,7 +29,9 @@ class StartupBuild {
         std::shared_ptr<platform::LocalSignIn> signIn;
         std::string deviceId;
         std::function<void()> quit;
+        // The desktop's link opener and clipboard.
         std::function<void(const std::string&)> openUrl;
+        std::function<void(const std::string&)> setClipboard;
         platform::Analytics* analytics = nullptr;  // outlives the game
         // The login started as soon as the title lets it (the headless player's); empty waits for a tap.
         std::string autoLogin;
@@ -39,10 +44,12 @@ class StartupBuild {
         WB_TAB& worldBossTab;
         ToastManger& toast;
         RecorverySystem& recovery;
+        PlayerData& player;
     };
 
     struct Made {
         GameInitialize* init;
+        GameSetting* setting;
         // Sends an analytics event named by the text (the player's id in front).
         std::function<void(const std::string&)> logEvent;
     };
@@ -51,4 +58,6 @@ class StartupBuild {
 
   private:
     static void AnswerBelow(GameInitialize* init, const Askers& askers);
+    static GameSetting* BuildSettings(const UiLayers& layers, GameInitialize* init, const Services& services,
+                                      const Askers& askers);
 };

@@ -86,7 +86,7 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     // builds its request. Without it a save only counts.
     engine::Link<engine::Sequence()> sendSave{"PlayerData.sendSave"};
     // The app is in the background (the pause handler sets it).
-    engine::Link<bool()> isPaused{"PlayerData.isPaused", engine::LinkBase::Need::Optional};
+    engine::Link<bool()> isPaused{"PlayerData.isPaused"};
 
   protected:
     void Awake() override;

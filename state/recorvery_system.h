@@ -57,7 +57,7 @@ class RecorverySystem : public engine::Component, public engine::Singleton<Recor
         // (Notice::Set, then the YES listeners replaced).
         engine::Link<void(std::string, Action)> showMessage{"RecorverySystem.showMessage"};
         // Opens the support mail (GameSetting::Inquiry).
-        engine::Link<void()> inquiry{"RecorverySystem.inquiry", engine::LinkBase::Need::Optional};
+        engine::Link<void()> inquiry{"RecorverySystem.inquiry"};
         // The title notice and its close and quit actions (GameInitialize).
         engine::Link<void(std::string, std::string, Action, std::string, Action)> setNotice{
             "RecorverySystem.setNotice"};

@@ -25,7 +25,11 @@ TEST(LocalSignIn, TheAccountIsMadeOnceAndKeptAcrossRuns) {
     auto first = platform::LocalSignIn::Open(folder);
     ASSERT_TRUE(first.Ok()) << first.Error();
     EXPECT_TRUE(first.Value().UserId().empty()) << "no id before signing in";
-    bool reported = false;
+    bool reported = true;
+    first.Value().Authenticate([&](bool success) { reported = success; });
+    EXPECT_FALSE(reported) << "refused before the service is set up";
+    EXPECT_FALSE(first.Value().isAuthenticated());
+    first.Value().Initialize();
     first.Value().Authenticate([&](bool success) { reported = success; });
     EXPECT_TRUE(reported);
     EXPECT_TRUE(first.Value().isAuthenticated());
@@ -34,6 +38,7 @@ TEST(LocalSignIn, TheAccountIsMadeOnceAndKeptAcrossRuns) {
 
     auto second = platform::LocalSignIn::Open(folder);
     ASSERT_TRUE(second.Ok()) << second.Error();
+    second.Value().Initialize();
     second.Value().Authenticate({});
     EXPECT_EQ(second.Value().UserId(), id);
     second.Value().SignOut();
@@ -48,6 +53,7 @@ TEST(LocalSignIn, AKeptFileThatDoesNotReadGivesANewAccount) {
         ASSERT_TRUE(platform::WriteFileAtomically(folder / platform::LocalSignIn::kAccountFile, text).Ok());
         auto account = platform::LocalSignIn::Open(folder);
         ASSERT_TRUE(account.Ok()) << account.Error();
+        account.Value().Initialize();
         account.Value().Authenticate({});
         EXPECT_FALSE(account.Value().UserId().empty());
         EXPECT_EQ(account.Value().UserName(), platform::LocalSignIn::kDefaultNickname);
@@ -58,6 +64,7 @@ TEST(LocalSignIn, SettingsNameTheAccountWithoutTouchingTheFolder) {
     const auto folder = FreshFolder("settings");
     auto account = platform::LocalSignIn::Open(folder, "player-99", "Mina");
     ASSERT_TRUE(account.Ok());
+    account.Value().Initialize();
     account.Value().Authenticate({});
     EXPECT_EQ(account.Value().UserId(), "player-99");
     EXPECT_EQ(account.Value().UserName(), "Mina");

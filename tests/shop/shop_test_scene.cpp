@@ -125,6 +125,7 @@ void ShopTest::Build(std::vector<ShopCard> cards) {
                                        .attribution = attribution,
                                        .offerwall = offerwall,
                                        .ads = {.gameId = "game-1", .testMode = true}});
+    shop.ads->Init();  // the start-up's set-up of the service
     // Made last so it takes the taps above the shop, as in the game.
     notice = Notice::Create(canvas);
     popup = GetItemPopup::Create(canvas);

@@ -1,0 +1,333 @@
+#include "startup/game_setting.h"
+
+#include "combat/player_combat.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "server/server_time.h"
+#include "shell/draw_view_data.h"
+#include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
+#include "shell/notice.h"
+#include "shell/sound.h"
+#include "shell/ui_builder.h"
+#include "startup/game_initialize.h"
+#include "state/player_data.h"
+
+// Sections: the panel's objects, the account button, the switches, the support links. The pause
+// notices are in game_setting_pause.cpp.
+
+namespace {
+
+constexpr const char* kVersionKey = "UI_DEFAULT_003";
+constexpr const char* kLinkAccountKey = "UI_DEFAULT_133";
+constexpr const char* kSignOutKey = "UI_DEFAULT_134";
+constexpr const char* kAskSignOutKey = "UI_NOTICE_006";
+constexpr const char* kAskSwitchKey = "UI_NOTICE_007";
+constexpr const char* kOnKey = "UI_ETC_073";
+constexpr const char* kOffKey = "UI_ETC_074";
+constexpr std::array<const char*, GameSetting::kAutoItems> kPotionNameKeys = {"UI_ETC_104", "UI_ETC_105",
+                                                                              "UI_ETC_106"};
+constexpr const char* kTitleKey = "UI_SETTING_001";
+constexpr const char* kMusicKey = "UI_SETTING_002";
+constexpr const char* kSoundKey = "UI_SETTING_003";
+constexpr const char* kAutoItemsKey = "UI_SETTING_004";
+constexpr const char* kGuestNoteKey = "UI_SETTING_005";
+constexpr const char* kCopyIdKey = "UI_SETTING_006";
+constexpr const char* kInquiryKey = "UI_SETTING_007";
+constexpr const char* kMoreGamesKey = "UI_SETTING_008";
+constexpr const char* kCloseText = "X";
+
+constexpr engine::Color kYellow{1, 0.85f, 0.1f, 1};
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+// The window on the 720 x 1280 canvas, above the menu bar; rows in the window's space.
+// Between the HUD's rebirth button and the video button, which stay above the windows; rows in the
+// window's space.
+constexpr UiBuilder::Box kWindow{{0, -30}, {640, 800}};
+constexpr UiBuilder::Box kTitle{{0, 345}, {480, 60}};
+constexpr UiBuilder::Box kClose{{270, 350}, {64, 64}};
+constexpr UiBuilder::Box kVersion{{0, 295}, {600, 40}};
+constexpr float kMusicRow = 225, kSoundRow = 145;
+constexpr float kRowLabelX = -110, kSwitchX = 190;
+constexpr engine::Vector2 kRowLabelSize{360, 70}, kSwitchSize{160, 70};
+constexpr UiBuilder::Box kAutoItemsTitle{{0, 75}, {600, 44}};
+constexpr float kAutoItemRow = -15, kAutoItemStep = 200;
+constexpr engine::Vector2 kAutoItemSize{180, 110};
+constexpr UiBuilder::Box kAutoItemName{{0, 24}, {170, 40}};
+constexpr UiBuilder::Box kAutoItemState{{0, -26}, {170, 40}};
+constexpr UiBuilder::Box kAccount{{0, -115}, {360, 80}};
+constexpr UiBuilder::Box kGuestNote{{0, -172}, {600, 36}};
+constexpr UiBuilder::Box kCopyId{{-150, -235}, {280, 70}};
+constexpr UiBuilder::Box kInquiry{{150, -235}, {280, 70}};
+constexpr UiBuilder::Box kMoreGames{{0, -315}, {280, 70}};
+constexpr int kTitleFont = 34, kRowFont = 28, kSmallFont = 20, kButtonFont = 24;
+
+constexpr const char* kPanelSprite = "Panel_Setting";
+constexpr const char* kButtonSprite = "Btn_Setting";
+constexpr const char* kAutoItemSprite = "Btn_AutoPotion";
+
+PlayerSaveData* Record() {
+    PlayerData* player = PlayerData::Instance();
+    return player != nullptr ? &player->saveData() : nullptr;
+}
+
+std::string OnOffText(bool on) {
+    return Localization::GetText(on ? kOnKey : kOffKey);
+}
+
+void ApplySound() {
+    if (Sound* sound = Sound::i()) sound->Init();
+}
+
+// A label of one text key, redrawn when the language changes.
+engine::Text* FixedLabel(engine::GameObject* parent, const std::string& name, UiBuilder::Box box, int font,
+                         const char* key, LocalizationUpdateComponentText& texts) {
+    engine::Text* label = UiBuilder::Label(parent, name, box, font);
+    texts.Bind(key, label);
+    return label;
+}
+
+}  // namespace
+
+// ---- The panel's objects ------------------------------------------------------------------------------
+
+GameSetting* GameSetting::Create(engine::GameObject* parent, GameInitialize& init, SupportLinks support,
+                                 LocalizationUpdateComponentText& texts) {
+    engine::GameObject* root = parent->scene()->CreateObject("GameSetting", parent);
+    auto* setting = root->AddComponent<GameSetting>();
+    setting->init_ = &init;
+    setting->support_ = std::move(support);
+    setting->BuildPanel(texts);
+    return setting;
+}
+
+void GameSetting::BuildPanel(LocalizationUpdateComponentText& texts) {
+    Group_Setting = UiBuilder::Panel(gameObject(), "Group_Setting", kWindow, kPanelSprite)->gameObject();
+    MenuBar::KeepAbove(Group_Setting);
+    FixedLabel(Group_Setting, "Text_SettingTitle", kTitle, kTitleFont, kTitleKey, texts);
+    const UiBuilder::LabelledButton close =
+        UiBuilder::Button(Group_Setting, "Btn_SettingClose", kClose, kRowFont, kButtonSprite);
+    close.label->text = kCloseText;
+    close.button->onClick.AddListener([this] { Group_Setting->SetActive(false); });
+    Text_VersionList.push_back(UiBuilder::Label(Group_Setting, "Text_Version", kVersion, kSmallFont));
+
+    bgmState_ = BuildSoundRow("BGM", kMusicKey, kMusicRow, toggle_BGM, &GameSetting::Button_BGM_OnOff, texts);
+    sfxState_ = BuildSoundRow("SFX", kSoundKey, kSoundRow, toggle_SFX, &GameSetting::Button_SFX_OnOff, texts);
+    BuildAutoItems(texts);
+    BuildAccountAndLinks(texts);
+    ShowSoundSwitches();
+    Group_Setting->SetActive(false);
+}
+
+engine::Text* GameSetting::BuildSoundRow(const char* name, const char* labelKey, float y, engine::Image*& toggle,
+                                         void (GameSetting::*action)(), LocalizationUpdateComponentText& texts) {
+    FixedLabel(Group_Setting, std::string("Text_") + name, {{kRowLabelX, y}, kRowLabelSize}, kRowFont, labelKey,
+               texts);
+    const UiBuilder::LabelledButton button =
+        UiBuilder::Button(Group_Setting, std::string("Btn_") + name, {{kSwitchX, y}, kSwitchSize}, kButtonFont, spt_on);
+    toggle = button.button->gameObject()->GetComponent<engine::Image>();
+    button.button->onClick.AddListener([this, action] { (this->*action)(); });
+    return button.label;
+}
+
+void GameSetting::BuildAutoItems(LocalizationUpdateComponentText& texts) {
+    FixedLabel(Group_Setting, "Text_AutoItemTitle", kAutoItemsTitle, kRowFont, kAutoItemsKey, texts);
+    for (int i = 0; i < kAutoItems; ++i) {
+        const float x = kAutoItemStep * static_cast<float>(i - 1);
+        const UiBuilder::LabelledButton button = UiBuilder::Button(
+            Group_Setting, "Btn_AutoItem" + std::to_string(i), {{x, kAutoItemRow}, kAutoItemSize}, kButtonFont,
+            kAutoItemSprite);
+        engine::GameObject* object = button.button->gameObject();
+        // The button's own label names the potion; a second one shows the switch.
+        button.label->transform().SetAnchoredPosition(kAutoItemName.position);
+        button.label->transform().SetSize(kAutoItemName.size);
+        button.label->fontSize = kSmallFont;
+        texts.Bind(kPotionNameKeys[static_cast<size_t>(i)], button.label);
+        AutoItemList_GrayScale[static_cast<size_t>(i)] = object->GetComponent<engine::Image>();
+        AutoItemList_Text[static_cast<size_t>(i)] =
+            UiBuilder::Label(object, "Text_AutoItem" + std::to_string(i), kAutoItemState, kButtonFont);
+        button.button->onClick.AddListener([this, i] { SetAutoItem(i); });
+    }
+    RefreshAutoItem();
+}
+
+void GameSetting::BuildAccountAndLinks(LocalizationUpdateComponentText& texts) {
+    const UiBuilder::LabelledButton account =
+        UiBuilder::Button(Group_Setting, "Btn_GoogleLogin", kAccount, kButtonFont, kButtonSprite);
+    Btn_GoogleLogin = account.button;
+    Text_GoogleLogin = account.label;
+    GuestNoticeText =
+        FixedLabel(Group_Setting, "GuestNoticeText", kGuestNote, kSmallFont, kGuestNoteKey, texts)->gameObject();
+    GuestNoticeText->SetActive(false);
+
+    const auto linkButton = [this, &texts](const char* name, UiBuilder::Box box, const char* key,
+                                           void (GameSetting::*action)()) {
+        const UiBuilder::LabelledButton made = UiBuilder::Button(Group_Setting, name, box, kButtonFont, kButtonSprite);
+        texts.Bind(key, made.label);
+        made.button->onClick.AddListener([this, action] { (this->*action)(); });
+    };
+    linkButton("Btn_CopyID", kCopyId, kCopyIdKey, &GameSetting::OnCopyIDClick);
+    linkButton("Btn_Inquiry", kInquiry, kInquiryKey, &GameSetting::Inquiry);
+    linkButton("Btn_MoreGames", kMoreGames, kMoreGamesKey, &GameSetting::MoreGames);
+}
+
+void GameSetting::Awake() {
+    TakeDeviceSoundSettings();
+    ApplySound();
+}
+
+void GameSetting::Start() {
+    ShowVersionLine();
+}
+
+void GameSetting::ShowVersionLine() {
+    const std::string line = Localization::GetText(kVersionKey) + " " + std::string(ServerTypeName(init_->serverType)) +
+                             "-" + init_->projectVersion + "-" + std::to_string(init_->BundleVersionCode);
+    for (engine::Text* label : Text_VersionList) label->text = line;
+}
+
+// ---- The account button -------------------------------------------------------------------------------
+
+void GameSetting::Init() {
+    const std::string& kind = init_->loginType;
+    if (kind == GameInitialize::kLoginGoogle || kind == GameInitialize::kLoginGuest) {
+        const bool guest = kind == GameInitialize::kLoginGuest;
+        ShowAccountLabel();
+        GuestNoticeText->SetActive(guest);
+        Btn_GoogleLogin->onClick.RemoveAllListeners();
+        Btn_GoogleLogin->onClick.AddListener([this, guest] { guest ? AskAccountSwitch() : AskSignOut(); });
+    }
+    engine::Log::Info("GameSetting Init");
+    TakeDeviceSoundSettings();
+    ShowSoundSwitches();
+    ApplySound();
+}
+
+void GameSetting::ShowAccountLabel() {
+    const std::string& kind = init_->loginType;
+    if (kind == GameInitialize::kLoginGoogle) Text_GoogleLogin->text = Localization::GetText(kSignOutKey);
+    if (kind == GameInitialize::kLoginGuest) Text_GoogleLogin->text = Localization::GetText(kLinkAccountKey);
+}
+
+void GameSetting::AskSignOut() {
+    Notice* notice = Notice::Instance();
+    if (notice == nullptr) return;
+    notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSignOutKey));
+    notice->YES->onClick.AddListener([this] { SignOutToTitle(); });
+}
+
+void GameSetting::SignOutToTitle() {
+    init_->SignOut();
+    links.adsListenerRemove();
+    GameInitialize::ShowLoadingPage(true);
+    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = true;
+    if (DrawView_Data* windows = DrawView_Data::I()) windows->HideMenuWindows();
+    engine::Time::SetTargetFrameRate(engine::Time::kDefaultTargetFrameRate);
+    init_->BackToTitle();
+}
+
+void GameSetting::AskAccountSwitch() {
+    Notice* notice = Notice::Instance();
+    if (notice == nullptr) return;
+    notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSwitchKey));
+    notice->YES->onClick.AddListener([this] {
+        if (PlayerSaveData* record = Record()) {
+            const ServerTime* clock = ServerTime::I();
+            record->Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) + "] Guest->Google 전환 시도");
+            record->Log.push_back("[Guest계정]" + record->UserAESID);
+        }
+        init_->GuestToGoogle();
+    });
+}
+
+// ---- The switches -------------------------------------------------------------------------------------
+
+void GameSetting::TakeDeviceSoundSettings() const {
+    PlayerSaveData* record = Record();
+    if (record == nullptr) return;
+    if (engine::PlayerPrefs::HasKey(kMusicPrefKey))
+        record->mySettingData.isBGM = engine::PlayerPrefs::GetInt(kMusicPrefKey) != 0;
+    if (engine::PlayerPrefs::HasKey(kSoundPrefKey))
+        record->mySettingData.isSFX = engine::PlayerPrefs::GetInt(kSoundPrefKey) != 0;
+}
+
+void GameSetting::ShowSoundSwitches() {
+    const PlayerSaveData* record = Record();
+    const SettingData settings = record != nullptr ? record->mySettingData : SettingData{};
+    toggle_SFX->sprite = settings.isSFX ? spt_on : spt_off;
+    sfxState_->text = OnOffText(settings.isSFX);
+    toggle_BGM->sprite = settings.isBGM ? spt_on : spt_off;
+    bgmState_->text = OnOffText(settings.isBGM);
+}
+
+void GameSetting::Button_SFX_OnOff() {
+    FlipSoundSwitch(&SettingData::isSFX, kSoundPrefKey);
+}
+
+void GameSetting::Button_BGM_OnOff() {
+    FlipSoundSwitch(&SettingData::isBGM, kMusicPrefKey);
+}
+
+void GameSetting::FlipSoundSwitch(bool SettingData::*on, const char* prefKey) {
+    PlayerSaveData* record = Record();
+    if (record == nullptr) return;
+    bool& value = record->mySettingData.*on;
+    value = !value;
+    engine::PlayerPrefs::SetInt(prefKey, value ? 1 : 0);
+    ShowSoundSwitches();
+    ApplySound();
+}
+
+void GameSetting::SetAutoItem(int i) {
+    if (i < 0 || i >= kAutoItems) return;
+    const char* key = PlayerCombat::kAutoPotionKeys[i];
+    const bool was = engine::PlayerPrefs::GetInt(key) == kAutoItemOn;
+    engine::PlayerPrefs::SetInt(key, was ? 0 : kAutoItemOn);
+    ShowAutoItem(i, !was);
+}
+
+void GameSetting::RefreshAutoItem() {
+    for (int i = 0; i < kAutoItems; ++i)
+        ShowAutoItem(i, engine::PlayerPrefs::GetInt(PlayerCombat::kAutoPotionKeys[i]) == kAutoItemOn);
+}
+
+void GameSetting::ShowAutoItem(int i, bool on) {
+    const auto at = static_cast<size_t>(i);
+    AutoItemList_GrayScale[at]->effectEnabled = !on;
+    AutoItemList_Text[at]->text = OnOffText(on);
+    AutoItemList_Text[at]->color = on ? kYellow : kGrey;
+}
+
+// ---- The support links --------------------------------------------------------------------------------
+
+void GameSetting::OnCopyIDClick() {
+    if (const PlayerSaveData* record = Record()) links.setClipboard(record->UserID);
+}
+
+void GameSetting::Inquiry() {
+    if (support_.supportMail.empty()) {
+        engine::Log::Warning("support mail: no address is set");
+        return;
+    }
+    const PlayerSaveData* record = Record();
+    const ServerTime* clock = ServerTime::I();
+    const SupportLinks::MailFacts facts{
+        .date = clock != nullptr ? clock->OffsetTimeText() : std::string(),
+        .version = init_->projectVersion + "/" + std::to_string(init_->BundleVersionCode),
+        .playerId = record != nullptr ? record->UserID : std::string(),
+        .deviceModel = links.deviceModel(),
+        .deviceOs = links.deviceOs(),
+    };
+    links.openUrl(support_.MailtoUrl(facts));
+}
+
+void GameSetting::MoreGames() {
+    if (support_.moreGamesLink.empty()) {
+        engine::Log::Warning("more games: no link is set");
+        return;
+    }
+    links.openUrl(support_.moreGamesLink);
+}
