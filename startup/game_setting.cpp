@@ -40,7 +40,8 @@ constexpr const char* kInquiryKey = "UI_SETTING_007";
 constexpr const char* kMoreGamesKey = "UI_SETTING_008";
 constexpr const char* kCloseText = "X";
 
-constexpr engine::Color kYellow{1, 0.85f, 0.1f, 1};
+// A deep yellow that reads on the switch's light ground.
+constexpr engine::Color kYellow{0.8f, 0.55f, 0, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // The window on the 720 x 1280 canvas, above the menu bar; rows in the window's space.
