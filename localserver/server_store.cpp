@@ -39,7 +39,8 @@ CREATE TABLE IF NOT EXISTS relay_log (
     fields TEXT NOT NULL);
 )sql";
 
-// The WAL is checkpointed in the background once it holds this many frames (4 KiB pages).
+// The WAL is checkpointed in the background each time it has grown by this many frames (4 KiB
+// pages).
 constexpr int kBackgroundCheckpointFrames = 1000;
 // Under a steady load the background checkpoints never catch up with the last commit, and the
 // WAL starts again from its beginning only after a checkpoint that does: past this many frames
@@ -50,10 +51,12 @@ constexpr int kMostWalFrames = 10000;
 
 ServerStore::ServerStore(const std::string& path) : db_(path), checkpointer_(path) {
     db_.OnCommit([this](int wal_frames) {
+        if (wal_frames < checkpoint_asked_at_) checkpoint_asked_at_ = 0;  // the WAL started again
         if (wal_frames >= kMostWalFrames) {
             db_.Checkpoint();
-        } else if (wal_frames >= kBackgroundCheckpointFrames) {
+        } else if (wal_frames - checkpoint_asked_at_ >= kBackgroundCheckpointFrames) {
             checkpointer_.Request();
+            checkpoint_asked_at_ = wal_frames;
         }
     });
     db_.Execute(kSchema);

@@ -116,6 +116,8 @@ class ServerStore {
     bool committing_ = false;
     SqliteDatabase db_;
     WalCheckpointer checkpointer_;
+    // The WAL's frames when a checkpoint was last asked for; commits run one at a time.
+    int checkpoint_asked_at_ = 0;
 };
 
 }  // namespace localserver
