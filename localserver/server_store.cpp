@@ -46,6 +46,8 @@ constexpr int kBackgroundCheckpointFrames = 1000;
 // WAL starts again from its beginning only after a checkpoint that does: past this many frames
 // a commit checkpoints itself.
 constexpr int kMostWalFrames = 10000;
+// Commits a thread makes in a row for work queued while it committed.
+constexpr int kMostCommitsInTurn = 8;
 
 }  // namespace
 
@@ -92,22 +94,29 @@ void ServerStore::RunInTurn(const std::function<void()>& work) {
         if (!leads) commits_ended_.wait(ended);
     }
 
+    // The leading thread is running already: it goes on with the work queued meanwhile, for a
+    // few commits, before it hands the next commit to a thread that must first be woken.
     lock.lock();
-    std::vector<Turn*> turns;
-    turns.swap(queue_);
-    lock.unlock();
-    CommitTurns(turns);
-    lock.lock();
-    // Another thread's turn is not touched once done: the thread may have seen that and gone on.
-    for (Turn* turn : turns) turn->state.store(TurnState::kDone);
-    if (queue_.empty()) {
-        committing_ = false;
-    } else {
-        queue_.front()->state.store(TurnState::kLeads);
+    for (int commit = 1;; ++commit) {
+        std::vector<Turn*> turns;
+        turns.swap(queue_);
+        lock.unlock();
+        CommitTurns(turns);
+        lock.lock();
+        // Another thread's turn is not touched once done: the thread may have seen that and gone on.
+        for (Turn* turn : turns) turn->state.store(TurnState::kDone);
+        bool goes_on = !queue_.empty() && commit < kMostCommitsInTurn;
+        if (queue_.empty()) {
+            committing_ = false;
+        } else if (!goes_on) {
+            queue_.front()->state.store(TurnState::kLeads);
+        }
+        lock.unlock();
+        commits_ended_.fetch_add(1);
+        commits_ended_.notify_all();
+        if (!goes_on) break;
+        lock.lock();
     }
-    lock.unlock();
-    commits_ended_.fetch_add(1);
-    commits_ended_.notify_all();
     if (mine.error) std::rethrow_exception(mine.error);
 }
 

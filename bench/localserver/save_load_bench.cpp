@@ -4,6 +4,7 @@
 // checks at the end that every player's last confirmed save is the one stored. Beside it, the
 // decoding of one such form and the reading of its envelope alone.
 
+#include "bench/localserver/loopback_client.h"
 #include "localserver/form_request.h"
 #include "localserver/local_server.h"
 #include "localserver/save_envelope.h"
@@ -28,7 +29,6 @@ constexpr std::chrono::seconds kRunLimit{20};
 constexpr std::chrono::seconds kRequestTimeout{5};
 constexpr const char* kAccessWord = "BENCHACCESS";
 constexpr const char* kScript = "BenchProcedureScript1";
-constexpr const char* kFormType = "application/x-www-form-urlencoded";
 // The save times of one player rise by a second a save, from this day on.
 constexpr std::chrono::sys_days kFirstSaveDay = std::chrono::year(2026) / 12 / 30;
 
@@ -122,15 +122,11 @@ struct ClientResult {
 
 void RunClient(int port, const std::string& path, SaveForm& form, std::atomic<int>& budget,
                std::chrono::steady_clock::time_point deadline, ClientResult& result) {
-    httplib::Client client(localserver::LocalServer::kHost, port);
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
-    client.set_read_timeout(kRequestTimeout);
-    client.set_connection_timeout(kRequestTimeout);
+    benchclient::LoopbackClient client(port, kRequestTimeout);
     for (int save = 0; budget.fetch_sub(1) > 0 && std::chrono::steady_clock::now() < deadline; ++save) {
         const std::string& body = form.For(save);
         auto sent = std::chrono::steady_clock::now();
-        auto reply = client.Post(path.c_str(), body, kFormType);
+        auto reply = client.Post(path, body);
         result.latencies_ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
         bool saved = reply && reply->status == 200 &&
@@ -146,13 +142,13 @@ void RunClient(int port, const std::string& path, SaveForm& form, std::atomic<in
 // Players whose stored record is not their last confirmed save.
 int UnstoredPlayers(int port, const std::string& path, const std::vector<SaveForm>& forms,
                     const std::vector<ClientResult>& results) {
-    httplib::Client client(localserver::LocalServer::kHost, port);
+    benchclient::LoopbackClient client(port, kRequestTimeout);
     int unstored = 0;
     for (std::size_t i = 0; i < forms.size(); ++i) {
         std::string body = "allowedkey=" + Encode(kAccessWord) +
                            "&FTYPE=LOAD&UserID=" + Encode("device-" + forms[i].Aes()) +
                            "&AES_UserID=" + Encode(forms[i].Aes());
-        auto reply = client.Post(path.c_str(), body, kFormType);
+        auto reply = client.Post(path, body);
         if (results[i].last_confirmed < 0) continue;
         if (!reply || reply->body != Envelope(forms[i].Aes(), SaveTime(results[i].last_confirmed)))
             ++unstored;
