@@ -31,7 +31,9 @@ Reply RankingService::GetRank100(const FormRequest&) {
         row["rank"] = entry.rank;
         list.push_back(std::move(row));
     }
-    return Reply::Ok(list.dump());
+    // Nicknames are refused unless UTF-8, but an earlier server kept any: their bad bytes are
+    // replaced rather than failing the list of every player.
+    return Reply::Ok(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 Reply RankingService::GetPercentMy(const FormRequest& form) {

@@ -3,6 +3,7 @@
 #include "localserver/local_server.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace localserver_test {
 namespace {
@@ -122,6 +123,19 @@ TEST_F(AccessTest, ANicknameThatIsNotUtf8LeavesTheRankingReadable) {
     HttpReply ranking = Procedure("GETRANK100");
     EXPECT_EQ(ranking.status, 200);
     EXPECT_EQ(ranking.body, R"([{"aes":"","nickname":"Alice","score":5,"rank":1}])");
+
+    // One an earlier server kept is sent with its bad bytes replaced.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO ranks (aes, nickname, score) VALUES ('aesB==', 'Bad\xFF', 9)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ranking = Procedure("GETRANK100");
+    EXPECT_EQ(ranking.status, 200);
+    EXPECT_EQ(ranking.body,
+              "[{\"aes\":\"\",\"nickname\":\"Bad\xEF\xBF\xBD\",\"score\":9,\"rank\":1},"
+              "{\"aes\":\"\",\"nickname\":\"Alice\",\"score\":5,\"rank\":2}]");
 }
 
 TEST_F(AccessTest, BodiesOverOneMebibyteAreRefused) {
