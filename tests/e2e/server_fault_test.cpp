@@ -263,5 +263,16 @@ TEST(ServerFault, AFullOrReadOnlyDiskKeepsAReturningPlayerAndAFirstStartEndsWith
     }
 }
 
+// A file stands where the data folder should be made: the start ends at once, saying why.
+TEST(ServerFault, ADataFolderThatCannotBeMadeEndsTheStartWithAClearError) {
+    const auto folder = FreshFolder("fault-no-data-folder");
+    ServerProcess server(folder / "server");
+    ASSERT_TRUE(server.running());
+    std::ofstream(folder / "taken") << "a file";
+    const GameExit exit = RunGame(server.url(), folder / "taken" / "data", folder / "errors.txt");
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_NE(exit.errors.find("cannot make the data folder"), std::string::npos) << exit.errors;
+}
+
 }  // namespace
 }  // namespace e2e
