@@ -82,10 +82,8 @@ struct NetConst : GameConst {
     static constexpr std::string_view TextKey_BanUsareadyBanUser = "BanUsareadyBanUser Do Not Incount Rank";
     static constexpr std::string_view STATE_NEWUSER = "NEWUSER";
     static constexpr std::string_view STATE_NewUserDataSave = "NewUserDataSave";
-    // The replies to a mail push that mean the mail is in the box: taken now, or already held under
-    // its id (an earlier delivery whose answer was lost). Any other (a refusal, garbage) is not.
+    // The one reply to a mail push that means the mail is in the box; any other (a refusal) is not.
     static constexpr std::string_view STATE_MailPushComplete = "mail_push_complete";
-    static constexpr std::string_view STATE_MailAlreadyHeld = "mail refused: the mail is already in the box";
     // The other-device text of the in-game box.
     static constexpr std::string_view TextKey_OtherDeviceLogin =
         "다른 디바이스에서 접속 감지\n접속을 종료합니다";

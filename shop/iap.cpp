@@ -139,6 +139,7 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     }
     std::erase_if(heldBack_, [&](const Purchase& held) { return held.receipt == receipt; });
     if (HasReceipt(delivering_, receipt)) return platform::PurchaseAnswer::Pending;
+    std::erase_if(unconfirmed_, [&](const Unconfirmed& sent) { return sent.receipt == receipt; });
     ServerTime* clock = ServerTime::I();
     const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
     player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
@@ -164,6 +165,11 @@ bool IAP::OnLoginScreen() {
 }
 
 void IAP::Update() {
+    DeliverHeldBack();
+    CompleteListedPurchases();
+}
+
+void IAP::DeliverHeldBack() {
     if (heldBack_.empty() || OnLoginScreen()) return;
     for (const Purchase& held : std::vector(heldBack_)) {
         if (ProcessPurchase(held.productId, held.receipt) == platform::PurchaseAnswer::Complete) {
@@ -172,23 +178,42 @@ void IAP::Update() {
     }
 }
 
+void IAP::CompleteListedPurchases() {
+    const Mailbox* mailbox = Mailbox::Instance();
+    if (unconfirmed_.empty() || mailbox == nullptr) return;
+    const auto listed = [mailbox](const std::string& id) {
+        return std::any_of(mailbox->Mail.begin(), mailbox->Mail.end(),
+                           [&id](const MAIL& mail) { return mail.mailIndex == id; });
+    };
+    std::vector<std::string> complete;
+    for (const Unconfirmed& sent : unconfirmed_) {
+        bool all = true;
+        for (int gift = 0; gift < sent.mails && all; ++gift) all = listed(PurchaseReward::StoreMailId(sent.receipt, gift));
+        if (all) complete.push_back(sent.receipt);
+    }
+    for (const std::string& receipt : complete) {
+        std::erase_if(unconfirmed_, [&](const Unconfirmed& sent) { return sent.receipt == receipt; });
+        engine::Log::Info("purchase complete: the mailbox lists its mails");
+        store_->ConfirmPendingPurchase(receipt);
+    }
+}
+
 // Until the server has every mail the goods are not the player's: the store hears of the purchase's
-// end only then, and reports it again at its next start otherwise (its mails keep their ids).
+// end only then (from the answers, or once the mailbox lists every mail), and reports it again at its
+// next start otherwise (its mails keep their ids).
 engine::Sequence IAP::CompleteWhenMailed(PurchaseReward::MailPosts posts, std::string productId,
                                          std::string receipt) {
     co_await engine::Until([&posts] {
         return std::all_of(posts.begin(), posts.end(), [](const auto& call) { return call->Done(); });
     });
     std::erase_if(delivering_, [&](const Purchase& purchase) { return purchase.receipt == receipt; });
-    // Store receipts never repeat, so a mail already held under its id is this purchase's own.
     const bool mailed = std::all_of(posts.begin(), posts.end(), [](const auto& call) {
-        const platform::HttpReply& reply = call->Reply();
-        return reply.ok &&
-               (reply.body == NetConst::STATE_MailPushComplete || reply.body == NetConst::STATE_MailAlreadyHeld);
+        return call->Reply().ok && call->Reply().body == NetConst::STATE_MailPushComplete;
     });
     if (!mailed) {
         engine::Log::Warning("purchase of '" + productId +
                              "' stays pending: the server did not take every mail");
+        unconfirmed_.push_back({receipt, static_cast<int>(posts.size())});
         co_return;
     }
     store_->ConfirmPendingPurchase(receipt);

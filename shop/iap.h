@@ -54,7 +54,8 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     platform::PurchaseAnswer ProcessPurchase(std::string_view productId, std::string_view receipt) override;
 
   protected:
-    // Delivers the purchases the title held back once the game is entered.
+    // Delivers the purchases the title held back once the game is entered, and completes those whose
+    // mails the mailbox list shows on the server though their answers were lost.
     void Update() override;
 
   private:
@@ -64,6 +65,8 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     };
     static bool HasReceipt(const std::vector<Purchase>& list, std::string_view receipt);
     static bool OnLoginScreen();
+    void DeliverHeldBack();
+    void CompleteListedPurchases();
     void SetUpStore();
     void FailStart(const std::string& description);
     void SendAnalytics(std::string_view text);
@@ -79,5 +82,12 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     // waits for the first delivery's end.
     std::vector<Purchase> heldBack_;
     std::vector<Purchase> delivering_;
+    // Delivered, but not every mail's answer confirmed it: complete once the mailbox lists them all
+    // (before the player can claim one, so a later delivery never finds the box without it).
+    struct Unconfirmed {
+        std::string receipt;
+        int mails = 0;
+    };
+    std::vector<Unconfirmed> unconfirmed_;
     bool bonusSaving_ = false;
 };

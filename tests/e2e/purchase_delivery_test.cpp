@@ -1,6 +1,6 @@
 // Store purchases against the real server binary over several runs of the game: each purchase's
-// mails reach the player's mailbox once, also when the server's answers to them are lost and the
-// purchase is delivered again at a later start.
+// mails reach the player's mailbox once, also when the server's answers to them are lost, the
+// purchase is delivered again at a later start, or she claims its mails before that start.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ namespace {
 constexpr float kWaitSeconds = 120;
 constexpr const char* kCard = "ShopCard_shop_card_7";  // c_008_120dia: 120 diamonds by mail
 constexpr const char* kCardMail = "ACTION_DIA_120";
+constexpr int kMaxPages = 4;
 
 platform::LocalInAppStore& Store() {
     return dynamic_cast<platform::LocalInAppStore&>(IAP::I()->store());
@@ -66,14 +67,51 @@ class Player {
     bool TapWhenFree(std::string_view name) {
         return WaitFor([&] { return driver_.Reaches(name); }) && driver_.Tap(name);
     }
-    // The mails of the card in the server's box, as the mailbox window shows them.
-    int CardMails() {
+    // Opens the mailbox: the mails of the card in the server's box, as the window shows them.
+    int OpenMailbox() {
         Mailbox* mailbox = Mailbox::Instance();
+        // A check already out (the one at entering) may have been answered before the last mail.
+        EXPECT_TRUE(WaitFor([&] { return !mailbox->isMailCheck; }));
         EXPECT_TRUE(TapWhenFree("Btn_Group_MailBox"));
         EXPECT_TRUE(WaitFor([&] { return !mailbox->isMailCheck; }));
-        driver_.Back();
-        return static_cast<int>(std::count_if(mailbox->Mail.begin(), mailbox->Mail.end(),
-                                              [](const MAIL& mail) { return mail.GiftAction == kCardMail; }));
+        return CardMails();
+    }
+    // Claims every mail with the open mailbox's button, a page of rows at a time.
+    void ClaimAll() {
+        Mailbox* mailbox = Mailbox::Instance();
+        for (int page = 0; page < kMaxPages && !mailbox->Mail.empty(); ++page) {
+            ASSERT_TRUE(WaitFor([&] { return mailbox->AllGetBtn->interactable; }));
+            ASSERT_TRUE(TapWhenFree("AllGetBtn"));
+            ASSERT_TRUE(WaitFor([&] { return !mailbox->PushAllMailReceive && !mailbox->isMailCheck; }));
+        }
+        EXPECT_TRUE(mailbox->Mail.empty());
+    }
+    // Waits until the server's box holds a mail with that gift.
+    bool WaitForMail(std::string_view action) {
+        Mailbox* mailbox = Mailbox::Instance();
+        return WaitFor([&] {
+            if (mailbox->isMailCheck) return false;
+            if (std::any_of(mailbox->Mail.begin(), mailbox->Mail.end(),
+                            [&](const MAIL& mail) { return mail.GiftAction == action; })) {
+                return true;
+            }
+            mailbox->SERVER_MailCheck();
+            return false;
+        });
+    }
+    static int CardMails() {
+        const std::vector<MAIL>& mails = Mailbox::Instance()->Mail;
+        return static_cast<int>(
+            std::count_if(mails.begin(), mails.end(), [](const MAIL& mail) { return mail.GiftAction == kCardMail; }));
+    }
+    // Buys with the server's answers to the mails lost (it takes them all the same).
+    void BuyAndLoseTheAnswers(FaultProxy& proxy) {
+        proxy.SetMailPushFault(FaultProxy::SaveFault::Garbage);
+        const int faulted = proxy.mailPushesFaulted();
+        Buy();
+        EXPECT_TRUE(WaitFor([&] { return proxy.mailPushesFaulted() > faulted; }));
+        driver_.Run(5);
+        proxy.SetMailPushFault(FaultProxy::SaveFault::None);
     }
     testsupport::GameDriver& driver() { return driver_; }
 
@@ -89,33 +127,41 @@ TEST(PurchaseDelivery, EachRunsPurchaseReachesTheMailboxOnceAlsoWhenTheAnswersTo
     FaultProxy proxy(server.port());
     const auto data = folder / "data";
     {
-        Player first(proxy.url(), data);
-        first.Buy();
-        ASSERT_TRUE(first.WaitFor([] { return Store().Unfinished() == 0; }));
-        EXPECT_EQ(first.CardMails(), 1);
+        Player player(proxy.url(), data);
+        player.Buy();
+        ASSERT_TRUE(player.WaitFor([] { return Store().Unfinished() == 0; }));
+        EXPECT_EQ(player.OpenMailbox(), 1);
+        // Claiming the first-purchase bonus too: no later purchase reads the mailbox to look for it.
+        ASSERT_TRUE(player.WaitForMail(IAP::kFirstPurchaseItemAction));
+        player.ClaimAll();
     }
     {
-        // A later run's purchase gets its own mails; the server takes them, but its answers are lost.
-        Player second(proxy.url(), data);
-        proxy.SetMailPushFault(FaultProxy::SaveFault::Garbage);
-        second.Buy();
-        ASSERT_TRUE(second.WaitFor([&] { return proxy.mailPushesFaulted() >= 1; }));
-        second.driver().Run(5);
+        // A later run's purchase gets mails of its own; she quits before anything shows they arrived.
+        Player player(proxy.url(), data);
+        player.BuyAndLoseTheAnswers(proxy);
         EXPECT_EQ(Store().Unfinished(), 1u) << "not confirmed to the store";
-        proxy.SetMailPushFault(FaultProxy::SaveFault::None);
-        EXPECT_EQ(second.CardMails(), 2);
     }
     {
-        // The next start delivers it again: the server already holds its mail, and the store hears
-        // that the purchase is complete.
-        Player third(proxy.url(), data);
-        ASSERT_TRUE(third.WaitFor([] { return Store().Unfinished() == 0; }));
-        EXPECT_EQ(third.CardMails(), 2);
+        // The next start delivers it again; the server refuses the mail it holds, and the mailbox
+        // read at entering lists it: complete.
+        Player player(proxy.url(), data);
+        ASSERT_TRUE(player.WaitFor([] { return Store().Unfinished() == 0; }));
+        EXPECT_EQ(player.OpenMailbox(), 1);
     }
-    Player fourth(proxy.url(), data);
-    fourth.driver().Run(5);
+    {
+        // Lost answers again, but the mailbox lists the mail: complete before she can claim it.
+        Player player(proxy.url(), data);
+        player.BuyAndLoseTheAnswers(proxy);
+        EXPECT_EQ(Store().Unfinished(), 1u);
+        EXPECT_EQ(player.OpenMailbox(), 2);
+        EXPECT_TRUE(player.WaitFor([] { return Store().Unfinished() == 0; }));
+        player.ClaimAll();
+    }
+    // Nothing comes back once claimed.
+    Player player(proxy.url(), data);
+    player.driver().Run(5);
     EXPECT_EQ(Store().Unfinished(), 0u);
-    EXPECT_EQ(fourth.CardMails(), 2);
+    EXPECT_EQ(player.OpenMailbox(), 0);
 }
 
 }  // namespace

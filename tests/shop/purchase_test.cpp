@@ -8,7 +8,9 @@
 #include "server/net_const.h"
 #include "server/user_data_forms.h"
 #include "shell/game_util_text.h"
+#include "shop/purchase_reward.h"
 #include "shop/shop_products.h"
+#include "social/mailbox.h"
 #include "state/backup_ring.h"
 #include "tests/shop/shop_test_scene.h"
 
@@ -226,16 +228,17 @@ TEST_F(PurchaseTest, PurchaseCompletesOnlyOnceTheServerHasEveryMailAndIsDelivere
 namespace shoptest {
 namespace {
 
-// Only the server's word that the mail is in the box delivers it, now or from an earlier delivery
-// whose answer was lost; a refusal (a state word, an empty 200, a padded word) leaves the purchase to
-// be reported again.
+// Only the server's word that the mail is in the box delivers it, or the mailbox listing the mail
+// whose answer was lost; a refusal (the box already holds a mail of that id, a state word, an empty
+// 200) leaves the purchase to be reported again.
 TEST_F(PurchaseTest, APurchaseIsCompleteOnlyWhenEveryMailGotTheConfirmingWord) {
     ShopCard card = MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia);
     card.Gift_Dia = 120;
     Build({card});
     record().one_firstPurchase = false;
     record().EquipArray[IAP::kFirstPurchaseItemRow] = 1;
-    for (const char* reply : {"mail refused: not a mail", "", "SERVERFIX_later", "mail_push_complete "}) {
+    for (const char* reply : {"mail refused: the mail is already in the box", "", "SERVERFIX_later",
+                              "mail_push_complete "}) {
         SCOPED_TRACE(reply);
         http->On({.field = "FTYPE", .value = "MailPush"}).Reply(reply);
         BuyFromStore("c_008_120dia");
@@ -249,14 +252,21 @@ TEST_F(PurchaseTest, APurchaseIsCompleteOnlyWhenEveryMailGotTheConfirmingWord) {
         EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
     }
 
-    // The mail went in but its answer was lost: the next delivery finds it held and completes.
+    // The mail went in but its answer was lost: the mailbox list shows it there.
     http->On({.field = "FTYPE", .value = "MailPush"}).Fail("connection reset");
     BuyFromStore("c_008_120dia");
     EXPECT_EQ(store->Unfinished(), 1u);
-    http->On({.field = "FTYPE", .value = "MailPush"}).Reply(std::string(NetConst::STATE_MailAlreadyHeld));
-    store->Initialize({}, shop.iap);
-    RunFrames(3);
-    EXPECT_EQ(store->Unfinished(), 0u);
+    const std::string id = PurchaseReward::StoreMailId(store->Answers().back().receipt, 0);
+    for (const std::string& listed : {std::string("another_Purchase_0"), id}) {
+        SCOPED_TRACE(listed);
+        http->On({.field = "FTYPE", .value = "GetMailList"})
+            .Reply(R"({"mailbox":[{"mailIndex":")" + listed +
+                   R"(","mailName":"n","type":1,"mailMassage":"m","dateTime":"d","GiftAction":"ACTION_DIA_120",)"
+                   R"("SaveInfo":"s"}]})");
+        Mailbox::Instance()->SERVER_MailCheck();
+        RunFrames(3);
+        EXPECT_EQ(store->Unfinished(), listed == id ? 0u : 1u);
+    }
     EXPECT_EQ(store->Answers().back().answer, platform::PurchaseAnswer::Complete);
 }
 
