@@ -1,7 +1,7 @@
 // Every sprite name the game uses has a picture in data/pictures.json: the names of the sprite registry,
 // the tables, the scene values, the code's sprite constants and whatever the played game shows with
-// each menu open. Every icon the mapping names exists in the installed sets, and no text on screen is
-// an internal sprite or object name.
+// each menu open. Every icon the mapping names exists in the installed sets and the attributed ones are
+// named in the README, and no text on screen is an internal sprite or object name.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +189,21 @@ TEST(PicturesCoverageTest, EveryIconTheMappingNamesIsInstalled) {
                      << sets.missingSets().front();
     }
     for (const std::string& icon : Mapping().icons()) EXPECT_TRUE(sets.Has(icon)) << icon << " is in no installed set";
+}
+
+// Game Icons are CC BY: the README names each one the game draws.
+TEST(PicturesCoverageTest, TheReadmeAttributesEveryIconOfTheAttributionSet) {
+    std::ifstream in(kSource / "README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    ASSERT_FALSE(readme.empty());
+    constexpr std::string_view kAttributed = "game:";
+    for (const std::string& icon : Mapping().icons()) {
+        if (!icon.starts_with(kAttributed)) continue;
+        const std::string name = "`" + icon.substr(kAttributed.size()) + "`";
+        EXPECT_NE(readme.find(name), std::string::npos) << icon << " is not named in the README's attribution";
+    }
 }
 
 }  // namespace
