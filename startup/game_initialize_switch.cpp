@@ -91,17 +91,20 @@ engine::Sequence GameInitialize::GuestToGoogleRoutine() {
     if (!passed) co_return;
     if (reply.body == kSearchFound) {
         engine::Log::Info("DB에 등록된 구글계정 감지");
-        SetNotice(Text(kHoldsDataKey) + "\n" + Text(kLoadItKey), Text(kLoadKey), [this] { ChooseLoadPlatformData(); },
-                  Text(kNoKey), [this] { ShowAccountChoice(); });
+        SetNotice(
+            Text(kHoldsDataKey) + "\n" + Text(kLoadItKey), Text(kLoadKey),
+            [this] { ChooseLoadPlatformData(); }, Text(kNoKey), [this] { ShowAccountChoice(); });
     } else {
-        SetNotice(Text(kNoDataKey), Text(kLinkKey), [this] { ChooseOverwrite(); }, Text(kNoKey),
-                  [this] { SignOutAndCloseNotice(); });
+        SetNotice(
+            Text(kNoDataKey), Text(kLinkKey), [this] { ChooseOverwrite(); }, Text(kNoKey),
+            [this] { SignOutAndCloseNotice(); });
     }
 }
 
 void GameInitialize::ShowAccountChoice() {
-    SetNotice(Text(kOverwriteWarningKey) + "\n" + Text(kOverwriteSureKey), Text(kOverwriteKey),
-              [this] { ChooseOverwrite(); }, Text(kCancelKey), [this] { SignOutAndCloseNotice(); });
+    SetNotice(
+        Text(kOverwriteWarningKey) + "\n" + Text(kOverwriteSureKey), Text(kOverwriteKey),
+        [this] { ChooseOverwrite(); }, Text(kCancelKey), [this] { SignOutAndCloseNotice(); });
 }
 
 void GameInitialize::SignOutAndCloseNotice() {

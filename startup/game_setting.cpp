@@ -123,12 +123,13 @@ void GameSetting::BuildPanel(LocalizationUpdateComponentText& texts) {
     Group_Setting->SetActive(false);
 }
 
-engine::Text* GameSetting::BuildSoundRow(const char* name, const char* labelKey, float y, engine::Image*& toggle,
-                                         void (GameSetting::*action)(), LocalizationUpdateComponentText& texts) {
-    FixedLabel(Group_Setting, std::string("Text_") + name, {{kRowLabelX, y}, kRowLabelSize}, kRowFont, labelKey,
-               texts);
-    const UiBuilder::LabelledButton button =
-        UiBuilder::Button(Group_Setting, std::string("Btn_") + name, {{kSwitchX, y}, kSwitchSize}, kButtonFont, spt_on);
+engine::Text* GameSetting::BuildSoundRow(const char* name, const char* labelKey, float y,
+                                         engine::Image*& toggle, void (GameSetting::*action)(),
+                                         LocalizationUpdateComponentText& texts) {
+    FixedLabel(Group_Setting, std::string("Text_") + name, {{kRowLabelX, y}, kRowLabelSize}, kRowFont,
+               labelKey, texts);
+    const UiBuilder::LabelledButton button = UiBuilder::Button(
+        Group_Setting, std::string("Btn_") + name, {{kSwitchX, y}, kSwitchSize}, kButtonFont, spt_on);
     toggle = button.button->gameObject()->GetComponent<engine::Image>();
     button.button->onClick.AddListener([this, action] { (this->*action)(); });
     return button.label;
@@ -138,9 +139,9 @@ void GameSetting::BuildAutoItems(LocalizationUpdateComponentText& texts) {
     FixedLabel(Group_Setting, "Text_AutoItemTitle", kAutoItemsTitle, kRowFont, kAutoItemsKey, texts);
     for (int i = 0; i < kAutoItems; ++i) {
         const float x = kAutoItemStep * static_cast<float>(i - 1);
-        const UiBuilder::LabelledButton button = UiBuilder::Button(
-            Group_Setting, "Btn_AutoItem" + std::to_string(i), {{x, kAutoItemRow}, kAutoItemSize}, kButtonFont,
-            kAutoItemSprite);
+        const UiBuilder::LabelledButton button =
+            UiBuilder::Button(Group_Setting, "Btn_AutoItem" + std::to_string(i),
+                              {{x, kAutoItemRow}, kAutoItemSize}, kButtonFont, kAutoItemSprite);
         engine::GameObject* object = button.button->gameObject();
         // The button's own label names the potion; a second one shows the switch.
         button.label->transform().SetAnchoredPosition(kAutoItemName.position);
@@ -161,12 +162,14 @@ void GameSetting::BuildAccountAndLinks(LocalizationUpdateComponentText& texts) {
     Btn_GoogleLogin = account.button;
     Text_GoogleLogin = account.label;
     GuestNoticeText =
-        FixedLabel(Group_Setting, "GuestNoticeText", kGuestNote, kSmallFont, kGuestNoteKey, texts)->gameObject();
+        FixedLabel(Group_Setting, "GuestNoticeText", kGuestNote, kSmallFont, kGuestNoteKey, texts)
+            ->gameObject();
     GuestNoticeText->SetActive(false);
 
     const auto linkButton = [this, &texts](const char* name, UiBuilder::Box box, const char* key,
                                            void (GameSetting::*action)()) {
-        const UiBuilder::LabelledButton made = UiBuilder::Button(Group_Setting, name, box, kButtonFont, kButtonSprite);
+        const UiBuilder::LabelledButton made =
+            UiBuilder::Button(Group_Setting, name, box, kButtonFont, kButtonSprite);
         texts.Bind(key, made.label);
         made.button->onClick.AddListener([this, action] { (this->*action)(); });
     };
@@ -185,8 +188,9 @@ void GameSetting::Start() {
 }
 
 void GameSetting::ShowVersionLine() {
-    const std::string line = Localization::GetText(kVersionKey) + " " + std::string(ServerTypeName(init_->serverType)) +
-                             "-" + init_->projectVersion + "-" + std::to_string(init_->BundleVersionCode);
+    const std::string line = Localization::GetText(kVersionKey) + " " +
+                             std::string(ServerTypeName(init_->serverType)) + "-" + init_->projectVersion +
+                             "-" + std::to_string(init_->BundleVersionCode);
     for (engine::Text* label : Text_VersionList) label->text = line;
 }
 
@@ -237,7 +241,8 @@ void GameSetting::AskAccountSwitch() {
     notice->YES->onClick.AddListener([this] {
         if (PlayerSaveData* record = Record()) {
             const ServerTime* clock = ServerTime::I();
-            record->Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) + "] Guest->Google 전환 시도");
+            record->Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) +
+                                  "] Guest->Google 전환 시도");
             record->Log.push_back("[Guest계정]" + record->UserAESID);
         }
         init_->GuestToGoogle();

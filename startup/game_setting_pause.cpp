@@ -26,7 +26,8 @@ void GameSetting::OnApplicationPause(bool pause) {
     if (combat != nullptr) combat->isCombatPause = held;
     bPaused = false;
     engine::Log::Info("일시정지 상태에서 유저가 돌아옴");
-    if (!init_->loginType.empty() && !init_->isFirstLoginScreen() && !held) StartSequence(ResumeTimeRoutine());
+    if (!init_->loginType.empty() && !init_->isFirstLoginScreen() && !held)
+        StartSequence(ResumeTimeRoutine());
 }
 
 void GameSetting::LateUpdate() {

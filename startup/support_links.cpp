@@ -56,8 +56,8 @@ platform::Result<SupportLinks> SupportLinks::FromText(std::string_view text) {
         .Optional("developer_mail", links.developerMail)
         .Optional("more_games_link", links.moreGamesLink);
     if (!reader.Ok()) return platform::Fail(reader.Error());
-    for (const auto& [name, mail] : {std::pair{"support_mail", &links.supportMail},
-                                     std::pair{"developer_mail", &links.developerMail}}) {
+    for (const auto& [name, mail] :
+         {std::pair{"support_mail", &links.supportMail}, std::pair{"developer_mail", &links.developerMail}}) {
         if (!mail->empty() && !IsMailAddress(*mail))
             return platform::Fail(std::string("settings: field ") + name + ": not a mail address");
     }
@@ -76,8 +76,16 @@ SupportLinks SupportLinks::Load() {
 
 std::string SupportLinks::MailtoUrl(const MailFacts& facts) const {
     std::string body(kBodyHead);
-    body.append(facts.date).append(kBodyGame).append(facts.version).append(kBodyPlayer).append(facts.playerId);
-    body.append(kBodyModel).append(facts.deviceModel).append(kBodyOs).append(facts.deviceOs).append(kBodyTail);
-    return "mailto:" + supportMail + "?subject=" + platform::PercentEncode(kSubject) + "&cc=" + developerMail +
-           "&body=" + platform::PercentEncode(body);
+    body.append(facts.date)
+        .append(kBodyGame)
+        .append(facts.version)
+        .append(kBodyPlayer)
+        .append(facts.playerId);
+    body.append(kBodyModel)
+        .append(facts.deviceModel)
+        .append(kBodyOs)
+        .append(facts.deviceOs)
+        .append(kBodyTail);
+    return "mailto:" + supportMail + "?subject=" + platform::PercentEncode(kSubject) +
+           "&cc=" + developerMail + "&body=" + platform::PercentEncode(body);
 }

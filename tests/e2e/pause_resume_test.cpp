@@ -9,7 +9,6 @@
 #include <chrono>
 
 #include "combat/player_combat.h"
-#include "growth/get_item_popup.h"
 #include "server/game_util_server.h"
 #include "server/link_settings_reader.h"
 #include "server/server_link.h"
@@ -35,8 +34,13 @@ class PausedGame : public ::testing::Test {
     PausedGame()
         : server_({.tables = testsupport::TestServer::GameTables(),
                    .settings = LinkSettingsReader::Load({}).Value(),
-                   .clock = [this] { return std::chrono::system_clock::now() + std::chrono::seconds(ahead_.load()); }}),
-          game_({.dataDir = folder_.path(), .serverUrl = server_.BaseUrl(), .mode = CommandLine::Mode::Window,
+                   .clock =
+                       [this] {
+                           return std::chrono::system_clock::now() + std::chrono::seconds(ahead_.load());
+                       }}),
+          game_({.dataDir = folder_.path(),
+                 .serverUrl = server_.BaseUrl(),
+                 .mode = CommandLine::Mode::Window,
                  .seed = 1}) {}
 
     void SetUp() override { ASSERT_TRUE(game_.ok()) << game_.error(); }
@@ -49,7 +53,9 @@ class PausedGame : public ::testing::Test {
         return game_.RunUntil([&] { return !PlayerData::Instance()->isSaving(); }, kLongWait);
     }
     // Plays until the away reward shows; false when it does not come.
-    bool AwayRewardShows() { return game_.RunUntil([&] { return game_.Shows("Group_LostTimePrice"); }, kLongWait); }
+    bool AwayRewardShows() {
+        return game_.RunUntil([&] { return game_.Shows("Group_LostTimePrice"); }, kLongWait);
+    }
 
     testsupport::TestFolder folder_;
     std::atomic<int64_t> ahead_{0};
@@ -119,24 +125,11 @@ TEST_F(PausedGame, AReturnKeepsThePauseOfANoticeRaisedBeforeOrMeanwhileAndAsksNo
     }
 }
 
-// The player taps the named control once it is free: the network cover has gone and the reward
-// popups that came meanwhile are tapped away.
-bool TapWhenFree(testsupport::GameDriver& game, std::string_view name) {
-    const engine::GameObject* popup = GetItemPopup::I()->pivot;
-    return game.RunUntil(
-               [&] {
-                   if (popup->activeInHierarchy()) game.TapAt(popup->transform().worldRect().center());
-                   return game.Reaches(name);
-               },
-               kLongWait) &&
-           game.Tap(name);
-}
-
 // The player enters the first dungeon for free: its entry sequence holds combat for a while.
 void EnterFirstDungeon(testsupport::GameDriver& game) {
-    ASSERT_TRUE(TapWhenFree(game, "Btn_Group_Dungeon"));
-    ASSERT_TRUE(TapWhenFree(game, "Btn_Fight"));
-    ASSERT_TRUE(TapWhenFree(game, "YES"));
+    ASSERT_TRUE(game.TapWhenFree("Btn_Group_Dungeon"));
+    ASSERT_TRUE(game.TapWhenFree("Btn_Fight"));
+    ASSERT_TRUE(game.TapWhenFree("YES"));
     ASSERT_TRUE(PlayerCombat::Instance()->isCombatPause) << "the dungeon's entry holds combat";
 }
 

@@ -8,7 +8,6 @@
 #include "combat/player_combat.h"
 #include "engine/player_prefs.h"
 #include "engine/recording_audio_backend.h"
-#include "growth/get_item_popup.h"
 #include "platform/desktop_shell.h"
 #include "platform/form_encoding.h"
 #include "server/server_link.h"
@@ -38,17 +37,8 @@ const PlayerSaveData& Record() {
     return PlayerData::Instance()->saveData();
 }
 
-// The player taps the settings button once nothing covers it: the network cover has gone (replies
-// take wall time, not game time) and the reward popups that came meanwhile are tapped away.
 bool OpenSettings(testsupport::GameDriver& game) {
-    const engine::GameObject* popup = GetItemPopup::I()->pivot;
-    const bool free = game.RunUntil(
-        [&] {
-            if (popup->activeInHierarchy()) game.TapAt(popup->transform().worldRect().center());
-            return game.Reaches("Btn_Group_Setting");
-        },
-        600);
-    return free && game.Tap("Btn_Group_Setting") && game.Shows("Group_Setting");
+    return game.TapWhenFree("Btn_Group_Setting") && game.Shows("Group_Setting");
 }
 
 // Taps the field for the given seconds, about five times a second.
@@ -70,12 +60,15 @@ TEST(SettingsPanel, OpensFromItsButtonWithEveryControlReachableInsideTheCanvasAn
     ASSERT_TRUE(game.EnterAsGuest());
     ASSERT_TRUE(OpenSettings(game));
 
-    EXPECT_EQ(TextOf(game, "Text_Version"), Localization::GetText("UI_DEFAULT_003") + " Test-" IDLETHROW_VERSION "-" +
-                                                std::to_string(GameInitialize::Instance()->BundleVersionCode));
-    EXPECT_EQ(TextOf(game, "Btn_GoogleLogin_Text"), Localization::GetText("UI_DEFAULT_133")) << "a guest links";
+    EXPECT_EQ(TextOf(game, "Text_Version"),
+              Localization::GetText("UI_DEFAULT_003") + " Test-" IDLETHROW_VERSION "-" +
+                  std::to_string(GameInitialize::Instance()->BundleVersionCode));
+    EXPECT_EQ(TextOf(game, "Btn_GoogleLogin_Text"), Localization::GetText("UI_DEFAULT_133"))
+        << "a guest links";
     EXPECT_TRUE(game.Shows("GuestNoticeText"));
-    for (const char* name : {"Btn_BGM", "Btn_SFX", "Btn_AutoItem0", "Btn_AutoItem1", "Btn_AutoItem2",
-                             "Btn_GoogleLogin", "Btn_CopyID", "Btn_Inquiry", "Btn_MoreGames", "Btn_SettingClose"}) {
+    for (const char* name :
+         {"Btn_BGM", "Btn_SFX", "Btn_AutoItem0", "Btn_AutoItem1", "Btn_AutoItem2", "Btn_GoogleLogin",
+          "Btn_CopyID", "Btn_Inquiry", "Btn_MoreGames", "Btn_SettingClose"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(game.Reaches(name));
         const engine::Rect rect = game.Find(name)->transform().worldRect();
@@ -150,7 +143,8 @@ TEST(SettingsPanel, APotionSwitchedOffIsNeverUsedAndOneSwitchedOnIs) {
     ASSERT_TRUE(game.EnterAsGuest());
     ASSERT_TRUE(OpenSettings(game));
     EXPECT_EQ(TextOf(game, "Text_AutoItem1"), Localization::GetText("UI_ETC_074"));
-    EXPECT_TRUE(game.Find("Btn_AutoItem1")->GetComponent<engine::Image>()->effectEnabled) << "drawn grey when off";
+    EXPECT_TRUE(game.Find("Btn_AutoItem1")->GetComponent<engine::Image>()->effectEnabled)
+        << "drawn grey when off";
     game.Tap("Btn_AutoItem0");
     game.Tap("Btn_AutoItem2");
     for (int i = 0; i < GameSetting::kAutoItems; ++i)
@@ -168,7 +162,8 @@ TEST(SettingsPanel, APotionSwitchedOffIsNeverUsedAndOneSwitchedOnIs) {
     EXPECT_EQ(TextOf(game, "Text_AutoItem1"), Localization::GetText("UI_ETC_073"));
     EXPECT_FALSE(game.Find("Btn_AutoItem1")->GetComponent<engine::Image>()->effectEnabled);
     game.Back();
-    ASSERT_TRUE(game.RunUntil([&] { return Record().remain_potion[1] < before[1]; }, 10)) << "used once it is on";
+    ASSERT_TRUE(game.RunUntil([&] { return Record().remain_potion[1] < before[1]; }, 10))
+        << "used once it is on";
     EXPECT_EQ(Record().remain_potion[0], before[0]);
     EXPECT_EQ(Record().remain_potion[2], before[2]);
 }
@@ -188,8 +183,9 @@ TEST(SettingsPanel, CopiesTheUserIdAndOpensOnlyTheSettingsAddresses) {
     game.Tap("Btn_Inquiry");
     ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
     const std::string& mail = desktop.OpenedUrls().back();
-    EXPECT_TRUE(mail.starts_with("mailto:support@idlethrow.example?subject=%5BZandrel%5DFeedback"
-                                 "&cc=dev@idlethrow.example&body=%0A%0A%0A%0A%0A%0A---%20Do%20Not%20Delete"))
+    EXPECT_TRUE(
+        mail.starts_with("mailto:support@idlethrow.example?subject=%5BZandrel%5DFeedback"
+                         "&cc=dev@idlethrow.example&body=%0A%0A%0A%0A%0A%0A---%20Do%20Not%20Delete"))
         << mail;
     EXPECT_NE(mail.find(platform::PercentEncode("\nVersion : " IDLETHROW_VERSION "/100\nPlayerID : " +
                                                 Record().UserID + "\nDevice Model : ")),
@@ -216,7 +212,8 @@ TEST(SettingsPanel, SignOutOfThePlatformAccountGoesBackToTheFirstRunTitleAndSave
     game.Tap("Btn_GoogleLogin");
     ASSERT_TRUE(game.Reaches("YES")) << "the sign-out asks first";
     game.Tap("YES");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Spt_GoogleLogin_Real"); }, 600)) << "the first-run page";
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Spt_GoogleLogin_Real"); }, 600))
+        << "the first-run page";
     EXPECT_TRUE(game.Reaches("Spt_AppleLogin_Real"));
     EXPECT_FALSE(game.Shows("Group_Setting"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoginType"));

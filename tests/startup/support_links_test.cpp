@@ -14,7 +14,8 @@ TEST(SupportLinks, TheSettingsFileGivesOnlyPlainAddresses) {
     };
     const Case cases[] = {
         {R"({"support_mail": "help@maker.example", "developer_mail": "a.b+c@x-y.example",
-            "more_games_link": "https://maker.example/games?from=game"})", true},
+            "more_games_link": "https://maker.example/games?from=game"})",
+         true},
         {R"({"allowedkey": "ABC"})", true},  // none set: all empty
         {R"({"support_mail": "help@maker.example?bcc=someone@else.example"})", false},
         {R"({"support_mail": "help maker@example.com"})", false},
@@ -38,8 +39,8 @@ TEST(SupportLinks, TheSettingsFileGivesOnlyPlainAddresses) {
 }
 
 TEST(SupportLinks, TheSupportMailLinkCarriesTheEscapedSubjectAndBody) {
-    const SupportLinks links{.supportMail = "help@maker.example", .developerMail = "dev@maker.example",
-                             .moreGamesLink = {}};
+    const SupportLinks links{
+        .supportMail = "help@maker.example", .developerMail = "dev@maker.example", .moreGamesLink = {}};
     const std::string url = links.MailtoUrl({.date = "12/30/2026 09:15:00",
                                              .version = "0.1.0/100",
                                              .playerId = "guest&id=1",

@@ -4,6 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/ui/tap_dispatcher.h"
+#include "growth/get_item_popup.h"
 #include "shell/dialog.h"
 #include "startup/game_initialize.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr auto kWallLimit = std::chrono::minutes(1);
 constexpr int kTalkTapFrames = 20;
 constexpr engine::Vector2 kTalkTap{360, 300};
+constexpr float kFreeWait = 600;
 
 engine::GameObject* FindIn(engine::GameObject* object, std::string_view name) {
     if (!object->activeInHierarchy()) return nullptr;
@@ -93,6 +95,18 @@ bool GameDriver::Reaches(std::string_view name) const {
         engine::TapDispatcher::TopmostTarget(world_->scene(), object->transform().worldRect().center());
     while (hit != nullptr && hit != object) hit = hit->parent();
     return hit == object;
+}
+
+bool GameDriver::TapWhenFree(std::string_view name) {
+    const GetItemPopup* popup = GetItemPopup::I();
+    const bool free = RunUntil(
+        [&] {
+            if (popup != nullptr && popup->pivot->activeInHierarchy())
+                TapAt(popup->pivot->transform().worldRect().center());
+            return Reaches(name);
+        },
+        kFreeWait);
+    return free && Tap(name);
 }
 
 bool GameDriver::EnterAsGuest() {

@@ -54,6 +54,10 @@ class GameDriver {
     bool Shows(std::string_view name) const { return Find(name) != nullptr; }
     // The named object shows and a tap at its centre reaches it (nothing drawn over it takes the tap).
     bool Reaches(std::string_view name) const;
+    // Taps the named control as a player does once it is free: plays until the network cover has gone
+    // (replies come in wall time, however fast the frames run) and the reward popups that came
+    // meanwhile are tapped away; false when it stays covered for ten simulated minutes.
+    bool TapWhenFree(std::string_view name);
 
     // Plays from the title to the main screen: a guest login by tap, the tutorial tapped through.
     bool EnterAsGuest();
