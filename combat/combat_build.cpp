@@ -11,6 +11,7 @@
 #include "combat/player_combat.h"
 #include "combat/wb_tab.h"
 #include "combat/world_boss_scene.h"
+#include "engine/camera.h"
 #include "server/server_link.h"
 #include "shell/draw_view_data.h"
 #include "shell/localization_update_component_text.h"
@@ -29,8 +30,8 @@ void AnswerHud(PlayerCombat* combat, ReActUI& hud, LocalizationUpdateComponentTe
 
 }  // namespace
 
-platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, PlayerData& player, ReActUI& hud,
-                                                       LocalizationUpdateComponentText& texts) {
+platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, PlayerData& player,
+                                                       ReActUI& hud, LocalizationUpdateComponentText& texts) {
     const auto values = CombatSceneValues::Load();
     if (!values) return platform::Fail(values.Error());
     const auto effects = CombatEffectsSceneValues::Load();
@@ -43,6 +44,8 @@ platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, P
     if (!dungeons) return platform::Fail(dungeons.Error());
 
     Made made{};
+    made.mainCamera =
+        layers.field->scene()->CreateObject("Main Camera", layers.field)->AddComponent<engine::Camera>();
     const CombatScene::Components field = CombatScene::Build(layers.field, values.Value(), layers.hud);
     made.combat = field.combat;
     // Pets act after the heroine each frame, and are laid out by the first bonus recompute.

@@ -8,6 +8,11 @@
 #include "shell/ui_layers.h"
 
 class DungeonControl;
+
+namespace engine {
+class Camera;
+}
+
 class LocalizationUpdateComponentText;
 class PlayerCombat;
 class PlayerData;
@@ -22,6 +27,7 @@ class CombatBuild {
         PlayerSkelContorl* heroine;
         WB_TAB* worldBossTab;
         DungeonControl* dungeon;
+        engine::Camera* mainCamera;  // the field's orthographic camera
     };
 
     // Fails when a scene values file does not read.

@@ -64,9 +64,15 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
     close.label->text = kCloseLabel;
     close.button->onClick.AddListener([control] { control->Close(); });
 
-    const DungeonTable* tables = DungeonTable::Instance();
-    const size_t rows = tables ? tables->table.size() : 0;
-    for (size_t i = 0; i < rows; ++i) control->DungeonCard.push_back(BuildCard(panel->gameObject(), i, v));
+    // The cards are made at the entry, one per dungeon row, into the strip (the main screen build).
+    if (DungeonTable* tables = DungeonTable::Instance()) {
+        tables->pivot_Dungeon = canvas->scene()->CreateObject("pivot_Dungeon", panel->gameObject());
+        tables->template_DungeonCard = [control, v](engine::GameObject* strip, const Dungeon& /*row*/) {
+            DungeonReceiver* card = BuildCard(strip, control->DungeonCard.size(), v);
+            control->DungeonCard.push_back(card);
+            return card->gameObject();
+        };
+    }
     BuildBossInfo(panel->gameObject(), control, v);
     control->Close();
     LinkToHud(control, combat, hud);

@@ -2,11 +2,12 @@
 
 #include "combat/player_skel_contorl.h"
 #include "growth/get_item_popup.h"
-#include "growth/item_receiver.h"
 #include "growth/growth_scene.h"
+#include "growth/item_receiver.h"
 #include "growth/rebirth_system.h"
 #include "growth/select_item.h"
 #include "server/server_time.h"
+#include "state/item_table.h"
 
 namespace {
 
@@ -20,11 +21,23 @@ platform::DateTime ServerNow() {
 GrowthBuild::Made GrowthBuild::Build(const UiLayers& layers, PlayerSkelContorl& heroine,
                                      std::function<void(const std::string&)> logEvent) {
     const GrowthScene::Components growth = GrowthScene::Build(layers.windows, layers.popups);
-    growth.codex->links.wearCostume = [&heroine](const std::string& skin) { heroine.ApplyNewAttachment(skin); };
+    growth.codex->links.wearCostume = [&heroine](const std::string& skin) {
+        heroine.ApplyNewAttachment(skin);
+    };
     growth.codex->links.serverNow = &ServerNow;
     growth.rebirth->links.serverNow = &ServerNow;
     growth.rebirth->links.logEvent = std::move(logEvent);
     SelectItem* codex = growth.codex;
+    // The main screen build makes one codex card per equipment row into the row kind's tab.
+    ItemTable* items = ItemTable::Instance();
+    items->IndexList_Normal = codex->pivot_IndexList[0];
+    items->IndexList_Legend = codex->pivot_IndexList[1];
+    items->IndexList_Relic = codex->pivot_IndexList[2];
+    items->IndexList_Pet = codex->pivot_IndexList[3];
+    items->IndexList_Cloth = codex->pivot_IndexList[4];
+    items->template_ItemReceiver = [codex](engine::GameObject* /*tab*/, const std::shared_ptr<Equip>& row) {
+        return codex->MakeReceiver(row)->gameObject();
+    };
     const auto initCodexDetail = [codex] {
         // The detail view reads the panel's parts, so the panel shows while it is set.
         codex->pivot_Group_Index->SetActive(true);

@@ -88,11 +88,8 @@ std::vector<ShopCardReceiver*>& ShopCardReceiver::Live() {
     return live;
 }
 
-void ShopCardReceiver::Awake() {
-    Live().push_back(this);
-}
-
-void ShopCardReceiver::OnDestroy() {
+// Unlisted when freed, also when it never woke (destroyed under a hidden window).
+ShopCardReceiver::~ShopCardReceiver() {
     std::erase(Live(), this);
 }
 
@@ -106,6 +103,8 @@ ShopCardReceiver* ShopCardReceiver::Create(engine::GameObject* parent, const Sho
     engine::Image* frame = UiBuilder::Panel(parent, "ShopCard_" + card.objectName, {position, kCardSize});
     engine::GameObject* root = frame->gameObject();
     auto* view = root->AddComponent<ShopCardReceiver>();
+    // Listed when made: a card made under the hidden shop window has not woken yet.
+    Live().push_back(view);
     view->data = card;
     view->Text_PI_Name = UiBuilder::Label(root, "Text_PI_Name", {{0, h * 0.42f}, {w, 40}}, kNameFont);
     view->Thumnails = UiBuilder::Panel(root, "Thumnails", {{0, h * 0.18f}, kPictureBox});

@@ -22,6 +22,8 @@ class ShopCardReceiver : public engine::Component {
     static constexpr engine::Vector2 kPictureBox{180, 160};
     static constexpr float kPictureFit = 0.8f;
 
+    ~ShopCardReceiver() override;
+
     // Makes a card view for `card` under `parent` at `position` and draws it.
     static ShopCardReceiver* Create(engine::GameObject* parent, const ShopCard& card,
                                     engine::Vector2 position);
@@ -55,10 +57,6 @@ class ShopCardReceiver : public engine::Component {
     engine::GameObject* Spt_AlreadyPurchaseToday = nullptr;
     engine::Button* Btn_PI_01_Buy = nullptr;
     engine::Text* Btn_SoldoutText = nullptr;
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
 
   private:
     void DrawPicture();

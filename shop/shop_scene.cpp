@@ -7,12 +7,12 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
+#include "shop/shop_card_layout.h"
 #include "state/item_table.h"
 
 namespace {
 
 constexpr engine::Vector2 kShopPanelSize{720, 1000};
-constexpr float kCardGap = 20.0f;
 
 // The desktop store's confirm step: the player says yes or no in the message box.
 void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) {
@@ -29,10 +29,6 @@ void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) 
             if (auto s = weak.lock()) s->Decline();
         });
     };
-}
-
-bool Shown(const ShopCard& card) {
-    return card.isDisplay && card.orderLayer != ShopOrderLayer::hide;
 }
 
 }  // namespace
@@ -58,21 +54,27 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
     made.iap = IAP::Create(canvas, services.store);
 
     made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", {{0, 0}, kShopPanelSize})->gameObject();
-    if (ItemTable* table = ItemTable::Instance()) {
-        int placed = 0;
-        for (const ShopCard& card : table->shopcards) {
-            if (!Shown(card)) continue;
-            const float column = static_cast<float>(placed % kCardsPerRow) - 0.5f;
-            const float row = static_cast<float>(placed / kCardsPerRow);
-            const engine::Vector2 position{column * (ShopCardReceiver::kCardSize.x + kCardGap),
-                                           kShopPanelSize.y / 2 - ShopCardReceiver::kCardSize.y / 2 -
-                                               row * (ShopCardReceiver::kCardSize.y + kCardGap)};
-            made.cards.push_back(ShopCardReceiver::Create(made.Group_Shop, card, position));
-            ++placed;
-        }
+    // The cards are made at the entry from the table's rows into the strips (the main screen build).
+    auto* layout = made.Group_Shop->AddComponent<ShopCardLayout>();
+    const char* stripNames[] = {"pivot_PI_Package", "pivot_PI_Dia", "pivot_PI_Cloth", "pivot_PI_Pet",
+                                "pivot_PI_Soul"};
+    for (size_t i = 0; i < layout->strips.size(); ++i) {
+        layout->strips[i] = canvas->scene()->CreateObject(stripNames[i], made.Group_Shop);
     }
-    // Sold-out cards go to the end once every card is there.
-    ShopCardReceiver::InitAll();
+    if (ItemTable* table = ItemTable::Instance()) {
+        table->pivot_PI_Package = layout->strips[0];
+        table->pivot_PI_Dia = layout->strips[1];
+        table->pivot_PI_Cloth = layout->strips[2];
+        table->pivot_PI_Pet = layout->strips[3];
+        table->pivot_PI_Soul = layout->strips[4];
+        table->template_ShopCardReceiver = [](engine::GameObject* strip, const ShopCard& card) {
+            return ShopCardReceiver::Create(strip, card, {})->gameObject();
+        };
+        table->initShopCard = [layout](engine::GameObject* card) {
+            card->GetComponent<ShopCardReceiver>()->Init();
+            layout->Layout();
+        };
+    }
     made.Group_Shop->SetActive(false);
 
     made.ads = Ads::Create(canvas, services.video, services.ads);

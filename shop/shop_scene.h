@@ -17,8 +17,6 @@
 
 class ShopScene {
   public:
-    static constexpr int kCardsPerRow = 2;
-
     struct Services {
         std::shared_ptr<platform::InAppStore> store;
         std::shared_ptr<platform::RewardedVideo> video;
@@ -29,7 +27,6 @@ class ShopScene {
     struct Components {
         IAP* iap;
         engine::GameObject* Group_Shop;  // hidden; its menu shows it
-        std::vector<ShopCardReceiver*> cards;
         Ads* ads;
         OfferwallManager* offerwall;
     };

@@ -26,12 +26,31 @@
 #include "state/user_save_record.h"
 
 class AnalyticsEventBridge;
+class DungeonTable;
+class ItemTable;
+
+namespace engine {
+class Camera;
+}
 
 class GameInitialize : public engine::Component,
                        public engine::Singleton<GameInitialize>,
                        public ServerGateway {
   public:
     static constexpr const char* kReviewPrefKey = "Review100";
+
+    // The main screen build at the entry: one codex card per equipment row, one dungeon card per
+    // dungeon row and the shop cards in their strips (a second entry finds them made and stops); the
+    // camera fitted to the screen's shape; the heroine dressed in the record's costume.
+    void BuildIndexAndShop();
+    // Its three card builds; false when a build stopped at a card made already.
+    bool BuildCodexCards(ItemTable& items);
+    bool BuildDungeonCards(DungeonTable& dungeons);
+    bool BuildShopCards(ItemTable& items);
+    void AspectRatioInitialize();
+    void CostumeEquipSet();
+    // The orthographic main camera the screen's shape fits (null in a scene without one).
+    engine::Camera* mainCam = nullptr;
 
     // The progress bar's value at each step of the start-up (it runs from 0 to 10).
     static constexpr float kBarPlugin = 0, kBarGuest = 1, kBarTables = 2, kBarUser = 3, kBarSignedIn = 7;
@@ -75,8 +94,8 @@ class GameInitialize : public engine::Component,
     std::string storeWebLink;
 
     // ---- Title screen of the start-up ----
-    engine::GameObject* FirstLogin = nullptr;   // first-run page
-    engine::GameObject* SecondLogin = nullptr;  // returning-player page
+    engine::GameObject* FirstLogin = nullptr;      // first-run page
+    engine::GameObject* SecondLogin = nullptr;     // returning-player page
     engine::GameObject* Btn_StartLogin = nullptr;  // its start button
     engine::GameObject* GuestLoginNotice = nullptr;
     engine::GameObject* Spt_Icon_Fake = nullptr;
@@ -128,10 +147,6 @@ class GameInitialize : public engine::Component,
         // The ad service's set-up (once a run, with the sign-in's) and the offerwall page.
         engine::Link<void()> adsInit{"GameInitialize.adsInit"};
         engine::Link<void()> openOfferwall{"GameInitialize.openOfferwall"};
-        // The main screen's cards and camera.
-        engine::Link<void()> buildIndexAndShop{"GameInitialize.buildIndexAndShop", engine::LinkBase::Need::Optional};
-        engine::Link<void()> aspectRatioInitialize{"GameInitialize.aspectRatioInitialize",
-                                                   engine::LinkBase::Need::Optional};
     } links;
     // The login kind started as soon as the version check lets the title go on (the headless runner's
     // player); empty waits for a login button.
@@ -251,6 +266,7 @@ class GameInitialize : public engine::Component,
     void AdoptRecord(UserSaveRecord envelope, const std::string& saveTime, std::string userId,
                      std::string userAesId);
     engine::Sequence EnterGameRoutine();
+
     void BuildMainScreenAndPlay();
     void StartServices();
 

@@ -300,7 +300,7 @@ void GameInitialize::BuildMainScreenAndPlay() {
     if (ServerTime* clock = ServerTime::I()) clock->dailyResetCheck();
     links.mailCheck();
     SetProgress(kBarMainScreen, "UI_DEFAULT_025");
-    links.buildIndexAndShop();
+    BuildIndexAndShop();
     if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
     links.achievementsInit();
     if (ReActUI* hud = ReActUI::Instance()) {
@@ -310,9 +310,8 @@ void GameInitialize::BuildMainScreenAndPlay() {
         hud->ReAct_StageValue();
         hud->ReAct_potions();
     }
-    links.aspectRatioInitialize();
-    if (PlayerSkelContorl* heroine = PlayerSkelContorl::Instance())
-        heroine->ApplyNewAttachment(record.EquipCloth);
+    AspectRatioInitialize();
+    CostumeEquipSet();
     links.codexInit();
     player->RefreshEquipBonus();
     if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = false;

@@ -89,14 +89,16 @@ GameSetting* StartupBuild::BuildSettings(const UiLayers& layers, GameInitialize*
 }
 
 void StartupBuild::AnswerBelow(GameInitialize* init, const Askers& askers) {
+    init->mainCam = &askers.mainCamera;
     const auto titleShowing = [init] { return init->isFirstLoginScreen(); };
     askers.hud.links.isFirstLoginScreen = titleShowing;
     askers.texts.links.isFirstLoginScreen = titleShowing;
     askers.combat.links.isFirstLoginScreen = titleShowing;
     askers.combat.links.showReviewNotice = [init] {
-        init->SetNotice(Localization::GetText(kReviewTextKey), Localization::GetText(kReviewConfirmKey),
-                        [init] { init->GameAppPage(); }, Localization::GetText(kReviewExitKey),
-                        [init] { init->Action_NoticeClose(); });
+        init->SetNotice(
+            Localization::GetText(kReviewTextKey), Localization::GetText(kReviewConfirmKey),
+            [init] { init->GameAppPage(); }, Localization::GetText(kReviewExitKey),
+            [init] { init->Action_NoticeClose(); });
     };
     askers.worldBossTab.links.isGuest = [init] { return init->loginType == GameInitialize::kLoginGuest; };
     askers.worldBossTab.links.platformUserName = [init] { return init->platformUserName; };

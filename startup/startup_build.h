@@ -12,6 +12,10 @@
 #include "platform/local_sign_in.h"
 #include "shell/ui_layers.h"
 
+namespace engine {
+class Camera;
+}
+
 class GameInitialize;
 class GameSetting;
 class LocalizationUpdateComponentText;
@@ -45,6 +49,7 @@ class StartupBuild {
         ToastManger& toast;
         RecorverySystem& recovery;
         PlayerData& player;
+        engine::Camera& mainCamera;
     };
 
     struct Made {

@@ -1,13 +1,16 @@
 #pragma once
-// The scene's holder of the dungeon, stage monster and stage boss rows.
+// The scene's holder of the dungeon, stage monster and stage boss rows, and of the dungeon cards the main
+// screen build makes from them.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/singleton.h"
+#include "state/card_template.h"
 #include "state/dungeon_table_rows.h"
 #include "state/item.h"
 
@@ -23,4 +26,9 @@ class DungeonTable : public engine::Component,
     // How many of `cards` dungeon cards show rows from `start` on: the rows must exist in the table and
     // in both of the record's dungeon lists (check marks and free entries). None for a negative start.
     size_t ShownCards(int32_t start, size_t cards, const PlayerSaveData& record) const;
+
+    // What the main screen build makes from the rows: one dungeon card each, in the dungeon strip.
+    CardTemplate<Dungeon> template_DungeonCard{"DungeonTable.template_DungeonCard"};
+    engine::GameObject* pivot_Dungeon = nullptr;
+    std::vector<engine::GameObject*> DungeonCard;
 };

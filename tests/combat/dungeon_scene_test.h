@@ -103,7 +103,11 @@ class DungeonSceneTest : public CombatSceneTest {
     DungeonControl* panel = [this] {
         auto values = DungeonSceneValues::Load();
         EXPECT_TRUE(values.Ok()) << values.Error();
-        return DungeonScene::Build(canvas, values.ValueOr({}), combat, hud);
+        DungeonControl* built = DungeonScene::Build(canvas, values.ValueOr({}), combat, hud);
+        // One card per row, as the main screen build makes them at the entry.
+        for (const Dungeon& row : dungeons->table)
+            dungeons->template_DungeonCard(dungeons->pivot_Dungeon, row);
+        return built;
     }();
     std::vector<int32_t> popups;
     bool popupShowing = false;

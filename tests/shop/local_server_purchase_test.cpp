@@ -50,7 +50,7 @@ TEST_F(LocalServerPurchaseTest, PurchasedGiftsAndTheBonusWaitInTheServerMailbox)
     ASSERT_NE(server, nullptr);
 
     record().dia = 10;
-    shop.cards[1]->BuyWithDia();
+    cards[1]->BuyWithDia();
     EXPECT_EQ(record().soul, 40);
     EXPECT_TRUE(MailboxActions().empty());
 

@@ -93,10 +93,10 @@ TEST_F(PurchaseTest, EveryGiftBecomesOneMailInOrderAndUnmatchedRowsAreSkipped) {
 }
 
 TEST_F(PurchaseTest, DeliveryClearsTheProductsFlag) {
-    std::vector<ShopCard> cards;
+    std::vector<ShopCard> rows;
     for (int32_t i = 0; i < ShopProducts::kProductCount; ++i)
-        cards.push_back(MakeCard(static_cast<ShopProductId>(i)));
-    Build(cards);
+        rows.push_back(MakeCard(static_cast<ShopProductId>(i)));
+    Build(rows);
     for (int32_t i = 0; i < ShopProducts::kProductCount; ++i) {
         const auto product = static_cast<ShopProductId>(i);
         player->DefaultUserDataLoad(false);

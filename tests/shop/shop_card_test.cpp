@@ -39,8 +39,8 @@ TEST_F(ShopCardTest, ViewShowsPriceLimitAndSaleBadge) {
     dia.etcValue = "50";
     dia.SimpleExplanationLine_02 = "x";
     Build({storeCard, dia});
-    ShopCardReceiver* storeView = shop.cards[0];
-    ShopCardReceiver* diaView = shop.cards[1];
+    ShopCardReceiver* storeView = cards[0];
+    ShopCardReceiver* diaView = cards[1];
 
     EXPECT_EQ(storeView->Price_PI->text, "4.99$");
     EXPECT_FALSE(storeView->Spt_Dia_Icon->activeSelf());
@@ -125,12 +125,12 @@ TEST_F(ShopCardTest, SoldOutFollowsTheProductsFlagAndSoulCardsNeverSellOut) {
 
 TEST_F(ShopCardTest, SoldOutCardIsCoveredUnbuyableAndLastUntilTheDailyResetRestoresIt) {
     Build({MakeCard(ShopProductId::c_002_gooddealtoday), MakeCard(ShopProductId::c_008_120dia)});
-    ShopCardReceiver* today = shop.cards[0];
+    ShopCardReceiver* today = cards[0];
     record().dr_goodgealtoday = false;
     ShopCardReceiver::InitAll();
     EXPECT_TRUE(today->Spt_AlreadyPurchaseToday->activeSelf());
     EXPECT_FALSE(today->Btn_PI_01_Buy->interactable);
-    EXPECT_EQ(shop.Group_Shop->children().back(), today->gameObject());
+    EXPECT_EQ(today->gameObject()->parent()->children().back(), today->gameObject()) << "last in its strip";
     EXPECT_EQ(today->Btn_SoldoutText->text, Text("UI_ETC_113"));
 
     record().dr_goodgealtoday = true;
@@ -148,7 +148,7 @@ class DiaPurchaseTest : public ShopTest {
         card.Gift_Soul = 500;
         Build({card});
         shop.Group_Shop->SetActive(true);
-        view = shop.cards[0];
+        view = cards[0];
     }
     ShopCardReceiver* view = nullptr;
 };

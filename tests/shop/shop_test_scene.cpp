@@ -8,11 +8,11 @@
 #include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "server/toast_manger.h"
 #include "shell/localization.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
 #include "shop/shop_products.h"
-#include "server/toast_manger.h"
 #include "social/mailbox.h"
 #include "state/table_loader.h"
 
@@ -47,6 +47,8 @@ ShopCard MakeCard(ShopProductId product, ShopCardType type, PurchaseLimit limit)
     card.type = type;
     card.type_purchase = limit;
     card.objectName = "card_" + std::to_string(static_cast<int>(product));
+    card.TableID = "SC_" + std::to_string(static_cast<int>(product));
+    card.name = "[" + card.TableID + "]_" + card.objectName;
     card.LocalizationTextKey = "UI_DEFAULT_084";
     card.spt_Index = "Card_" + std::to_string(static_cast<int>(product));
     card.isDisplay = true;
@@ -117,8 +119,8 @@ ShopTest::~ShopTest() {
     engine::PlayerPrefs::DeleteAll();
 }
 
-void ShopTest::Build(std::vector<ShopCard> cards) {
-    items->shopcards = std::move(cards);
+void ShopTest::Build(std::vector<ShopCard> rows) {
+    items->shopcards = std::move(rows);
     Mailbox::Create(canvas);
     shop = ::ShopScene::Build(canvas, {.store = store,
                                        .video = video,
@@ -126,6 +128,10 @@ void ShopTest::Build(std::vector<ShopCard> cards) {
                                        .offerwall = offerwall,
                                        .ads = {.gameId = "game-1", .testMode = true}});
     shop.ads->Init();  // the start-up's set-up of the service
+    // The cards of the shown rows, as the main screen build makes them at the entry.
+    init->BuildShopCards(*items);
+    for (engine::GameObject* card : items->InstantPrefabs)
+        cards.push_back(card->GetComponent<ShopCardReceiver>());
     // Made last so it takes the taps above the shop, as in the game.
     notice = Notice::Create(canvas);
     popup = GetItemPopup::Create(canvas);

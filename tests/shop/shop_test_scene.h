@@ -12,7 +12,6 @@
 #include "combat/player_combat.h"
 #include "engine/recording_audio_backend.h"
 #include "engine/scene.h"
-#include "tests/support/test_server.h"
 #include "growth/get_item_popup.h"
 #include "platform/fake_http_client.h"
 #include "platform/local_in_app_store.h"
@@ -20,8 +19,8 @@
 #include "platform/logging_offerwall.h"
 #include "platform/manual_calendar_clock.h"
 #include "server/server_link.h"
-#include "server/toast_manger.h"
 #include "server/server_time.h"
+#include "server/toast_manger.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shop/shop_scene.h"
@@ -33,6 +32,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "tests/support/test_server.h"
 
 namespace shoptest {
 
@@ -49,7 +49,7 @@ class ShopTest : public ::testing::Test {
     ~ShopTest() override;
 
     // Builds the shop from the cards given (the table's rows are replaced).
-    void Build(std::vector<ShopCard> cards);
+    void Build(std::vector<ShopCard> rows);
     void RunFrames(int count);
     // Buys the product through the store and its confirm step, then lets the mails go out.
     void BuyFromStore(std::string_view productId);
@@ -86,6 +86,7 @@ class ShopTest : public ::testing::Test {
     ServerLink* link = nullptr;
     ToastManger* toast = nullptr;
     ::ShopScene::Components shop{};
+    std::vector<ShopCardReceiver*> cards;
 };
 
 }  // namespace shoptest
