@@ -9,8 +9,8 @@ struct CommandLine {
     enum class Mode { Window, Headless, Screenshot, Help, Version };
 
     Mode mode = Mode::Window;
-    double seconds = 0;          // simulated seconds (headless, screenshot)
-    double tapsPerSecond = 0;    // headless taps, spread evenly over each second
+    double seconds = 0;        // simulated seconds (headless, screenshot)
+    double tapsPerSecond = 0;  // headless taps, spread evenly over each second
     uint32_t seed = 1;
     bool autoUpgrade = false;
     bool tableViewer = false;    // the developer table viewer instead of the game (window, screenshot)
@@ -18,6 +18,9 @@ struct CommandLine {
     std::string dataDir;         // preferences and device files
     std::string screenshotFile;
     std::string scriptFile;      // timed steps for the headless and screenshot modes
+    // The calendar and the in-process server follow the simulated time instead of the wall clock; the
+    // headless and screenshot modes always do, and tests that step a window's game set it.
+    bool steppedClock = false;
 };
 
 // Parses argv; on a bad option gives nullopt and writes the reason to `error`.

@@ -10,17 +10,20 @@ constexpr const char* kTablesResource = "tables.json";
 
 }  // namespace
 
-EmbeddedServer::EmbeddedServer(std::unique_ptr<localserver::LocalServer> server) : server_(std::move(server)) {}
+EmbeddedServer::EmbeddedServer(std::unique_ptr<localserver::LocalServer> server)
+    : server_(std::move(server)) {}
 
 EmbeddedServer::~EmbeddedServer() {
     server_->Stop();
 }
 
 platform::Result<std::unique_ptr<EmbeddedServer>> EmbeddedServer::Start(LinkSettings& settings,
-                                                                         const std::filesystem::path& folder) {
+                                                                        const std::filesystem::path& folder,
+                                                                        localserver::Clock clock) {
     localserver::LocalServerOptions options;
     options.db_path = (folder / kDatabaseName).string();
     options.tables_path = (engine::Resources::folder() / kTablesResource).string();
+    options.clock = std::move(clock);
     options.settings = {settings.allowedkey, settings.procedure_script, settings.aes_key};
     options.log = [](const std::string& line) { engine::Log::Warning("local server: " + line); };
     auto server = std::make_unique<localserver::LocalServer>(std::move(options));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "localserver/time_text.h"
 #include "platform/result.h"
 #include "server/link_settings.h"
 
@@ -16,9 +17,11 @@ class EmbeddedServer {
   public:
     static constexpr const char* kDatabaseName = "local_server.db";
 
-    // Starts the server and points `settings` at it; `database` empty means kDatabaseName in `folder`.
+    // Starts the server on its database kDatabaseName in `folder`, reading the time from `clock`, and
+    // points `settings` at it.
     static platform::Result<std::unique_ptr<EmbeddedServer>> Start(LinkSettings& settings,
-                                                                   const std::filesystem::path& folder);
+                                                                   const std::filesystem::path& folder,
+                                                                   localserver::Clock clock);
     ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/embedded_server.h"
+#include "app/stepped_clock.h"
 #include "combat/combat_build.h"
 #include "combat/player_combat.h"
 #include "engine/link.h"
@@ -17,12 +18,14 @@
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 #include "growth/growth_build.h"
+#include "localserver/time_text.h"
 #include "platform/device.h"
 #include "platform/desktop_shell.h"
 #include "platform/device_id.h"
 #include "platform/file_analytics.h"
 #include "platform/local_sign_in.h"
 #include "platform/system_calendar_clock.h"
+#include "server/game_util_server.h"
 #include "server/link_settings_reader.h"
 #include "server/server_build.h"
 #include "server/server_link.h"
@@ -41,14 +44,12 @@
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/state_build.h"
-#include "state/table_loader.h"
 
 // Sections: the process-wide quit request, making the world, the data folder, the build steps in
 // layer order, what the front ends ask of the running game.
 
 namespace {
 
-constexpr const char* kTablesResource = "tables.json";
 constexpr engine::Vector2 kCanvasCentre{360, 640};
 constexpr engine::Vector2 kCanvasSize{720, 1280};
 // On the field, between the monsters, clear of every button.
@@ -101,6 +102,7 @@ GameWorld::GameWorld(const CommandLine& line)
 
 GameWorld::~GameWorld() {
     Shutdown();
+    GameUtil::SetCalendarClock(nullptr);
 }
 
 GameWorld::RunFolder::~RunFolder() {
@@ -144,8 +146,17 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     if (auto opened = OpenDataFolder(line); !opened) return opened;
     auto settings = LinkSettingsReader::Load(line.serverUrl);
     if (!settings) return platform::Fail(settings.Error());
+    systemCalendar_ = std::make_unique<platform::SystemCalendarClock>();
+    calendar_ = systemCalendar_.get();
+    localserver::Clock serverClock = [] { return std::chrono::system_clock::now(); };
+    if (line.mode != CommandLine::Mode::Window || line.steppedClock) {
+        steppedCalendar_ = std::make_unique<SteppedClock>(*systemCalendar_);
+        calendar_ = steppedCalendar_.get();
+        serverClock = [clock = steppedCalendar_.get()] { return clock->ServerNow(); };
+    }
+    GameUtil::SetCalendarClock(calendar_);
     if (settings.Value().BaseUrl().empty()) {
-        auto started = EmbeddedServer::Start(settings.Value(), dataFolder_);
+        auto started = EmbeddedServer::Start(settings.Value(), dataFolder_, std::move(serverClock));
         if (!started) return platform::Fail(started.Error());
         server_ = std::move(started.Value());
     }
@@ -153,17 +164,18 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     if (!device) return platform::Fail("no device id: " + device.Error());
     if (!device.Value().Warning().empty()) engine::Log::Warning("device id: " + device.Value().Warning());
     if (device.Value().Made()) {
-        engine::Log::Error("no device id was kept in the id file or the preferences; a new one makes this "
-                           "device a new player");
+        engine::Log::Error(
+            "no device id was kept in the id file or the preferences; a new one makes this "
+            "device a new player");
     }
     auto account = platform::LocalSignIn::Open(dataFolder_);
     if (!account) return platform::Fail("no local account: " + account.Error());
     signIn_ = std::make_shared<platform::LocalSignIn>(std::move(account.Value()));
-    calendar_ = std::make_unique<platform::SystemCalendarClock>();
     analytics_ = std::make_unique<platform::FileAnalytics>(dataFolder_ / platform::FileAnalytics::kFileName,
-                                                            *calendar_);
+                                                           *calendar_);
 
     engine::GameObject* services = scene_.CreateObject("GameServices");
+    if (steppedCalendar_) services->AddComponent<SteppedClockTicker>()->clock = steppedCalendar_.get();
     engine::GameObject* canvas = scene_.CreateObject("Canvas");
     canvas->transform().SetPosition(kCanvasCentre);
     canvas->transform().SetSize(kCanvasSize);
@@ -176,7 +188,6 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     if (!server) return platform::Fail(server.Error());
     link_ = server.Value().link;
     player_->deviceId = [id = device.Value().Value()] { return id; };
-    if (!LoadTables()) return platform::Fail("the table dump " + std::string(kTablesResource) + " does not load");
     auto combat = CombatBuild::Build(layers_, *player_, *shell.hud, *shell.texts);
     if (!combat) return platform::Fail(combat.Error());
     combat_ = combat.Value().combat;
@@ -193,7 +204,7 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     const StartupBuild::Made entry =
         StartupBuild::Build(layers_, std::move(startup),
                             {*shell.hud, *shell.texts, *combat_, *combat.Value().worldBossTab, *server.Value().toast,
-                             *state.recovery, *player_});
+                             *state.recovery, *player_, *combat.Value().mainCamera});
     init_ = entry.init;
     setting_ = entry.setting;
     init_->projectVersion = IDLETHROW_VERSION;
@@ -203,8 +214,6 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     SocialBuild::Build(layers_, *init_, *shell.hud, *shell.texts, *server.Value().clock);
     ShopBuild::Build(layers_, {}, *init_, *setting_, *shell.texts);
 
-    // The scene shows a new player's record until the start-up loads the player's own.
-    player_->DefaultUserDataLoad(false);
     const std::vector<std::string> unset = engine::LinkBase::UnsetLinks();
     if (!unset.empty()) {
         std::string names;
@@ -212,16 +221,6 @@ platform::Status GameWorld::Build(const CommandLine& line) {
         return platform::Fail("the game is not fully assembled; unset links: " + names);
     }
     return {};
-}
-
-bool GameWorld::LoadTables() {
-    const auto text = engine::Resources::LoadText(kTablesResource);
-    if (!text) return false;
-    ETCTable* etc = ETCTable::Instance();
-    const TableLoader::Targets targets{*ItemTable::Instance(), *etc, *DungeonTable::Instance(), etc->AttendList};
-    const platform::Status loaded = TableLoader::LoadDumpText(*text, targets);
-    if (!loaded) engine::Log::Error("GameWorld: " + loaded.Error());
-    return loaded.Ok();
 }
 
 // ---- What the front ends ask ---------------------------------------------------------------------------
@@ -248,9 +247,10 @@ bool GameWorld::BuyCheapestUpgrade() {
     return upgrades != nullptr && upgrades->BuyCheapestAffordable();
 }
 
-void GameWorld::WaitForStartupReply() {
+void GameWorld::WaitForReplies() {
     const auto until = std::chrono::steady_clock::now() + link_->timeout();
-    while (init_->isAwaitingServer() && std::chrono::steady_clock::now() < until) {
+    const auto waiting = [this] { return init_->isAwaitingServer() || link_->client().InFlight() > 0; };
+    while (waiting() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(kReplyPause);
         scene_.Frame(0);
     }

@@ -16,6 +16,7 @@
 #include "shell/ui_layers.h"
 
 class EmbeddedServer;
+class SteppedClock;
 class GameInitialize;
 class GameSetting;
 class PlayerCombat;
@@ -27,6 +28,7 @@ class DesktopShell;
 class FileAnalytics;
 class StandInDesktopShell;
 class LocalSignIn;
+class CalendarClock;
 class SystemCalendarClock;
 }  // namespace platform
 
@@ -51,9 +53,9 @@ class GameWorld {
     static constexpr float kRetryAfterSeconds = 30;
     // A simple player's spending: one level of the cheapest stat the gold covers; false when none.
     bool BuyCheapestUpgrade();
-    // Runs frames of zero length while a start-up request waits for its reply, at most the time-out,
-    // so simulated play never outruns the server's answers during the start-up.
-    void WaitForStartupReply();
+    // Runs frames of zero length while a request waits for its reply, at most the time-out, so play in
+    // fixed steps never outruns the server and a seed plays the same way every time.
+    void WaitForReplies();
     // True while the tutorial talk box waits for the player (the headless player taps it on).
     bool isTalking() const;
     // The figures of the run for the headless JSON line.
@@ -77,8 +79,6 @@ class GameWorld {
     explicit GameWorld(const CommandLine& line);
     platform::Status Build(const CommandLine& line);
     platform::Status OpenDataFolder(const CommandLine& line);
-    // The tables of data/tables.json into the scene's holders; false (logged) when they cannot be read.
-    bool LoadTables();
 
     // A fresh data folder of this run, removed after everything else has ended.
     struct RunFolder {
@@ -89,9 +89,12 @@ class GameWorld {
     // What the scene's components use outlives the scene (members end in reverse order).
     RunFolder runFolder_;
     std::filesystem::path dataFolder_;
+    // The clocks outlive the in-process server, whose threads read them.
+    std::unique_ptr<platform::SystemCalendarClock> systemCalendar_;
+    std::unique_ptr<SteppedClock> steppedCalendar_;  // null when the run keeps the wall clock
+    const platform::CalendarClock* calendar_ = nullptr;
     std::unique_ptr<EmbeddedServer> server_;
     std::shared_ptr<platform::LocalSignIn> signIn_;
-    std::unique_ptr<platform::SystemCalendarClock> calendar_;
     std::unique_ptr<platform::FileAnalytics> analytics_;
     std::unique_ptr<platform::StandInDesktopShell> standInDesktop_;
     platform::DesktopShell* desktop_ = nullptr;

@@ -17,8 +17,8 @@ platform::Json HeadlessRunner::Run() {
     int64_t frame = 1;
     for (; frame <= frames && !world_.quitRequested(); ++frame) {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
-        // The start-up's replies first, so that zero-length frames do not take this frame's input.
-        world_.WaitForStartupReply();
+        // The replies first, so that zero-length frames do not take this frame's input.
+        world_.WaitForReplies();
         // The script's pointer goes first; a tap of the runner's own then falls in a later frame.
         if (!script_.BeforeFrame(frameEnd)) {
             const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));

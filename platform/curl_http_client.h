@@ -27,8 +27,7 @@ class CurlHttpClient : public HttpClient {
     std::shared_ptr<HttpCall> Post(const std::string& url, const Form& form) override;
     void Poll() override;
 
-    // Requests started and not yet completed.
-    std::size_t InFlight() const { return transfers_.size() + refused_.size(); }
+    std::size_t InFlight() const override { return transfers_.size() + refused_.size(); }
 
   private:
     struct Transfer;

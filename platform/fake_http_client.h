@@ -61,7 +61,7 @@ class FakeHttpClient : public HttpClient {
 
     const std::vector<FakeRequest>& Requests() const { return requests_; }
     // Requests whose call has not completed yet (held ones included).
-    std::size_t Pending() const { return ready_.size() + held_.size(); }
+    std::size_t InFlight() const override { return ready_.size() + held_.size(); }
 
   private:
     struct Waiting {

@@ -3,6 +3,7 @@
 // that is polled once a frame so every reply is handled on the main thread.
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class HttpClient {
     virtual std::shared_ptr<HttpCall> Post(const std::string& url, const Form& form) = 0;
     // Once a frame: moves transfers on and completes the finished calls.
     virtual void Poll() = 0;
+    // Requests started and not yet completed.
+    virtual std::size_t InFlight() const = 0;
 };
 
 // For tools and tests outside the frame loop: polls until the call is done or the time is up.

@@ -21,3 +21,8 @@ void DBConnectBlack::Black_Show(bool show) {
 void DBConnectBlack::Cover(bool show) {
     if (DBConnectBlack* cover = I()) cover->Black_Show(show);
 }
+
+bool DBConnectBlack::Covered() {
+    const DBConnectBlack* cover = I();
+    return cover != nullptr && cover->black->activeInHierarchy();
+}

@@ -15,6 +15,8 @@ class DBConnectBlack : public engine::Component, public engine::Singleton<DBConn
     void Black_Show(bool show);
     // Shows or hides the scene's cover, when there is one.
     static void Cover(bool show);
+    // Whether the scene's cover shows.
+    static bool Covered();
 
     engine::GameObject* black = nullptr;
 };

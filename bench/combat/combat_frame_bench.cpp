@@ -121,8 +121,9 @@ void BM_TapFrameOverPlainFrame(benchmark::State& state) {
     }
     GameWorld& world = *made.Value();
     for (int frame = 1; frame <= 60 * HeadlessRunner::kFramesPerSecond; ++frame) {
-        if (frame % (HeadlessRunner::kFramesPerSecond / 5) == 0) engine::Input::PressPointer(world.NextTapPoint());
-        world.WaitForStartupReply();
+        if (frame % (HeadlessRunner::kFramesPerSecond / 5) == 0)
+            engine::Input::PressPointer(world.NextTapPoint());
+        world.WaitForReplies();
         world.scene().Frame(kFrame);
     }
     Clock::duration plain{};
@@ -137,7 +138,8 @@ void BM_TapFrameOverPlainFrame(benchmark::State& state) {
         tapped += Clock::now() - middle;
     }
     const auto perFrameUs = [&state](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
     };
     state.counters["plain_us"] = perFrameUs(plain);
     state.counters["tap_us"] = perFrameUs(tapped);

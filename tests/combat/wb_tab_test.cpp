@@ -93,7 +93,7 @@ TEST_F(WorldBossTabTest, TheScorePostCarriesItsFieldsInOrder) {
     EXPECT_EQ(sent.form[2].value, "321");
     EXPECT_EQ(sent.form[3].value, "SETRANK");
     RunFrames(2);
-    EXPECT_EQ(http.Pending(), 0u);
+    EXPECT_EQ(http.InFlight(), 0u);
 }
 
 TEST_F(WorldBossTabTest, AGuestOrAMissingLinkSendsNothing) {

@@ -60,7 +60,7 @@ TEST(NewPlayer, PlaysToTheFirstBossQuitsWithTheBackKeyAndTheNextStartResumes) {
     EXPECT_EQ(loaded.HigherStage, left.HigherStage);
     EXPECT_GE(loaded.gold, left.gold);
     EXPECT_EQ(loaded.Level_dmg, left.Level_dmg);
-    EXPECT_EQ(loaded.KillEnemyCount, left.KillEnemyCount);
+    EXPECT_GE(loaded.KillEnemyCount, left.KillEnemyCount) << "play goes on while the entry's requests finish";
     EXPECT_TRUE(loaded.isTutorial);
 }
 

@@ -19,7 +19,8 @@ constexpr float kRunSeconds = 600;
 
 TEST(PeriodicSaveRun, TenMinutesOfPlaySaveEveryMinuteAndTheServerKeepsTheLastRecord) {
     testsupport::TestFolder folder;
-    testsupport::GameDriver game({.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Headless, .seed = 1});
+    testsupport::GameDriver game(
+        {.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Headless, .seed = 1});
     ASSERT_TRUE(game.ok()) << game.error();
     ASSERT_TRUE(game.EnterAsGuest());
     ServerLink* link = ServerLink::Instance();

@@ -132,7 +132,7 @@ class SparseTablesGame : public testing::Test {
         for (int frame = 1; frame <= frames; ++frame) {
             if (frame % HeadlessRunner::kTalkTapFrames == 0 && world->isTalking())
                 engine::Input::PressPointer(world->fieldTapPoint());
-            world->WaitForStartupReply();
+            world->WaitForReplies();
             world->scene().Frame(kStep);
         }
     }
@@ -189,7 +189,7 @@ TEST_F(SparseTablesGame, FewDungeonsAndAttendanceDaysManyAchievementsAndProducts
     EXPECT_TRUE(goals->pivot->activeInHierarchy());
     ASSERT_EQ(goals->list.size(), AchievementUI::kRows);
     for (size_t i = 0; i < goals->list.size(); ++i) {
-        ASSERT_NE(goals->list[i]->data, nullptr) << i;
+        ASSERT_TRUE(goals->list[i]->data.has_value()) << i;
         EXPECT_EQ(goals->list[i]->data->IndexOfList, static_cast<int32_t>(i));
     }
     EXPECT_TRUE(log.Contains("achievements: the table has 12 rows, the record keeps 9 counters; rows 9 to 11",

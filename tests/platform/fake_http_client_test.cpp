@@ -13,7 +13,7 @@ TEST(FakeHttpClientTest, RecordsRequestsAndCompletesOnlyOnPoll) {
     auto call = fake.Post(kProcedure, {{"allowedkey", "ABC"}, {"FTYPE", "TimeCheck"}});
 
     EXPECT_FALSE(call->Done());
-    EXPECT_EQ(fake.Pending(), 1u);
+    EXPECT_EQ(fake.InFlight(), 1u);
     fake.Poll();
     ASSERT_TRUE(call->Done());
     EXPECT_TRUE(call->Reply().ok);
@@ -93,14 +93,14 @@ TEST(FakeHttpClientTest, HeldCallsNeverAnswerUntilReleased) {
     auto call = fake.Post(kProcedure, {{"FTYPE", "SAVE"}});
     for (int frame = 0; frame < 5; ++frame) fake.Poll();
     EXPECT_FALSE(call->Done());
-    EXPECT_EQ(fake.Pending(), 1u);
+    EXPECT_EQ(fake.InFlight(), 1u);
 
     fake.Release({.ok = true, .status = 200, .body = "late"});
     EXPECT_FALSE(call->Done());
     fake.Poll();
     ASSERT_TRUE(call->Done());
     EXPECT_EQ(call->Reply().body, "late");
-    EXPECT_EQ(fake.Pending(), 0u);
+    EXPECT_EQ(fake.InFlight(), 0u);
 }
 
 TEST(FakeHttpClientTest, WaitPollsUntilDone) {

@@ -6,6 +6,7 @@
 #include "engine/ui/tap_dispatcher.h"
 #include "growth/get_item_popup.h"
 #include "shell/dialog.h"
+#include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 
 namespace testsupport {
@@ -34,6 +35,7 @@ GameDriver::GameDriver(Options options) {
     line.seed = options.seed;
     line.dataDir = options.dataDir.string();
     line.serverUrl = options.serverUrl;
+    line.steppedClock = true;
     auto made = GameWorld::Create(line);
     if (made) {
         world_ = std::move(made.Value());
@@ -45,7 +47,7 @@ GameDriver::GameDriver(Options options) {
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Frame() {
-    world_->WaitForStartupReply();
+    world_->WaitForReplies();
     world_->scene().Frame(kFrame);
 }
 
@@ -70,8 +72,8 @@ void GameDriver::TapAt(engine::Vector2 point) {
 }
 
 bool GameDriver::Tap(std::string_view name) {
+    if (!Reaches(name)) return false;
     engine::GameObject* object = Find(name);
-    if (object == nullptr) return false;
     TapAt(object->transform().worldRect().center());
     return true;
 }
@@ -124,7 +126,8 @@ bool GameDriver::Enter(std::string_view loginButton) {
     int talkFrames = 0;
     return RunUntil(
         [&] {
-            if (init->isEntered()) return true;
+            // Entered, and the requests of the entry (the attendance check) have their replies.
+            if (init->isEntered()) return !DBConnectBlack::Covered();
             const Dialog* dialog = Dialog::i();
             if (dialog != nullptr && dialog->isCoPlay) {
                 if (++talkFrames % kTalkTapFrames == 0) TapAt(kTalkTap);

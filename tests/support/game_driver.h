@@ -44,8 +44,8 @@ class GameDriver {
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     // A tap at a canvas point, then one frame.
     void TapAt(engine::Vector2 point);
-    // A tap at the centre of the named object active on screen (the first in drawing order); false
-    // when none shows.
+    // A tap at the centre of the named object active on screen (the first in drawing order); false,
+    // and no tap, when none shows or something drawn over it would take the tap.
     bool Tap(std::string_view name);
     void Back();
 
@@ -59,7 +59,8 @@ class GameDriver {
     // meanwhile are tapped away; false when it stays covered for ten simulated minutes.
     bool TapWhenFree(std::string_view name);
 
-    // Plays from the title to the main screen: a guest login by tap, the tutorial tapped through.
+    // Plays from the title to the main screen: a guest login by tap, the tutorial tapped through, until
+    // the main screen takes taps.
     bool EnterAsGuest();
     // The same with the platform login (the local sign-in), whose player may buy in the store.
     bool EnterSignedIn();
