@@ -57,7 +57,7 @@ AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index, engine::
 
 bool AchReceiver::ReadProgress(int32_t& section, int32_t& counter) const {
     const PlayerSaveData* record = GrowthServices::Record();
-    if (record == nullptr || data == nullptr || data->sheet.empty()) return false;
+    if (record == nullptr || !data || data->sheet.empty()) return false;
     bool hasSection = false;
     bool hasCounter = false;
     section = IndexIn(record->AchArray, data->IndexOfList, hasSection);

@@ -4,6 +4,7 @@
 // section is claimed shows that section completed and claims nothing more.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -33,7 +34,8 @@ class AchReceiver : public engine::Component {
     engine::GameObject* pivot_AchievementData = nullptr;
     engine::GameObject* pivot_NullAchievementData = nullptr;
     engine::Button* Btn_Ach_GetDia = nullptr;
-    const Achievement* data = nullptr;
+    // A copy: the table's rows are replaced when the tables are downloaded again.
+    std::optional<Achievement> data;
 
   private:
     // The record's section index and counter of the row, or false when the record has none for it.

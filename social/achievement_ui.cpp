@@ -58,13 +58,14 @@ void AchievementUI::Init(int32_t /*unused*/) {
     const size_t count = rows != nullptr ? rows->size() : 0;
     int32_t claimable = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->data = i < count ? &(*rows)[i] : nullptr;
+        list[i]->data = i < count ? std::optional((*rows)[i]) : std::nullopt;
         claimable += list[i]->Init();
     }
     if (count > list.size() && count != reportedRows_) {
-        engine::Log::Warning("achievements: the table has " + std::to_string(count) + " rows, the record keeps " +
-                             std::to_string(list.size()) + " counters; rows " + std::to_string(list.size()) +
-                             " to " + std::to_string(count - 1) + " are not shown");
+        engine::Log::Warning("achievements: the table has " + std::to_string(count) +
+                             " rows, the record keeps " + std::to_string(list.size()) + " counters; rows " +
+                             std::to_string(list.size()) + " to " + std::to_string(count - 1) +
+                             " are not shown");
     }
     reportedRows_ = count;
     Spt_Deco_Panel->SetContentSize(
@@ -74,7 +75,7 @@ void AchievementUI::Init(int32_t /*unused*/) {
 
 void AchievementUI::RefreshRow(int32_t counter) {
     for (AchReceiver* row : list) {
-        if (row->data != nullptr && row->data->IndexOfList == counter) row->Init();
+        if (row->data && row->data->IndexOfList == counter) row->Init();
     }
 }
 

@@ -39,8 +39,8 @@ struct PlayerSaveData {
     int32_t SpentDia = 0;
     int32_t GetSoul = 0;
     int32_t SpentSoul = 0;
-    std::string moneyStr;
-    mpz_class money;  // not written to JSON: moneyStr carries it
+    std::string moneyStr = "0";  // the text of `money`, written at each save
+    mpz_class money;             // not written to JSON: moneyStr carries it
     uint64_t gold = 0;
     int32_t dia = 0;
     uint64_t dmg_ATK_default = 0;
