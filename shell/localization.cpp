@@ -42,9 +42,19 @@ std::string Localization::GetText(std::string_view key) {
     return MissingText(key, _language);
 }
 
+bool Localization::IsLanguage(std::string_view code) {
+    for (std::string_view known : {"KR", "JP", "EN", "CHT", "CHS"}) {
+        if (code == known) return true;
+    }
+    return false;
+}
+
 void Localization::SetLanguage(std::string_view code) {
-    const std::string chosen =
-        code.empty() ? LanguageForDevice(platform::Device::Language()) : std::string(code);
+    std::string chosen = code.empty() ? LanguageForDevice(platform::Device::Language()) : std::string(code);
+    if (!IsLanguage(chosen)) {
+        engine::Log::Warning("language \"" + chosen + "\" has no texts; using EN");
+        chosen = "EN";
+    }
     if (chosen != _language) {
         _language = chosen;
         Reload();

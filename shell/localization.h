@@ -19,8 +19,9 @@ class Localization {
 
     // The text of the key in the current language, or the missing-key text.
     static std::string GetText(std::string_view key);
-    // Sets the language (an empty code picks one from the device language), reloads the table when
-    // it changed, and stores the code under "LOCALCODE" and in the record's LocalCode.
+    // Sets the language (an empty code picks one from the device language, an unknown one is "EN"),
+    // reloads the table when it changed, and stores the code under "LOCALCODE" and in the record's
+    // LocalCode.
     static void SetLanguage(std::string_view code);
     // The current language, choosing one first when none is set.
     static std::string InitLanguage();
@@ -28,6 +29,8 @@ class Localization {
 
     // The code of a device language; languages without texts of their own get "EN".
     static std::string LanguageForDevice(platform::SystemLanguage language);
+    // Whether `code` is one of the five languages the text table has.
+    static bool IsLanguage(std::string_view code);
     static std::string MissingText(std::string_view key, std::string_view language);
 
     // Where the table's XML text comes from; the default reads the "LocalizationText" resource.

@@ -78,15 +78,18 @@ TEST_F(LocalizationTest, EmptyCodeChoosesFromTheDeviceLanguage) {
     }
 }
 
-TEST_F(LocalizationTest, ACodeIsUsedAsGivenAndStoredInAllThreePlaces) {
+TEST_F(LocalizationTest, AKnownCodeIsUsedAndStoredInAllThreePlaces) {
     Localization::SetLanguage("EN");
     EXPECT_EQ(Localization::GetText("UI_NOTICE_001"), "Notice");
     EXPECT_EQ(engine::PlayerPrefs::GetString("LOCALCODE"), "EN");
     EXPECT_EQ(player->saveData().LocalCode, "EN");
 
+    Localization::SetLanguage("JP");
     Localization::SetLanguage("XX");
-    EXPECT_EQ(Localization::language(), "XX") << "codes are not checked against the five";
-    EXPECT_EQ(Localization::GetText("UI_NOTICE_001"), "UI_NOTICE_001[XX] No Text defiend");
+    EXPECT_EQ(Localization::language(), "EN") << "a code without texts falls back to English";
+    EXPECT_EQ(Localization::GetText("UI_NOTICE_001"), "Notice");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LOCALCODE"), "EN");
+    EXPECT_EQ(player->saveData().LocalCode, "EN") << "the unknown code is not written into the record";
 }
 
 TEST_F(LocalizationTest, TheTableIsReloadedOnlyWhenTheLanguageChanges) {
