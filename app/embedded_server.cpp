@@ -23,7 +23,7 @@ platform::Result<std::unique_ptr<EmbeddedServer>> EmbeddedServer::Start(LinkSett
     localserver::LocalServerOptions options;
     options.db_path = (folder / kDatabaseName).string();
     options.tables_path = (engine::Resources::folder() / kTablesResource).string();
-    options.clock = std::move(clock);
+    if (clock) options.clock = std::move(clock);
     options.settings = {settings.allowedkey, settings.procedure_script, settings.aes_key};
     options.log = [](const std::string& line) { engine::Log::Warning("local server: " + line); };
     auto server = std::make_unique<localserver::LocalServer>(std::move(options));

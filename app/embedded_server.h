@@ -17,11 +17,11 @@ class EmbeddedServer {
   public:
     static constexpr const char* kDatabaseName = "local_server.db";
 
-    // Starts the server on its database kDatabaseName in `folder`, reading the time from `clock`, and
-    // points `settings` at it.
+    // Starts the server on its database kDatabaseName in `folder`, reading the time from `clock` (the
+    // system clock when empty), and points `settings` at it.
     static platform::Result<std::unique_ptr<EmbeddedServer>> Start(LinkSettings& settings,
                                                                    const std::filesystem::path& folder,
-                                                                   localserver::Clock clock);
+                                                                   localserver::Clock clock = {});
     ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;

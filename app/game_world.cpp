@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/embedded_server.h"
-#include "app/stepped_clock.h"
+#include "app/run_clock.h"
 #include "combat/combat_build.h"
 #include "combat/player_combat.h"
 #include "engine/link.h"
@@ -18,7 +18,6 @@
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 #include "growth/growth_build.h"
-#include "localserver/time_text.h"
 #include "platform/device.h"
 #include "platform/desktop_shell.h"
 #include "platform/device_id.h"
@@ -36,6 +35,7 @@
 #include "shop/shop_build.h"
 #include "social/social_build.h"
 #include "startup/analytics_hub.h"
+#include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "startup/game_setting.h"
 #include "startup/startup_build.h"
@@ -146,17 +146,12 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     if (auto opened = OpenDataFolder(line); !opened) return opened;
     auto settings = LinkSettingsReader::Load(line.serverUrl);
     if (!settings) return platform::Fail(settings.Error());
-    systemCalendar_ = std::make_unique<platform::SystemCalendarClock>();
-    calendar_ = systemCalendar_.get();
-    localserver::Clock serverClock = [] { return std::chrono::system_clock::now(); };
-    if (line.mode != CommandLine::Mode::Window || line.steppedClock) {
-        steppedCalendar_ = std::make_unique<SteppedClock>(*systemCalendar_);
-        calendar_ = steppedCalendar_.get();
-        serverClock = [clock = steppedCalendar_.get()] { return clock->ServerNow(); };
-    }
-    GameUtil::SetCalendarClock(calendar_);
+    const bool stepped = line.mode != CommandLine::Mode::Window || line.steppedClock;
+    clock_ = std::make_unique<RunClock>(platform::SystemCalendarClock(), dataFolder_, stepped);
+    GameUtil::SetCalendarClock(clock_.get());
     if (settings.Value().BaseUrl().empty()) {
-        auto started = EmbeddedServer::Start(settings.Value(), dataFolder_, std::move(serverClock));
+        auto started = EmbeddedServer::Start(settings.Value(), dataFolder_,
+                                             [clock = clock_.get()] { return clock->ServerNow(); });
         if (!started) return platform::Fail(started.Error());
         server_ = std::move(started.Value());
     }
@@ -171,11 +166,11 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     auto account = platform::LocalSignIn::Open(dataFolder_);
     if (!account) return platform::Fail("no local account: " + account.Error());
     signIn_ = std::make_shared<platform::LocalSignIn>(std::move(account.Value()));
-    analytics_ = std::make_unique<platform::FileAnalytics>(dataFolder_ / platform::FileAnalytics::kFileName,
-                                                           *calendar_);
+    analytics_ =
+        std::make_unique<platform::FileAnalytics>(dataFolder_ / platform::FileAnalytics::kFileName, *clock_);
 
     engine::GameObject* services = scene_.CreateObject("GameServices");
-    if (steppedCalendar_) services->AddComponent<SteppedClockTicker>()->clock = steppedCalendar_.get();
+    services->AddComponent<RunClockTicker>()->clock = clock_.get();
     engine::GameObject* canvas = scene_.CreateObject("Canvas");
     canvas->transform().SetPosition(kCanvasCentre);
     canvas->transform().SetSize(kCanvasSize);
@@ -249,7 +244,9 @@ bool GameWorld::BuyCheapestUpgrade() {
 
 void GameWorld::WaitForReplies() {
     const auto until = std::chrono::steady_clock::now() + link_->timeout();
-    const auto waiting = [this] { return init_->isAwaitingServer() || link_->client().InFlight() > 0; };
+    const auto waiting = [this] {
+        return init_->isAwaitingServer() || (DBConnectBlack::Covered() && link_->client().InFlight() > 0);
+    };
     while (waiting() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(kReplyPause);
         scene_.Frame(0);
@@ -300,4 +297,5 @@ void GameWorld::Shutdown() {
     if (AnalyticsHub* hub = AnalyticsHub::I()) hub->OnApplicationQuit();
     link_->FinishSaves(scene_);
     engine::PlayerPrefs::Save();
+    clock_->Keep();
 }

@@ -16,7 +16,7 @@
 #include "shell/ui_layers.h"
 
 class EmbeddedServer;
-class SteppedClock;
+class RunClock;
 class GameInitialize;
 class GameSetting;
 class PlayerCombat;
@@ -28,8 +28,6 @@ class DesktopShell;
 class FileAnalytics;
 class StandInDesktopShell;
 class LocalSignIn;
-class CalendarClock;
-class SystemCalendarClock;
 }  // namespace platform
 
 class GameWorld {
@@ -53,8 +51,8 @@ class GameWorld {
     static constexpr float kRetryAfterSeconds = 30;
     // A simple player's spending: one level of the cheapest stat the gold covers; false when none.
     bool BuyCheapestUpgrade();
-    // Runs frames of zero length while a request waits for its reply, at most the time-out, so play in
-    // fixed steps never outruns the server and a seed plays the same way every time.
+    // Runs frames of zero length while the player waits on a reply (a start-up request, or one under the
+    // network cover), at most the time-out, so play in fixed steps never outruns what she waits for.
     void WaitForReplies();
     // True while the tutorial talk box waits for the player (the headless player taps it on).
     bool isTalking() const;
@@ -90,9 +88,7 @@ class GameWorld {
     RunFolder runFolder_;
     std::filesystem::path dataFolder_;
     // The clocks outlive the in-process server, whose threads read them.
-    std::unique_ptr<platform::SystemCalendarClock> systemCalendar_;
-    std::unique_ptr<SteppedClock> steppedCalendar_;  // null when the run keeps the wall clock
-    const platform::CalendarClock* calendar_ = nullptr;
+    std::unique_ptr<RunClock> clock_;
     std::unique_ptr<EmbeddedServer> server_;
     std::shared_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<platform::FileAnalytics> analytics_;

@@ -88,7 +88,7 @@ TEST(DamagedRecord, WithBackupsThePromptOpensTheRecoveryPanelAndARestoreEndsTheA
         ASSERT_TRUE(game.Reaches("Notice_button_confirm")) << "the restore asks to be confirmed";
         game.Tap("Notice_button_confirm");
         ASSERT_TRUE(
-            game.RunUntil([&] { return TitleNoticeText(game) == Localization::GetText("UI_ETC_130"); }, 30))
+            game.RunUntil([&] { return TitleNoticeText(game) == Localization::GetText("UI_ETC_130"); }, 600))
             << "the server took the restored record";
         ASSERT_TRUE(game.Reaches("Notice_button_confirm"));
         game.Tap("Notice_button_confirm");

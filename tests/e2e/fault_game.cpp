@@ -77,7 +77,7 @@ bool FaultGame::PlayUntil(double seconds, const std::function<bool()>& done) {
         } else if (frame_ % kTalkTapFrames == 0 && world.isTalking()) {
             engine::Input::PressPointer(world.fieldTapPoint());
         }
-        world.WaitForStartupReply();
+        world.WaitForReplies();
         if (saving()) std::this_thread::sleep_for(kSavePace);
         world.scene().Frame(step);
         Observe();
