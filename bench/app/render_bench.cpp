@@ -33,7 +33,7 @@ class BossFrame {
         world_ = GameWorld::Create(line_).Value();
         engine::Scene& scene = world_->scene();
         for (int frame = 1; frame <= kEnterFrames && !Entered(); ++frame) {
-            world_->WaitForStartupReply();
+            world_->WaitForReplies();
             if (frame % 20 == 0 && world_->isTalking()) engine::Input::PressPointer(world_->fieldTapPoint());
             scene.Frame(BusyFight::kFrame);
         }

@@ -64,7 +64,7 @@ TEST(WindowPictureTest, TheWindowShowsWhatTheScreenshotOfTheSameFrameShows) {
         // The start-up and the tutorial undrawn, then a few seconds of taps in the window.
         for (int frame = 1; frame <= kEnterFrames && !(GameInitialize::Instance()->isEntered() && !world.isTalking());
              ++frame) {
-            world.WaitForStartupReply();
+            world.WaitForReplies();
             if (frame % 8 == 0) engine::Input::PressPointer(world.fieldTapPoint());
             world.scene().Frame(kFrame);
         }
