@@ -118,6 +118,13 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     PlayerData* player = PlayerData::Instance();
     ItemTable* table = ItemTable::Instance();
     if (player == nullptr || table == nullptr) return platform::PurchaseAnswer::Pending;
+    // Before the entry the tables may not be downloaded yet, and nothing can be delivered.
+    if (OnLoginScreen()) {
+        engine::Log::Info("ProcessPurchase: '" + std::string(productId) +
+                          "' waits until the game is entered");
+        if (!HasReceipt(heldBack_, receipt)) heldBack_.push_back({std::string(productId), std::string(receipt)});
+        return platform::PurchaseAnswer::Pending;
+    }
     const ShopCard* card = nullptr;
     for (const ShopCard& row : table->shopcards) {
         if (IsProduct(row, productId)) {
@@ -129,12 +136,6 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     if (card == nullptr) {
         engine::Log::Error("ProcessPurchase: no shop card sells '" + std::string(productId) +
                            "'; left pending");
-        return platform::PurchaseAnswer::Pending;
-    }
-    if (OnLoginScreen()) {
-        engine::Log::Info("ProcessPurchase: '" + std::string(productId) +
-                          "' waits until the game is entered");
-        if (!HasReceipt(heldBack_, receipt)) heldBack_.push_back({std::string(productId), std::string(receipt)});
         return platform::PurchaseAnswer::Pending;
     }
     std::erase_if(heldBack_, [&](const Purchase& held) { return held.receipt == receipt; });

@@ -21,7 +21,7 @@ namespace e2e {
 namespace {
 
 constexpr float kWaitSeconds = 120;
-constexpr const char* kCard = "ShopCard_shop_card_7";  // c_008_120dia: 120 diamonds by mail
+constexpr const char* kCard = "[SHOP_107]_shop_card_7";  // c_008_120dia: 120 diamonds by mail
 constexpr const char* kCardMail = "ACTION_DIA_120";
 constexpr int kMaxPages = 4;
 
