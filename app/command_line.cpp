@@ -38,6 +38,7 @@ const char* CommandLineHelp() {
            "  <seconds> tap <x> <y>              tap at a canvas point\n"
            "  <seconds> hold <x> <y> <duration>  hold the pointer there for <duration> seconds\n"
            "  <seconds> key back                 the back key\n"
+           "  <seconds> pause, <seconds> resume  the app leaves the foreground, and comes back\n"
            "  <seconds> screenshot <file.png>    write the frame as a PNG\n"
            "  <seconds> ui <file.json>           write the UI dump: every control and text on screen\n"
            "A step runs in the first frame whose simulated time reaches <seconds>; steps run in file order.\n"

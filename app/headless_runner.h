@@ -16,7 +16,9 @@ class HeadlessRunner {
     static constexpr int kTalkTapFrames = 20;
 
     HeadlessRunner(GameWorld& world, const CommandLine& line, std::vector<ScriptStep> script = {})
-        : world_(world), line_(line), script_(std::move(script)) {}
+        : world_(world),
+          line_(line),
+          script_(std::move(script), [&world](bool paused) { world.Pause(paused); }) {}
 
     // Runs the whole simulated span (at least up to the script's last step), ends the game cleanly and
     // gives the JSON line's object.

@@ -93,6 +93,8 @@ const std::vector<Verb>& Verbs() {
              step.key = engine::Input::kBackKey;
              return std::string();
          }},
+        {"pause", ScriptStep::Kind::Pause, 0, "pause", nullptr},
+        {"resume", ScriptStep::Kind::Resume, 0, "resume", nullptr},
         {"screenshot", ScriptStep::Kind::Screenshot, Verb::kRestOfLine, "screenshot <file.png>",
          [](const Words& words, ScriptStep& step) { return File(words, step, ".png"); }},
         {"ui", ScriptStep::Kind::Ui, Verb::kRestOfLine, "ui <file.json>",

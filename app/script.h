@@ -2,7 +2,7 @@
 // A script of timed steps for the headless and screenshot modes, one a line:
 //     <seconds> tap <x> <y>              <seconds> hold <x> <y> <duration>
 //     <seconds> key back                 <seconds> screenshot <file.png>
-//     <seconds> ui <file.json>
+//     <seconds> ui <file.json>           <seconds> pause     <seconds> resume
 // in canvas coordinates (720 x 1280, origin bottom left, y up). A # at the start of a line or after a
 // space begins a comment. Steps run in file order, so their seconds may not go down.
 
@@ -15,7 +15,7 @@
 #include "platform/result.h"
 
 struct ScriptStep {
-    enum class Kind { Tap, Hold, Key, Screenshot, Ui };
+    enum class Kind { Tap, Hold, Key, Pause, Resume, Screenshot, Ui };
 
     int line = 0;
     double seconds = 0;
@@ -25,8 +25,9 @@ struct ScriptStep {
     std::string key;          // key: the engine's key name
     std::string file;         // screenshot, ui
 
-    // Input goes in before its frame; what the frame showed is taken after it.
-    bool isInput() const { return kind == Kind::Tap || kind == Kind::Hold || kind == Kind::Key; }
+    // Input (and the app's pause notice) goes in before its frame; what the frame showed is taken
+    // after it.
+    bool isInput() const { return kind != Kind::Screenshot && kind != Kind::Ui; }
     bool usesPointer() const { return kind == Kind::Tap || kind == Kind::Hold; }
 };
 

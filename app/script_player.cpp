@@ -10,7 +10,8 @@ constexpr double kTimeSlack = 1e-6;
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, std::function<void(bool)> pause)
+    : steps_(std::move(steps)), pause_(std::move(pause)) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 
@@ -34,6 +35,10 @@ bool ScriptPlayer::BeforeFrame(double seconds) {
                 releaseAt_ = step.seconds + step.duration;
                 break;
             case ScriptStep::Kind::Key: engine::Input::PressKey(step.key); break;
+            case ScriptStep::Kind::Pause:
+            case ScriptStep::Kind::Resume:
+                if (pause_) pause_(step.kind == ScriptStep::Kind::Pause);
+                break;
             default: break;
         }
         pointer = pointer || step.usesPointer();

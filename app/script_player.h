@@ -1,8 +1,10 @@
 #pragma once
 // Plays a script's steps in the headless runner's frames: each step runs in the first frame whose
-// simulated time reaches its seconds, input before the frame and screenshots and UI dumps of what the
-// frame drew after it. Steps keep their file order; a second pointer step in one frame waits for the next.
+// simulated time reaches its seconds, input and the pause notice before the frame and screenshots and
+// UI dumps of what the frame drew after it. Steps keep their file order; a second pointer step in one
+// frame waits for the next.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,7 +15,9 @@
 
 class ScriptPlayer {
   public:
-    explicit ScriptPlayer(std::vector<ScriptStep> steps);
+    // `pause` takes the pause and resume steps (the app leaving the foreground and coming back); without
+    // it they do nothing.
+    explicit ScriptPlayer(std::vector<ScriptStep> steps, std::function<void(bool)> pause = {});
     ~ScriptPlayer();
 
     // Before the frame that ends at `seconds`: presses the input due by then. True when the script has
@@ -31,6 +35,7 @@ class ScriptPlayer {
     bool Due(double seconds) const;
 
     std::vector<ScriptStep> steps_;
+    std::function<void(bool)> pause_;
     size_t next_ = 0;
     std::optional<double> releaseAt_;  // while a hold keeps the pointer
     std::unique_ptr<UiDump> dump_;     // made at the first dump: it opens the font

@@ -44,7 +44,9 @@ class ScriptPlayerTest : public ::testing::Test {
     void Play(const std::string& text, int frames) {
         auto steps = ParseScript(text);
         ASSERT_TRUE(steps) << steps.Error();
-        ScriptPlayer player(std::move(steps.Value()));
+        ScriptPlayer player(std::move(steps.Value()), [this](bool paused) {
+            pauses.push_back({log->frame + 1, paused});
+        });
         for (int frame = 1; frame <= frames; ++frame) {
             const double end = static_cast<double>(frame) / kFramesPerSecond;
             player.BeforeFrame(end);
@@ -57,6 +59,8 @@ class ScriptPlayerTest : public ::testing::Test {
     engine::Scene scene;
     InputLog* log = scene.CreateObject("Log")->AddComponent<InputLog>();
     int failures = 0;
+    // The pause notices with the frame they came before.
+    std::vector<std::pair<int, bool>> pauses;
 };
 
 TEST_F(ScriptPlayerTest, StepsRunInTheFirstFrameReachingTheirSeconds) {
@@ -65,6 +69,12 @@ TEST_F(ScriptPlayerTest, StepsRunInTheFirstFrameReachingTheirSeconds) {
     // next; 0.11 s: the 5th frame, which ends at 0.125 s.
     EXPECT_EQ(log->downs, (std::vector<int>{1, 4, 5}));
     EXPECT_EQ(log->backs, (std::vector<int>{5, 40}));
+}
+
+TEST_F(ScriptPlayerTest, PauseAndResumeStepsGiveTheAppsPauseNoticeBeforeTheirFrame) {
+    Play("0.5 pause\n0.5 tap 10 10\n1 resume\n1 pause\n1.2 resume\n", 60);
+    EXPECT_EQ(pauses, (std::vector<std::pair<int, bool>>{{20, true}, {40, false}, {40, true}, {48, false}}));
+    EXPECT_EQ(log->downs, (std::vector<int>{20})) << "a tap beside a pause keeps its frame";
 }
 
 TEST_F(ScriptPlayerTest, AHoldKeepsThePointerDownForItsDuration) {

@@ -1,5 +1,6 @@
 // The game binary with --script: a headless run writes the script's UI dump and screenshot of the real
-// game, and a malformed script stops the start with its line number before the game is made.
+// game, its pause and resume steps stop and restart the fight, and a malformed script stops the start
+// with its line number before the game is made.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ struct Exit {
 
 Exit RunGame(const testsupport::TestFolder& folder, const std::string& arguments) {
     const std::filesystem::path errors = folder / "stderr.txt";
-    const std::string command = std::string(IDLETHROW_EXE) + " --data-dir " + (folder / "data").string() + " " +
-                                arguments + " >/dev/null 2>" + errors.string();
+    const std::string command = std::string(IDLETHROW_EXE) + " --data-dir " + (folder / "data").string() +
+                                " " + arguments + " >/dev/null 2>" + errors.string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::ReadWholeFile(errors).ValueOr("")};
 }
@@ -37,7 +38,8 @@ TEST(ScriptRunTest, AHeadlessRunWritesTheScriptsDumpAndScreenshot) {
     testsupport::TestFolder folder;
     const std::string dump = (folder / "title.json").string();
     const std::string shot = (folder / "title.png").string();
-    WriteScript(folder / "steps.txt", "# the title, then a look at it\n0.5 ui " + dump + "\n1 screenshot " + shot + "\n");
+    WriteScript(folder / "steps.txt",
+                "# the title, then a look at it\n0.5 ui " + dump + "\n1 screenshot " + shot + "\n");
 
     const Exit run = RunGame(folder, "--headless --script " + (folder / "steps.txt").string());
     ASSERT_EQ(run.code, 0) << run.errors;
@@ -56,6 +58,28 @@ TEST(ScriptRunTest, AHeadlessRunWritesTheScriptsDumpAndScreenshot) {
     EXPECT_EQ(picture->w, 720);
     EXPECT_EQ(picture->h, 1280);
     SDL_FreeSurface(picture);
+}
+
+// The JSON line of a headless run.
+platform::Json RunLine(const testsupport::TestFolder& folder, const std::string& arguments) {
+    const std::filesystem::path out = folder / "line.json";
+    const std::string command =
+        std::string(IDLETHROW_EXE) + " " + arguments + " >" + out.string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    auto json = platform::ParseJson(platform::ReadWholeFile(out).ValueOr(""));
+    EXPECT_TRUE(json) << json.Error();
+    return json ? json.Value() : platform::Json::object();
+}
+
+TEST(ScriptRunTest, PauseAndResumeStepsStopTheFightWhileTheAppIsAway) {
+    testsupport::TestFolder folder;
+    WriteScript(folder / "away.txt", "20 pause\n50 resume\n");
+    const std::string run = "--headless --seconds 60 --taps-per-second 5 --seed 3";
+    const platform::Json plain = RunLine(folder, run);
+    const platform::Json away = RunLine(folder, run + " --script " + (folder / "away.txt").string());
+    ASSERT_TRUE(plain["entered"].get<bool>() && away["entered"].get<bool>());
+    EXPECT_LT(away["kills"].get<int64_t>(), plain["kills"].get<int64_t>()) << "half the fight was away";
+    EXPECT_GT(away["kills"].get<int64_t>(), 0);
 }
 
 TEST(ScriptRunTest, AMalformedScriptStopsTheStartWithItsLineNumber) {

@@ -20,9 +20,11 @@ TEST(ScriptTest, ReadsEveryStepKindSkippingBlankLinesAndComments) {
         "2 hold 0 1280 0.75\r\n"
         "3 key back\n"
         "3 screenshot shots/main screen#2.png   # the main screen\n"
-        "4 ui dumps/menu.JSON  \n");
+        "4 ui dumps/menu.JSON  \n"
+        "5 pause\n"
+        "605 resume\n");
     ASSERT_TRUE(steps) << steps.Error();
-    ASSERT_EQ(steps.Value().size(), 5u);
+    ASSERT_EQ(steps.Value().size(), 7u);
     const std::vector<ScriptStep>& s = steps.Value();
     EXPECT_EQ(s[0].kind, ScriptStep::Kind::Tap);
     EXPECT_EQ(s[0].line, 3);
@@ -37,7 +39,10 @@ TEST(ScriptTest, ReadsEveryStepKindSkippingBlankLinesAndComments) {
     EXPECT_EQ(s[3].file, "shots/main screen#2.png");
     EXPECT_EQ(s[4].kind, ScriptStep::Kind::Ui);
     EXPECT_EQ(s[4].file, "dumps/menu.JSON");
-    EXPECT_TRUE(s[0].isInput() && s[1].isInput() && s[2].isInput());
+    EXPECT_EQ(s[5].kind, ScriptStep::Kind::Pause);
+    EXPECT_EQ(s[6].kind, ScriptStep::Kind::Resume);
+    EXPECT_DOUBLE_EQ(s[6].seconds, 605);
+    EXPECT_TRUE(s[0].isInput() && s[1].isInput() && s[2].isInput() && s[5].isInput() && s[6].isInput());
     EXPECT_FALSE(s[3].isInput() || s[4].isInput());
 }
 
@@ -60,6 +65,7 @@ TEST(ScriptTest, AMalformedLineIsRefusedWithItsNumberAndWhy) {
         {"1 hold 10 10\n", "line 1:", "expected <seconds> hold"},
         {"1 key home\n", "line 1:", "unknown key home"},
         {"1 key\n", "line 1:", "expected <seconds> key back"},
+        {"1 pause now\n", "line 1:", "expected <seconds> pause"},
         {"1 screenshot shot.jpg\n", "line 1:", "must end in .png"},
         {"1 screenshot\n", "line 1:", "expected <seconds> screenshot"},
         {"1 ui dump.txt\n", "line 1:", "must end in .json"},
