@@ -44,6 +44,7 @@ void OfferwallManager::OnDestroy() {
 }
 
 void OfferwallManager::OnpenOfferWallBtn() {
+    engine::Log::Info("offerwall: open");
     offerwall_->Open();
 }
 
