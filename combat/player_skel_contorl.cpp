@@ -13,8 +13,7 @@
 namespace {
 
 bool RageModeOn() {
-    const engine::Scene* scene = engine::Scene::Current();
-    const BerserkerRage* rage = scene ? scene->FindObjectOfType<BerserkerRage>() : nullptr;
+    const BerserkerRage* rage = BerserkerRage::Active();
     return rage != nullptr && rage->isBerserkerRageMode;
 }
 

@@ -20,6 +20,7 @@ void Animator::AddState(std::string name, float length, bool loop) {
     state.loop = loop;
     if (current_.empty()) {
         current_ = name;
+        currentState_ = &state;
         clip_ = {.duration = state.length, .loop = loop};
     }
 }
@@ -60,6 +61,7 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 void Animator::Enter(std::string_view name) {
     const State& state = Find(name);
     current_.assign(name);
+    currentState_ = &state;
     clip_ = {.duration = state.length, .loop = state.loop};
     blendLeft_ = 0;
     const uint64_t entry = ++entries_;
@@ -111,7 +113,7 @@ void Animator::Update() {
     const uint64_t entry = entries_;
     auto same = [this, entry] { return entries_ == entry; };
     clip_.Advance(
-        step, states_.find(current_)->second.events,
+        step, currentState_->events,
         [&](const std::string& name) {
             onAnimationEvent.Invoke(name);
             return same();

@@ -74,6 +74,7 @@ class Animator : public Component {
     std::deque<std::pair<std::string, StateEnter>> behaviours_;
     std::vector<std::string> triggers_;
     std::string current_;
+    const State* currentState_ = nullptr;  // of current_; map entries stay put
     ClipPlayback clip_;
     uint64_t entries_ = 0;  // tells one entering from the next
     float blendLeft_ = 0;

@@ -29,6 +29,16 @@ class Singleton {
         SetInstance(found);
         return found;
     }
+    // What FindObjectOfType<T>() gives, for a caller that asks often: the cached instance while its
+    // object is active and stays, else the first such T (cached when nothing was); no log when none.
+    static T* Active() {
+        const GameObject* object = instance_ ? instance_->gameObject() : nullptr;
+        if (object && object->activeInHierarchy() && !object->destroyRequested()) return instance_;
+        Scene* scene = Scene::Current();
+        T* found = scene ? scene->template FindObjectOfType<T>() : nullptr;
+        if (!instance_ && found) SetInstance(found);
+        return found;
+    }
     // Replaces the cache (nullptr clears it, so the next Instance() searches again).
     static void SetInstance(T* instance) {
         instance_ = instance;

@@ -48,6 +48,25 @@ TEST_F(SingletonTest, FirstFindIsCachedUntilTheObjectIsFreed) {
     EXPECT_EQ(ScoreBoard::Instance(), second) << "a freed instance never stays in the cache";
 }
 
+// Active() answers as FindObjectOfType does, quietly, whatever the cache holds.
+TEST_F(SingletonTest, ActiveGivesTheFirstActiveInstanceWithoutALog) {
+    LogCapture log;
+    EXPECT_EQ(ScoreBoard::Active(), nullptr);
+    GameObject* first = scene.CreateObject("first");
+    auto* board = first->AddComponent<ScoreBoard>();
+    auto* second = scene.CreateObject("second")->AddComponent<ScoreBoard>();
+    EXPECT_EQ(ScoreBoard::Active(), board);
+    first->SetActive(false);
+    EXPECT_EQ(ScoreBoard::Active(), second) << "a hidden cached instance is passed over";
+    EXPECT_EQ(ScoreBoard::Instance(), board) << "without changing the cache";
+    first->SetActive(true);
+    scene.Destroy(first);
+    EXPECT_EQ(ScoreBoard::Active(), second) << "nor is one being destroyed given";
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(ScoreBoard::Active(), nullptr);
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 TEST_F(SingletonTest, WriteFormReplacesTheCache) {
     auto* found = scene.CreateObject("a")->AddComponent<ScoreBoard>();
     auto* chosen = scene.CreateObject("b")->AddComponent<ScoreBoard>();
