@@ -3,7 +3,6 @@
 #include "localserver/utf8_text.h"
 
 #include <nlohmann/json.hpp>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <array>
@@ -211,11 +210,15 @@ std::optional<std::string> SaveEnvelope::WithIds(std::string_view text, const st
 std::optional<SaveEnvelope> SaveEnvelope::Read(std::string_view text) {
     // The reader takes a zero byte for the end of the text: one inside would hide what follows.
     if (!IsUtf8(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
+    // Read in place, in a copy: texts and numbers are then read without the reader's own
+    // buffer. The reader goes one call deeper for each level, which the handler refuses past
+    // kMaxDepth before the reader goes down.
+    std::string copy(text);
     SaveEnvelope envelope;
     EnvelopeReader handler(envelope);
     rapidjson::Reader reader;
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::InsituStringStream stream(copy.data());
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     if (reader.Parse<kFlags>(stream, handler).IsError() || !handler.Complete()) return std::nullopt;
     return envelope;
 }
