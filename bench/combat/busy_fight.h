@@ -52,10 +52,12 @@ struct BusyFight {
         const EnemyReceiver* boss = combat->boss;
         return combat->combatType == CombatType::Boss && boss != nullptr && !boss->isWithdrawn;
     }
-    void TopUp(int count = kCount) const {
+    void TopUp(int count = kCount) const { TopUpFrom(Shots(), Pickups(), count); }
+    // The same from counts of shots and pickups taken beforehand (a benchmark counts outside its timing).
+    void TopUpFrom(int shots, int dropped, int count = kCount) const {
         if (BossStatus* status = BossStatus::Instance()) status->time = BossStatus::BossTimeLimit;
-        for (int shots = Shots(); shots < count; ++shots) weapon->Fire(BulletType::normal, combat->boss);
-        for (int dropped = Pickups(); dropped < count; ++dropped) pickups->DropTheGold(1, GameUtil::kBossGoldPoint);
+        for (; shots < count; ++shots) weapon->Fire(BulletType::normal, combat->boss);
+        for (; dropped < count; ++dropped) pickups->DropTheGold(1, GameUtil::kBossGoldPoint);
         for (int i = 0; i < count; ++i) numbers->show("1.23a", {400, 600, 0}, i % 2 == 0);
     }
 };
