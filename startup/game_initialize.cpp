@@ -41,6 +41,8 @@ constexpr UiBuilder::Box kPlatformButton{{0, -200}, {360, 90}};
 constexpr UiBuilder::Box kGuestButton{{0, -310}, {360, 90}};
 constexpr UiBuilder::Box kStartButton{{0, -250}, {360, 90}};
 constexpr UiBuilder::Box kGuestNoticeBox{{0, 0}, {560, 360}};
+constexpr UiBuilder::Box kGuestWarning{{0, 60}, {500, 180}};
+constexpr const char* kGuestWarningKey = "UI_ETC_131";
 constexpr UiBuilder::Box kGuestConfirm{{120, -110}, {200, 80}};
 constexpr UiBuilder::Box kGuestCancel{{-120, -110}, {200, 80}};
 constexpr UiBuilder::Box kLoadImage{{0, -420}, {120, 120}};
@@ -89,7 +91,8 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameO
     engine::GameObject* root = scene->CreateObject("GameInitialize", parent);
     auto* init = root->AddComponent<GameInitialize>();
     init->FirstLoginScreen =
-        UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize}, kTitleBackdropSprite)->gameObject();
+        UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize}, kTitleBackdropSprite)
+            ->gameObject();
     init->BuildTitle(init->FirstLoginScreen);
     init->STATE_PASS_UdateReqire =
         UiBuilder::Label(root, "STATE_PASS_UdateReqire", kUpdateHint, kTextFontSize)->gameObject();
@@ -136,6 +139,7 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     Btn_StartLogin = startButton.button->gameObject();
 
     GuestLoginNotice = UiBuilder::Panel(screen, "GuestLoginNotice", kGuestNoticeBox)->gameObject();
+    Text_GuestWarning = UiBuilder::Label(GuestLoginNotice, "Text_GuestWarning", kGuestWarning, kTextFontSize);
     const auto guestYes =
         UiBuilder::Button(GuestLoginNotice, "Btn_GuestConfirm", kGuestConfirm, kButtonFontSize);
     guestYes.label->text = kLoginGuest;
@@ -241,7 +245,8 @@ void GameInitialize::PlaySwipeDissolve() {
 }
 
 void GameInitialize::ShowLoadingPage(bool show) {
-    if (SpriteLoader* sprites = SpriteLoader::Instance(); sprites != nullptr && sprites->SortLoadingPage != nullptr)
+    if (SpriteLoader* sprites = SpriteLoader::Instance();
+        sprites != nullptr && sprites->SortLoadingPage != nullptr)
         sprites->SortLoadingPage->SetActive(show);
 }
 
@@ -290,8 +295,9 @@ void GameInitialize::ShowLoginWidgets(bool live) {
 }
 
 void GameInitialize::HideLoginWidgets() {
-    for (engine::GameObject* widget : {Spt_Icon_Fake, Spt_Icon_Real, Spt_GoogleLogin_Fake, Spt_GoogleLogin_Real,
-                                       Spt_AppleLogin_Fake, Spt_AppleLogin_Real, Btn_StartLogin}) {
+    for (engine::GameObject* widget :
+         {Spt_Icon_Fake, Spt_Icon_Real, Spt_GoogleLogin_Fake, Spt_GoogleLogin_Real, Spt_AppleLogin_Fake,
+          Spt_AppleLogin_Real, Btn_StartLogin}) {
         widget->SetActive(false);
     }
 }
@@ -371,6 +377,7 @@ void GameInitialize::_Start(const std::string& kind) {
 
 void GameInitialize::GuestNoticeCheck() {
     if (engine::PlayerPrefs::GetString(NetConst::GUESTSTRING).empty()) {
+        Text_GuestWarning->text = Localization::GetText(kGuestWarningKey);
         GuestLoginNotice->SetActive(true);
     } else {
         _Start(kLoginGuest);

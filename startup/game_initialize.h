@@ -98,6 +98,7 @@ class GameInitialize : public engine::Component,
     engine::GameObject* SecondLogin = nullptr;     // returning-player page
     engine::GameObject* Btn_StartLogin = nullptr;  // its start button
     engine::GameObject* GuestLoginNotice = nullptr;
+    engine::Text* Text_GuestWarning = nullptr;  // what a guest login risks, in the current language
     engine::GameObject* Spt_Icon_Fake = nullptr;
     engine::GameObject* Spt_Icon_Real = nullptr;
     engine::GameObject* Spt_GoogleLogin_Fake = nullptr;

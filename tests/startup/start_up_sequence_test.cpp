@@ -400,6 +400,8 @@ TEST(StartUpSequence, TheGuestButtonWarnsFirstAndTheWarningStartsTheLogin) {
                 world.init->Spt_AppleLogin_Fake->activeSelf());
     world.init->GuestNoticeCheck();
     EXPECT_TRUE(world.init->GuestLoginNotice->activeSelf());
+    EXPECT_EQ(world.init->Text_GuestWarning->text, Localization::GetText("UI_ETC_131"))
+        << "it says what is at risk";
     EXPECT_EQ(world.Operations(), (Operations{"TimeCheck", "VersionCheck"}));
     world.init->_Start(GameInitialize::kLoginGuest);
     ASSERT_TRUE(world.RunTappingUntilEntered());
