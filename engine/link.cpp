@@ -6,10 +6,11 @@ namespace engine {
 
 namespace {
 
-// Every live link; the game runs on one thread.
+// Every live link; the game runs on one thread. Never freed, so links held by objects that outlive
+// the static destructors (a static scene of a tool) still find it.
 std::vector<const LinkBase*>& Live() {
-    static std::vector<const LinkBase*> links;
-    return links;
+    static auto* links = new std::vector<const LinkBase*>();
+    return *links;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "localserver/time_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace localserver {
@@ -76,8 +77,12 @@ std::optional<system_clock::time_point> TimeText::ParseDateTime(const std::strin
                                      std::chrono::month(static_cast<unsigned>(month)),
                                      std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-           std::chrono::seconds(seconds);
+    const std::chrono::sys_seconds when = std::chrono::sys_days(date) + std::chrono::hours(hours) +
+                                          std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    // A date beyond the clock's range (year 1 is a client's "no time yet") reads as the nearest end.
+    const auto earliest = std::chrono::ceil<std::chrono::seconds>(system_clock::time_point::min());
+    const auto latest = std::chrono::floor<std::chrono::seconds>(system_clock::time_point::max());
+    return system_clock::time_point(std::clamp(when, earliest, latest));
 }
 
 std::int64_t TimeText::EpochSeconds(system_clock::time_point time) {

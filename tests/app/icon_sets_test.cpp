@@ -23,7 +23,7 @@ TEST(IconSetsTest, KeepsTheWantedIconsAsDocuments) {
     EXPECT_FALSE(sets.Has("fx:nothing"));
     EXPECT_TRUE(sets.Document("fx:nothing").empty());
 
-    const std::string_view plain = sets.Document("fx:plain");
+    const std::string plain = sets.Document("fx:plain");
     EXPECT_EQ(plain.find("currentColor"), std::string_view::npos);
     EXPECT_NE(plain.find("#ffffff"), std::string_view::npos);
     EXPECT_NE(plain.find("viewBox=\"0 0 16 16\""), std::string_view::npos) << plain;

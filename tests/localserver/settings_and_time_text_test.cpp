@@ -65,6 +65,12 @@ TEST(TimeTextTest, RefusesDateTimesOfAnotherShapeOrThatCannotBe) {
         EXPECT_FALSE(TimeText::ParseDateTime(text)) << text;
     }
     EXPECT_TRUE(TimeText::ParseDateTime("02/29/2032 23:59:59"));
+    // Past the clock's range: a client's "no time yet" reads as the earliest time, not as an overflow.
+    const auto yearOne = TimeText::ParseDateTime("01/01/0001 00:00:00");
+    ASSERT_TRUE(yearOne);
+    EXPECT_LT(*yearOne, *TimeText::ParseDateTime("01/01/1970 00:00:00"));
+    EXPECT_GT(*TimeText::ParseDateTime("12/31/9999 23:59:59"),
+              *TimeText::ParseDateTime("01/01/2200 00:00:00"));
 }
 
 }  // namespace
