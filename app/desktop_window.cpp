@@ -61,35 +61,50 @@ bool DesktopWindow::Open() {
     return true;
 }
 
-void DesktopWindow::PressAt(SDL_Point windowPoint) {
+engine::Vector2 DesktopWindow::CanvasPoint(SDL_Point windowPoint) const {
     int outW = 0, outH = 0, winW = 0, winH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_GetWindowSize(window_, &winW, &winH);
     // High-density displays: window points and output pixels differ.
     const SDL_Point pixel{winW > 0 ? windowPoint.x * outW / winW : windowPoint.x,
                           winH > 0 ? windowPoint.y * outH / winH : windowPoint.y};
-    engine::Input::HoldPointer(SceneRenderer::ToCanvas(pixel, outW, outH));
+    return SceneRenderer::ToCanvas(pixel, outW, outH);
+}
+
+SDL_Point DesktopWindow::FingerPoint(float x, float y) const {
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    return {static_cast<int>(x * static_cast<float>(winW)), static_cast<int>(y * static_cast<float>(winH))};
 }
 
 void DesktopWindow::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: open_ = false; break;
+        // Touches also arrive as mouse events; take each once, as a finger.
         case SDL_MOUSEBUTTONDOWN:
-            // Touches also arrive as fingers; take each tap once.
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                PressAt({event.button.x, event.button.y});
+                engine::Input::HoldPointer(CanvasPoint({event.button.x, event.button.y}));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) engine::Input::ReleasePointer();
             break;
-        case SDL_FINGERDOWN: {
-            int winW = 0, winH = 0;
-            SDL_GetWindowSize(window_, &winW, &winH);
-            PressAt({static_cast<int>(event.tfinger.x * static_cast<float>(winW)),
-                     static_cast<int>(event.tfinger.y * static_cast<float>(winH))});
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                engine::Input::MovePointer(CanvasPoint({event.motion.x, event.motion.y}));
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float notches = static_cast<float>(event.wheel.y);
+            engine::Input::TurnWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
             break;
         }
+        case SDL_FINGERDOWN:
+            engine::Input::HoldPointer(CanvasPoint(FingerPoint(event.tfinger.x, event.tfinger.y)));
+            break;
+        case SDL_FINGERMOTION:
+            engine::Input::MovePointer(CanvasPoint(FingerPoint(event.tfinger.x, event.tfinger.y)));
+            break;
         case SDL_FINGERUP: engine::Input::ReleasePointer(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_KEYDOWN:

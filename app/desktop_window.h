@@ -1,8 +1,8 @@
 #pragma once
 // The desktop front end: a resizable portrait window that shows the game and feeds it wall-clock
-// frames, mouse and touch taps (held until released), the back key (Esc), and the pause notice when
-// the window loses its focus or is minimised (and again when it comes back). The game copies to the
-// system clipboard and opens links through it.
+// frames, mouse and touch taps (held until released), drags and the wheel, the back key (Esc), and the
+// pause notice when the window loses its focus or is minimised (and again when it comes back). The game
+// copies to the system clipboard and opens links through it.
 
 #include <SDL.h>
 
@@ -47,8 +47,11 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
-    void PressAt(SDL_Point windowPoint);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // A point of the window (in window units) on the canvas.
+    engine::Vector2 CanvasPoint(SDL_Point windowPoint) const;
+    // A touch's normalised place in the window, in window units.
+    SDL_Point FingerPoint(float x, float y) const;
 
     Shown shown_;
     SDL_Window* window_ = nullptr;

@@ -20,6 +20,14 @@ void Input::HoldPointer(Vector2 position) {
 
 void Input::ReleasePointer() { pending_.pointerHeld = false; }
 
+void Input::MovePointer(Vector2 position) {
+    pending_.pointerPosition = position;
+}
+
+void Input::TurnWheel(float notches) {
+    pending_.wheel += notches;
+}
+
 void Input::PressKey(std::string_view key) {
     pending_.keys.emplace_back(key);
 }
@@ -29,13 +37,11 @@ bool Input::GetKeyDown(std::string_view key) {
 }
 
 void Input::BeginFrame() {
-    // The last pointer position stays readable between taps.
-    Vector2 lastPosition = current_.pointerPosition;
     current_ = std::move(pending_);
-    if (!current_.pointerDown) current_.pointerPosition = lastPosition;
-    // A held pointer stays held from frame to frame until released.
+    // A held pointer stays held from frame to frame until released; its last position stays readable.
     pending_ = {};
     pending_.pointerHeld = current_.pointerHeld;
+    pending_.pointerPosition = current_.pointerPosition;
     pointerOverUI_ = false;
 }
 

@@ -22,6 +22,10 @@ class Input {
     // ReleasePointer (hold-to-repeat buttons read GetPointer()).
     static void HoldPointer(Vector2 position);
     static void ReleasePointer();
+    // The pointer moves (held: a drag; not held: a hovering mouse) without going down.
+    static void MovePointer(Vector2 position);
+    // A mouse wheel turned by this many notches in the next frame (positive: away from the player).
+    static void TurnWheel(float notches);
     // The named key goes down in the next frame.
     static void PressKey(std::string_view key);
 
@@ -30,6 +34,8 @@ class Input {
     // The pointer is held down this frame (only front ends that report releases hold it).
     static bool GetPointer() { return current_.pointerHeld; }
     static Vector2 pointerPosition() { return current_.pointerPosition; }
+    // Wheel notches this frame.
+    static float wheelDelta() { return current_.wheel; }
     // This frame's tap landed on an active raycast target (the UI consumed it).
     static bool pointerOverUI() { return pointerOverUI_; }
     static bool GetKeyDown(std::string_view key);
@@ -45,6 +51,7 @@ class Input {
         bool pointerDown = false;
         bool pointerHeld = false;
         Vector2 pointerPosition{};
+        float wheel = 0;
         std::vector<std::string> keys;
     };
     static State pending_;

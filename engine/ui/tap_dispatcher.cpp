@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
@@ -54,10 +55,19 @@ GameObject* TapDispatcher::TopmostTarget(const Scene& scene, Vector2 point) {
         GameObject* object = c->gameObject();
         if (object == topmost || object->destroyRequested() || !c->CatchesTaps()) return false;
         if (!object->transform().worldRect().Contains(point)) return false;
-        if (!topmost || DrawnAfter(topmost, object)) topmost = object;
+        if (topmost && !DrawnAfter(topmost, object)) return false;
+        if (const std::optional<Rect> clip = ScrollView::ClipRect(object); clip && !clip->Contains(point)) {
+            return false;
+        }
+        topmost = object;
         return false;
     });
     return topmost;
+}
+
+void TapDispatcher::TapControlAt(const Scene& scene, Vector2 point) {
+    GameObject* hit = TopmostTarget(scene, point);
+    if (Selectable* control = hit ? ControlFor(hit) : nullptr) control->Tap(point);
 }
 
 void TapDispatcher::Dispatch(Scene& scene) {
@@ -66,7 +76,14 @@ void TapDispatcher::Dispatch(Scene& scene) {
     GameObject* hit = TopmostTarget(scene, point);
     if (!hit) return;
     Input::SetPointerOverUI(true);
-    if (Selectable* control = ControlFor(hit)) control->Tap(point);
+    Selectable* control = ControlFor(hit);
+    if (control == nullptr) return;
+    ScrollView* view = Input::GetPointer() ? ScrollView::Enclosing(control->gameObject()) : nullptr;
+    if (view) {
+        view->HoldPress(point);
+    } else {
+        control->Tap(point);
+    }
 }
 
 }  // namespace engine

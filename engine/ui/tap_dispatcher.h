@@ -4,6 +4,9 @@
 // above it in the hierarchy gets the tap. "Topmost" is the last hit in hierarchy order, the order things
 // are drawn; hits compare the pointer with world rects in the scene's one coordinate space.
 //
+// A target inside a scroll view is hit only within the view's rect. A press under a held pointer on a
+// control inside a scroll view goes to the view, which tells a tap from a drag (see ScrollView).
+//
 // Only the scene's list of tap targets is looked at, with the rects the transforms keep; the drawing
 // order is worked out for the few targets hit.
 
@@ -23,6 +26,8 @@ class TapDispatcher {
     static GameObject* TopmostTarget(const Scene& scene, Vector2 point);
     // The control a tap on this target goes to: the nearest enabled one on it or above it, or nullptr.
     static Selectable* ControlFor(GameObject* hit);
+    // Taps the control of the topmost target under the point, at once.
+    static void TapControlAt(const Scene& scene, Vector2 point);
     // Whether b is drawn after (on top of) a: b is below a in the hierarchy, or a later sibling's
     // subtree holds it.
     static bool DrawnAfter(const GameObject* a, const GameObject* b);
