@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
@@ -83,13 +84,21 @@ void SceneRenderer::Draw(const engine::Scene& scene, int outputWidth, int output
     SDL_SetRenderDrawColor(renderer_, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255);
     SDL_RenderFillRect(renderer_, &viewport_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, &viewport_);
+    const engine::Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    SetClip(canvas);
     pictures_.BeginFrame();
-    for (const engine::GameObject* root : scene.roots()) DrawObject(*root, 1);
+    for (const engine::GameObject* root : scene.roots()) DrawObject(*root, 1, canvas);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::DrawObject(const engine::GameObject& object, float alpha) {
+void SceneRenderer::SetClip(const engine::Rect& clip) {
+    const SDL_FRect box = ToPixels(clip);
+    clip_ = {static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+             static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SceneRenderer::DrawObject(const engine::GameObject& object, float alpha, const engine::Rect& clip) {
     if (!object.activeSelf()) return;
     if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group != nullptr && group->enabled()) {
         alpha *= group->alpha;
@@ -105,7 +114,15 @@ void SceneRenderer::DrawObject(const engine::GameObject& object, float alpha) {
             DrawText(object.transform().worldRect(), *label, alpha);
         }
     }
-    for (const engine::GameObject* child : object.children()) DrawObject(*child, alpha);
+    const auto* view = object.GetComponent<engine::ScrollView>();
+    if (view == nullptr || !view->enabled()) {
+        for (const engine::GameObject* child : object.children()) DrawObject(*child, alpha, clip);
+        return;
+    }
+    const engine::Rect inner = engine::ScrollView::Intersection(clip, object.transform().worldRect());
+    SetClip(inner);
+    for (const engine::GameObject* child : object.children()) DrawObject(*child, alpha, inner);
+    SetClip(clip);
 }
 
 void SceneRenderer::DrawSprite(const engine::SpriteRenderer& sprite, float alpha) {
@@ -154,7 +171,7 @@ void SceneRenderer::DrawImage(const engine::GameObject& object, const engine::Im
         const SDL_Rect shown{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
                              static_cast<int>(std::ceil(box.w * fill)), static_cast<int>(std::ceil(box.h)) + 1};
         SDL_Rect clip;
-        if (!SDL_IntersectRect(&shown, &viewport_, &clip)) return;
+        if (!SDL_IntersectRect(&shown, &clip_, &clip)) return;
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     if (image.sprite.empty()) {
@@ -166,7 +183,7 @@ void SceneRenderer::DrawImage(const engine::GameObject& object, const engine::Im
     } else {
         DrawPlaceholder(box, image.sprite, look);
     }
-    if (clipped) SDL_RenderSetClipRect(renderer_, &viewport_);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SceneRenderer::DrawPicture(const SDL_FRect& whole, const std::string& sprite, const Picture& picture,
@@ -264,21 +281,31 @@ void SceneRenderer::DrawPlain(const SDL_FRect& whole, const Look& look, bool rou
     frames_.Border(box, radius, std::max(1.0f, 2 * scale_), Shade(colour, kPanelEdgeShade));
 }
 
+const TextLayout& SceneRenderer::LaidOut(const engine::Text& label, const SDL_FRect& box) {
+    const engine::Color c = label.color;
+    std::string key = label.text;
+    for (const float v : {c.r, c.g, c.b, c.a, box.x, box.y, box.w, box.h, scale_}) key += '|' + std::to_string(v);
+    key += '|' + std::to_string(label.fontSize) + '|' + std::to_string(label.MinFontSize()) + '|' +
+           std::to_string(static_cast<int>(label.overflow)) + '|' + std::to_string(static_cast<int>(label.alignment));
+    if (const auto found = layouts_.find(key); found != layouts_.end()) return found->second;
+    if (layouts_.size() >= kLayoutCacheLimit) layouts_.clear();
+    return layouts_.emplace(std::move(key), LayOutText(label, c, box, scale_, text_)).first->second;
+}
+
 void SceneRenderer::DrawText(const engine::Rect& rect, const engine::Text& label, float alpha) {
-    engine::Color base = label.color;
-    base.a *= alpha;
-    if (base.a <= 0 || label.text.empty()) return;
-    const TextLayout layout = LayOutText(label, base, ToPixels(rect), scale_, text_);
+    if (label.color.a * alpha <= 0 || label.text.empty()) return;
+    const TextLayout& layout = LaidOut(label, ToPixels(rect));
     const bool shadow = label.shadowDistance.x != 0 || label.shadowDistance.y != 0;
     const int outline = label.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(label.outlineWidth * scale_))) : 0;
     for (const TextLayout::Line& line : layout.lines) {
         for (const TextLayout::Run& run : line.runs) {
+            const engine::Color colour = run.color.WithAlpha(run.color.a * alpha);
             if (shadow) {
-                text_.Draw(run.text, layout.pixelSize, engine::Color{0, 0, 0, kTextShadowAlpha * run.color.a},
+                text_.Draw(run.text, layout.pixelSize, engine::Color{0, 0, 0, kTextShadowAlpha * colour.a},
                            static_cast<int>(run.x + label.shadowDistance.x * scale_),
                            static_cast<int>(line.y - label.shadowDistance.y * scale_));
             }
-            text_.Draw(run.text, layout.pixelSize, run.color, static_cast<int>(run.x), static_cast<int>(line.y), outline,
+            text_.Draw(run.text, layout.pixelSize, colour, static_cast<int>(run.x), static_cast<int>(line.y), outline,
                        label.outlineColor);
         }
     }

@@ -1,13 +1,18 @@
 #pragma once
 // Draws the scene tree in hierarchy order onto a 720 x 1280 design canvas scaled into the target: world
 // sprites and UI images as their pictures (icons, rounded tiles and frames, backdrop scenes), plain
-// coloured tiles for a name without one, texts with their colour tags, outlines and shadows, fill
-// amounts, the pressed look of the button under the held pointer, and canvas-group alpha.
+// coloured tiles for a name without one, texts fitted to their boxes with their colour tags, outlines
+// and shadows, fill amounts, the pressed look of the button under the held pointer, and canvas-group
+// alpha; a scroll view clips what it holds to its rect.
 
 #include <SDL.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "app/frame_painter.h"
 #include "app/sprite_pictures.h"
+#include "app/text_layout.h"
 #include "app/text_painter.h"
 #include "engine/scene.h"
 #include "engine/ui/image.h"
@@ -44,7 +49,10 @@ private:
         bool flipped = false;
     };
 
-    void DrawObject(const engine::GameObject& object, float alpha);
+    // `clip` is the canvas rect the scroll views above the object leave visible.
+    void DrawObject(const engine::GameObject& object, float alpha, const engine::Rect& clip);
+    // Draws only inside the canvas rect from here on.
+    void SetClip(const engine::Rect& clip);
     void DrawSprite(const engine::SpriteRenderer& sprite, float alpha);
     void DrawImage(const engine::GameObject& object, const engine::Image& image, float alpha);
     void DrawPicture(const SDL_FRect& box, const std::string& sprite, const Picture& picture, const Look& look);
@@ -56,6 +64,8 @@ private:
     // An image without a sprite: a plain rect, rounded when it is a button or a panel.
     void DrawPlain(const SDL_FRect& box, const Look& look, bool rounded);
     void DrawText(const engine::Rect& rect, const engine::Text& label, float alpha);
+    // The label fitted into its box of pixels, kept while its text, colour, sizes and box stay.
+    const TextLayout& LaidOut(const engine::Text& label, const SDL_FRect& box);
     SDL_FRect ToPixels(const engine::Rect& rect) const;
     bool PressedNow(const engine::GameObject& object, const engine::Rect& rect) const;
 
@@ -64,5 +74,8 @@ private:
     SpritePictures pictures_;
     FramePainter frames_;
     SDL_Rect viewport_{};
+    SDL_Rect clip_{};  // the pixels drawing is clipped to now
     float scale_ = 1;
+    static constexpr size_t kLayoutCacheLimit = 2048;
+    std::unordered_map<std::string, TextLayout> layouts_;
 };

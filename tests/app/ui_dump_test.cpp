@@ -163,11 +163,14 @@ TEST_F(UiDumpTest, FitsTellsWhetherTheDrawnTextStaysInItsBox) {
         engine::Vector2 size;
         bool fits;
     };
+    // A text shrinks to its minimum size and wraps before it is cut; a cut text does not fit.
     const Case cases[] = {
         {"Shop", {120, 40}, true},
-        {"RebirthDungeon", {64, 40}, false},     // wider than its box
-        {"Shop", {120, 12}, false},              // taller than its box
-        {"one\ntwo\nthree", {120, 60}, false},  // three lines in the height of one and a half
+        {"RebirthDungeon", {64, 40}, true},      // shrunk, then broken in two
+        {"RebirthDungeon", {64, 20}, false},     // one line's height: cut
+        {"Shop", {120, 12}, false},              // lower than its letters at the smallest size
+        {"one\ntwo\nthree", {120, 40}, false},  // three lines in the height of two
+        {"one\ntwo\nthree", {120, 60}, true},   // shrunk to fit
         {"one\ntwo", {120, 80}, true},
         {"<color=#ff0000>Gold</color>", {80, 40}, true},  // the tags take no room
     };
@@ -179,7 +182,9 @@ TEST_F(UiDumpTest, FitsTellsWhetherTheDrawnTextStaysInItsBox) {
         ASSERT_NE(label, nullptr) << c.text;
         EXPECT_EQ(label->fits, c.fits) << c.text << " in " << c.size.x << " x " << c.size.y;
     }
-    MakeButton("Btn_Long", {360, 200}, nullptr, "A label far wider than its button");
+    MakeButton("Btn_Long", {360, 200}, nullptr,
+               "A label far wider than its button and taller too, for it goes on and on past the lower edge "
+               "of its box however small its letters are drawn, and then on again for a good while longer");
     EXPECT_TRUE(Find("Canvas/Btn_Long")->fits) << "the label tells, not its button";
     EXPECT_FALSE(Find("Canvas/Btn_Long/Label")->fits);
 }
