@@ -9,6 +9,7 @@
 #include "growth/growth_services.h"
 #include "growth/text_format.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/player_data.h"
@@ -134,10 +135,11 @@ constexpr std::string_view kButtonSprite = "Btn_Upgrade";
 constexpr std::string_view kNewMarkSprite = "Mark_Upgrade";
 constexpr int kSheetFontSize = 16;
 
-constexpr std::array<std::string_view, EnhanceSystem::kStatusLineCount> kSheetCaptions = {
-    "Attack",       "Base attack",  "Equipment attack", "Buffs",       "Critical chance",
-    "Base chance",  "Bonus chance", "Critical damage",  "Base damage", "Bonus damage",
-    "Attack speed", "Speed level",  "Auto speed",       "Gold bonus",  "Damage per second"};
+// The sheet's captions, by line.
+constexpr std::array<const char*, EnhanceSystem::kStatusLineCount> kSheetCaptionKeys = {
+    "UI_GAME_011", "UI_GAME_012", "UI_GAME_013", "UI_GAME_014", "UI_GAME_015",
+    "UI_GAME_016", "UI_GAME_017", "UI_GAME_018", "UI_GAME_019", "UI_GAME_020",
+    "UI_GAME_021", "UI_GAME_022", "UI_GAME_023", "UI_GAME_024", "UI_GAME_025"};
 
 EnhanceGroup MakeRow(engine::GameObject* panel, size_t row) {
     const std::string name = "group_" + std::string(kKinds[row].type);
@@ -168,7 +170,7 @@ StatusGroup MakeSheet(engine::GameObject* panel) {
         engine::Text* caption = UiBuilder::Label(panel, "Caption_" + std::to_string(i),
                                                  {{x + kSheetCaptionOffset, y}, kSheetCaptionSize},
                                                  kSheetFontSize, engine::TextAlignment::MiddleLeft);
-        caption->text = std::string(kSheetCaptions[static_cast<size_t>(i)]);
+        LocalizationUpdateComponentText::BindLabel(kSheetCaptionKeys[static_cast<size_t>(i)], caption);
         sheet.list.push_back(UiBuilder::Label(panel, "Status_" + std::to_string(i),
                                               {{x + kSheetValueOffset, y}, kSheetValueSize}, kSheetFontSize,
                                               engine::TextAlignment::MiddleRight));

@@ -13,6 +13,7 @@
 #include "server/net_const.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kSoulsKey = "UI_DEFAULT_106";
 constexpr std::string_view kUsedUpKey = "UI_DEFAULT_107";
 constexpr std::string_view kSoulNameKey = "UI_DEFAULT_085";
 constexpr std::string_view kRebornKey = "UI_ETC_078";
+constexpr std::string_view kBelowStageKey = "UI_GAME_033";
+constexpr std::string_view kCoolingDownKey = "UI_GAME_034";
 constexpr std::string_view kSoulIcon = "Img_Soul(High)";
 constexpr std::string_view kHighlight = "<color=cyan>{0}</color>";
 constexpr int64_t kSecondsPerMinute = 60;
@@ -63,6 +66,25 @@ const RebirthStep* FindStep(int32_t n) {
     const auto found = std::find_if(RebirthSystem::kSteps.begin(), RebirthSystem::kSteps.end(),
                                     [n](const RebirthStep& s) { return s.RewindStageCount == n; });
     return found == RebirthSystem::kSteps.end() ? nullptr : &*found;
+}
+
+std::string CooldownClock(int64_t seconds) {
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(seconds / kSecondsPerMinute),
+                  static_cast<long long>(seconds % kSecondsPerMinute));
+    return clock;
+}
+
+void Tell(const std::string& text) {
+    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, text);
+}
+
+// A stage start or clear in flight would set the stage back, and a dungeon fight would restart as a
+// dungeon: a rebirth waits for the stage to run.
+bool StageTakesRebirth() {
+    const PlayerCombat* combat = PlayerCombat::Instance();
+    return combat == nullptr || !(combat->isStageInitialize || combat->isStageClearAnimate ||
+                                  combat->combatType == CombatType::Dungeon || combat->isCombatWorldBoss);
 }
 
 engine::ParticleSystem* Effect(engine::GameObject* parent, const char* name) {
@@ -114,11 +136,11 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
         UiBuilder::Label(rebirth->RebirthPopup, "RebirthPopupText", kPopupText, kFontSize);
     const UiBuilder::LabelledButton yes =
         UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", kYes, kFontSize, kButtonSprite);
-    yes.label->text = Localization::GetText("UI_DEFAULT_112");
+    LocalizationUpdateComponentText::BindLabel("UI_DEFAULT_112", yes.label);
     yes.button->onClick.AddListener([rebirth] { rebirth->Rebirth_Yes(); });
     const UiBuilder::LabelledButton no =
         UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", kNo, kFontSize, kButtonSprite);
-    no.label->text = Localization::GetText("UI_DEFAULT_111");
+    LocalizationUpdateComponentText::BindLabel("UI_DEFAULT_111", no.label);
     no.button->onClick.AddListener([rebirth] { rebirth->RebirthPopup->SetActive(false); });
 
     rebirth->Group_Rebirth->SetActive(false);
@@ -157,6 +179,8 @@ void RebirthSystem::Rebirth_Do(int32_t n) {
     if (record != nullptr && step != nullptr && record->stage > n) {
         data = *step;
         OpenGroup_AdsNotice();
+    } else if (record != nullptr && step != nullptr) {
+        Tell(GameUtil::ReplaceCount(n, Localization::GetText(kBelowStageKey)));
     }
     RebirthPopupText->text = TextFormat::Fill(
         "{0}\n{1}",
@@ -168,7 +192,12 @@ void RebirthSystem::Rebirth_Do(int32_t n) {
 
 void RebirthSystem::OpenGroup_AdsNotice() {
     const PlayerSaveData* record = GrowthServices::Record();
-    if (record != nullptr && record->dr_dailyRebirthTime == kReady) RebirthPopup->SetActive(true);
+    if (record == nullptr) return;
+    if (record->dr_dailyRebirthTime == kReady) {
+        RebirthPopup->SetActive(true);
+    } else if (const int64_t left = CooldownLeft(*record); left > 0) {
+        Tell(TextFormat::Fill(Localization::GetText(kCoolingDownKey), {CooldownClock(left)}));
+    }
 }
 
 void RebirthSystem::Rebirth_Yes() {
@@ -180,14 +209,13 @@ void RebirthSystem::Rebirth_Yes() {
     if (!stepChosen || record->stage <= data.RewindStageCount || record->dr_dailyRebirthCount < 1 ||
         CooldownLeft(*record) > 0) {
         engine::Log::Warning("RebirthSystem: the chosen rebirth can no longer be taken");
+        yesQueued_ = false;
         RebirthPopup->SetActive(false);
         return;
     }
-    // A stage start or clear in flight would set the stage back, and a dungeon fight would restart as a
-    // dungeon: the popup stays open until the stage runs.
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat && (combat->isStageInitialize || combat->isStageClearAnimate ||
-                   combat->combatType == CombatType::Dungeon || combat->isCombatWorldBoss)) {
+    // The confirm is kept while the popup stays open and taken once the stage runs (Update).
+    yesQueued_ = !StageTakesRebirth();
+    if (yesQueued_) {
         engine::Log::Info("RebirthSystem: the rebirth waits for the stage to run");
         return;
     }
@@ -230,10 +258,7 @@ void RebirthSystem::RefreshAdsRemainCount() {
         ShowCount(*record);
         return;
     }
-    char clock[32];
-    std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(left / kSecondsPerMinute),
-                  static_cast<long long>(left % kSecondsPerMinute));
-    remainCountUI->text = clock;
+    remainCountUI->text = CooldownClock(left);
     spt_RewardRebirth_Video->color = kGrey;
 }
 
@@ -244,6 +269,8 @@ void RebirthSystem::ShowCount(const PlayerSaveData& record) {
 
 void RebirthSystem::Update() {
     if (GrowthServices::PanelsPaused()) return;
+    if (yesQueued_ && !RebirthPopup->activeSelf()) yesQueued_ = false;
+    if (yesQueued_ && StageTakesRebirth()) Rebirth_Yes();
     if (time > 0) {
         time -= engine::Time::deltaTime();
         return;

@@ -39,11 +39,14 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
 
     // Opens the panel, or tells the player that no rebirth is left today.
     void Init();
-    // A step button (n = 100, 500 or 1000): chooses the step when the stage is beyond n.
+    // A step button (n = 100, 500 or 1000): chooses the step when the stage is beyond n, else tells the
+    // player the stage it needs.
     void Rebirth_Do(int32_t n);
-    // The popup's confirm: takes the chosen step, if it can still be taken.
+    // The popup's confirm: takes the chosen step, if it can still be taken; while a stage starts or
+    // clears (or a dungeon or the world boss runs) it waits with the popup open, and runs once the
+    // stage does.
     void Rebirth_Yes();
-    // Opens the confirm popup while no cooldown runs.
+    // Opens the confirm popup while no cooldown runs, else tells the time left.
     void OpenGroup_AdsNotice();
     // Rewrites the count or cooldown label.
     void RefreshAdsRemainCount();
@@ -78,4 +81,6 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
     int64_t CooldownLeft(const PlayerSaveData& data) const;
     std::optional<platform::DateTime> Now() const;
     void ShowCount(const PlayerSaveData& data);
+
+    bool yesQueued_ = false;  // a confirm waits for the stage to run
 };

@@ -12,6 +12,7 @@
 #include "growth/item_receiver.h"
 #include "growth/text_format.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/player_data.h"
@@ -61,6 +62,8 @@ constexpr engine::Vector2 kTabSize{130, 60};
 constexpr UiBuilder::Box kTabContent{{0, -280}, {680, 440}};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabNames = {"Normal", "Legend", "Relic", "Pet",
                                                                       "Cloth"};
+constexpr std::array<const char*, SelectItem::kTabCount> kTabKeys = {"UI_GAME_026", "UI_GAME_027", "UI_GAME_028",
+                                                                     "UI_GAME_029", "UI_GAME_030"};
 constexpr int kSlotColumns = 6;
 constexpr float kSlotLeft = -275;
 constexpr float kSlotTop = 200;
@@ -138,7 +141,7 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
 
     const UiBuilder::LabelledButton howToGet =
         UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize, "Btn_HowToGet");
-    howToGet.label->text = T(kHowToGetKey);
+    LocalizationUpdateComponentText::BindLabel(std::string(kHowToGetKey), howToGet.label);
     panel->Btn_HowTogetable = howToGet.button;
     panel->Group_HowToGetInfo =
         UiBuilder::Panel(detail, "Group_HowToGetInfo", kHowToGetInfo, "Panel_HowToGet")->gameObject();
@@ -155,7 +158,7 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
         const UiBuilder::LabelledButton button =
             UiBuilder::Button(panel->pivot_Group_Index, std::string("Tab_") + kTabNames[tab],
                               {{kTabLeft + kTabStep * static_cast<float>(i), kTabY}, kTabSize}, kFontSize);
-        button.label->text = kTabNames[tab];
+        LocalizationUpdateComponentText::BindLabel(kTabKeys[tab], button.label);
         button.button->onClick.AddListener([panel, i] { panel->SwitchTab(i); });
         panel->Btn_Select_Group[tab] = button.button->gameObject()->GetComponent<engine::Image>();
         panel->pivot_IndexList[tab] =

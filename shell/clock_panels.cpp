@@ -35,13 +35,13 @@ ClockPanels ClockPanels::Create(engine::GameObject* popups, engine::GameObject* 
     made.Text_TimeWatch_Value =
         UiBuilder::Label(made.Group_LostTimePrice, "Text_TimeWatch_Value", kAwayLabel, kFontSize);
     made.Text_Reward = UiBuilder::Label(made.Group_LostTimePrice, "Text_Reward", kRewardLabel, kFontSize);
-    CloseButton(made.Group_LostTimePrice, "Btn_LostTimeOk", kOkButton, texts);
+    made.closeButtons.push_back(CloseButton(made.Group_LostTimePrice, "Btn_LostTimeOk", kOkButton, texts));
     made.Group_LostTimePrice->SetActive(false);
 
     made.Group_TimeData = UiBuilder::Panel(popups, "Group_TimeData", kTimePanel)->gameObject();
     made.InitServerTimeRemain.push_back(
         UiBuilder::Label(made.Group_TimeData, "Text_TimeDataRemain", kTimeCountdown, kFontSize));
-    CloseButton(made.Group_TimeData, "Btn_TimeDataClose", kCloseButton, texts);
+    made.closeButtons.push_back(CloseButton(made.Group_TimeData, "Btn_TimeDataClose", kCloseButton, texts));
     made.Group_TimeData->SetActive(false);
 
     engine::Text* countdown = UiBuilder::Outlined(UiBuilder::Label(hud, "Text_ResetRemain", kHudCountdown, kHudFontSize,

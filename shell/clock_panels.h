@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 class LocalizationUpdateComponentText;
@@ -15,6 +16,8 @@ struct ClockPanels {
     engine::Text* Text_TimeWatch_Value = nullptr;
     engine::Text* Text_Reward = nullptr;
     engine::GameObject* Group_TimeData = nullptr;
+    // The OK of each panel, which the back key also presses.
+    std::vector<engine::Button*> closeButtons;
     // Every label that shows the time left to the daily reset.
     std::vector<engine::Text*> InitServerTimeRemain;
 

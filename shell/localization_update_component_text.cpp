@@ -58,3 +58,12 @@ void LocalizationUpdateComponentText::Bind(std::string key, engine::Text* label)
     list.push_back({std::move(key), label});
     list.back().SetText();
 }
+
+void LocalizationUpdateComponentText::BindLabel(std::string key, engine::Text* label) {
+    const engine::Scene* scene = label->gameObject()->scene();
+    if (auto* texts = scene->FindObjectOfType<LocalizationUpdateComponentText>()) {
+        texts->Bind(std::move(key), label);
+    } else {
+        label->text = Localization::GetText(key);
+    }
+}

@@ -6,27 +6,28 @@
 
 #include "engine/scene.h"
 #include "shell/draw_view_data.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 
 namespace {
 
 struct MenuEntry {
     std::string_view window;
-    std::string_view label;
+    std::string_view labelKey;
 };
 
 // Bar order, left to right; a window not in the registry gets no button.
 constexpr std::array<MenuEntry, 10> kEntries = {{
-    {"Group_Enhance", "Upgrade"},
-    {"Group_Index", "Codex"},
-    {"Group_Rebirth", "Rebirth"},
-    {"Group_Dungeon", "Dungeon"},
-    {"Group_Achievement", "Goals"},
-    {"Group_Attend", "Daily"},
-    {"Group_MailBox", "Mail"},
-    {"Group_Shop", "Shop"},
-    {"Group_Rank", "Ranking"},
-    {"Group_Setting", "Settings"},
+    {"Group_Enhance", "UI_GAME_001"},
+    {"Group_Index", "UI_GAME_002"},
+    {"Group_Rebirth", "UI_GAME_003"},
+    {"Group_Dungeon", "UI_GAME_004"},
+    {"Group_Achievement", "UI_GAME_005"},
+    {"Group_Attend", "UI_GAME_006"},
+    {"Group_MailBox", "UI_GAME_007"},
+    {"Group_Shop", "UI_GAME_008"},
+    {"Group_Rank", "UI_GAME_009"},
+    {"Group_Setting", "UI_SETTING_001"},
 }};
 
 constexpr engine::Color kBarColour{0.08f, 0.06f, 0.14f, 0.85f};
@@ -41,6 +42,11 @@ constexpr std::string_view kButtonSprite = "Btn_Menu";
 constexpr std::string_view kIconSpritePrefix = "MenuIcon_";
 // A mark sits inside its button's top right corner.
 constexpr float kMarkInset = 16;
+constexpr engine::Vector2 kCloseSize{64, 64};
+constexpr float kCloseInset = 8;
+constexpr int kCloseFontSize = 32;
+constexpr std::string_view kCloseSprite = "Btn_Close";
+constexpr const char* kCloseLabel = "X";
 
 }  // namespace
 
@@ -55,6 +61,16 @@ void MenuBar::KeepAbove(engine::GameObject* window) {
     const engine::Vector2 at = place.anchoredPosition();
     const float bottom = at.y - place.size().y / 2;
     if (bottom < kTop) place.SetAnchoredPosition({at.x, at.y + kTop - bottom});
+}
+
+engine::Button* MenuBar::AddCloseButton(engine::GameObject* window) {
+    const engine::Vector2 half = window->transform().size() * 0.5f;
+    const engine::Vector2 at{half.x - kCloseInset - kCloseSize.x / 2, half.y - kCloseInset - kCloseSize.y / 2};
+    const UiBuilder::LabelledButton made =
+        UiBuilder::Button(window, "Btn_Close", {at, kCloseSize}, kCloseFontSize, std::string(kCloseSprite));
+    made.label->text = kCloseLabel;
+    made.button->onClick.AddListener([window] { CloseWindow(window); });
+    return made.button;
 }
 
 void MenuBar::Start() {
@@ -76,7 +92,8 @@ void MenuBar::Layout() {
         const UiBuilder::LabelledButton made =
             UiBuilder::Button(gameObject(), "Btn_" + std::string(role), {{0, 0}, {0, kButtonHeight}},
                               kLabelFontSize, std::string(kButtonSprite));
-        made.label->text = std::string(kEntries[e].label);
+        made.label->overflow = engine::TextOverflow::Ellipsis;
+        LocalizationUpdateComponentText::BindLabel(std::string(kEntries[e].labelKey), made.label);
         made.label->alignment = engine::TextAlignment::LowerCenter;
         made.label->color = engine::Color::white();
         engine::Image* icon = UiBuilder::Panel(made.button->gameObject(), "Icon", {{0, 0}, {0, 0}},
@@ -120,12 +137,12 @@ engine::GameObject* MenuBar::MarkOf(std::string_view windowName, engine::GameObj
 
 void MenuBar::Toggle(engine::GameObject* window) {
     if (window->activeInHierarchy()) {
-        Close(window);
+        CloseWindow(window);
         return;
     }
     for (const Slot& slot : slots_) {
         engine::GameObject* other = WindowOf(slot);
-        if (other && other != window && other->activeInHierarchy()) Close(other);
+        if (other && other != window && other->activeInHierarchy()) CloseWindow(other);
     }
     if (views_) views_->Show(window);
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Open(window);
@@ -142,7 +159,7 @@ engine::GameObject* MenuBar::WindowOf(const Slot& slot) const {
     return views_ ? views_->Find(kEntries[slot.entry].window) : nullptr;
 }
 
-void MenuBar::Close(engine::GameObject* window) const {
+void MenuBar::CloseWindow(engine::GameObject* window) {
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(window);
     window->SetActive(false);
 }

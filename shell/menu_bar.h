@@ -19,11 +19,21 @@ class MenuBar : public engine::Component {
     static constexpr UiBuilder::Box kBar{{0, -592}, {720, 96}};
     // The bar's top edge on the canvas: windows placed above it leave its buttons free.
     static constexpr float kTop = kBar.position.y + kBar.size.y / 2;
+    // The bottom edge of the HUD's strip of counters along the top of the canvas.
+    static constexpr float kHudTop = 570;
+    // Where a menu window fits, clear of the bar and of the counters.
+    static constexpr UiBuilder::Box kWindowArea{{0, (kTop + kHudTop) / 2}, {720, kHudTop - kTop}};
 
     // Makes the bar under `parent` (the canvas); its buttons follow the registry from the first frame.
     static MenuBar* Create(engine::GameObject* parent);
     // Moves a window centred on the canvas that reaches below the bar's top up until it clears it.
     static void KeepAbove(engine::GameObject* window);
+
+    // A close button ("Btn_Close", an "X") inside the window's top right corner; it closes the
+    // window as its bar button does.
+    static engine::Button* AddCloseButton(engine::GameObject* window);
+    // Tells the HUD (ReActUI::ReAct_Close) and hides the window.
+    static void CloseWindow(engine::GameObject* window);
 
     // A button's action: closes the window when it shows; else closes the other bar windows that show,
     // then shows it as its registration says and tells the HUD (ReActUI::ReAct_Open).
@@ -46,7 +56,6 @@ class MenuBar : public engine::Component {
     };
 
     void Layout();
-    void Close(engine::GameObject* window) const;
     engine::GameObject* MarkOf(std::string_view windowName, engine::GameObject* window) const;
     // The window a slot's role names now (a role registered again names its new root).
     engine::GameObject* WindowOf(const Slot& slot) const;

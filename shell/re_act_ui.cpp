@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/tap_dispatcher.h"
 #include "platform/bignum.h"
 #include "shell/game_exit_box.h"
 #include "shell/game_util_text.h"
@@ -209,7 +210,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
                                                     std::string(kFirstPurchaseSprite))
                                        ->gameObject();
     hud->popup_one_firstPurchase->SetActive(false);
-    hud->Sort_GameExit = GameExitBox::Create(exitBoxParent ? exitBoxParent : parent, hud)->gameObject();
+    GameExitBox* exitBox = GameExitBox::Create(exitBoxParent ? exitBoxParent : parent, hud);
+    hud->Sort_GameExit = exitBox->gameObject();
+    hud->AnswerBackKey(exitBox->cancel);
     return hud;
 }
 
@@ -457,7 +460,27 @@ void ReActUI::Update() {
     }
 }
 
+void ReActUI::AnswerBackKey(engine::Button* button) {
+    backAnswers_.push_back(button);
+}
+
+engine::Button* ReActUI::ShownBackAnswer() const {
+    engine::Button* shown = nullptr;
+    for (engine::Button* button : backAnswers_) {
+        if (!button->IsInteractable()) continue;
+        if (shown == nullptr || engine::TapDispatcher::DrawnAfter(shown->gameObject(), button->gameObject())) {
+            shown = button;
+        }
+    }
+    return shown;
+}
+
 void ReActUI::OnBackKey() {
+    // A box on screen takes the back key as its own answer, before the windows below it.
+    if (engine::Button* answer = ShownBackAnswer()) {
+        answer->Click();
+        return;
+    }
     bool anyOpen = false;
     for (engine::GameObject* window : popupList) {
         if (window->activeInHierarchy()) {

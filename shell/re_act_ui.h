@@ -61,6 +61,9 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     // Shows the new-dungeon mark for every dungeon whose required stage the player has passed and that
     // was not announced before, and records it as announced.
     void ReAct_GetNewDungeon();
+    // A box's answer to the back key: while the button shows, the back key presses it and does nothing
+    // else (when several show, the one drawn on top).
+    void AnswerBackKey(engine::Button* button);
     // The player confirmed the exit and its save is done: the front end ends the process.
     bool isQuitRequested() const { return quitRequested_; }
 
@@ -127,6 +130,8 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
 
   private:
     void OnBackKey();
+    // The shown back-key answer drawn on top, or null.
+    engine::Button* ShownBackAnswer() const;
     void ShowAutoSprite(engine::Button* button, bool on);
     engine::Sequence QuitAfterSave();
 
@@ -135,6 +140,7 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
     void WriteSoulLabels();
     void WritePotionLabels();
 
+    std::vector<engine::Button*> backAnswers_;
     bool quitting_ = false;
     bool quitRequested_ = false;
 };

@@ -25,6 +25,10 @@ ShellBuild::Made ShellBuild::Build(engine::GameObject* services, const UiLayers&
     made.dialog = Dialog::Create(layers.overlays);
     made.notice = Notice::Create(layers.notices);
     windows->Register(made.notice->Group_Notice);
+    // The back key answers a box as its cancel would, or its one button.
+    for (engine::Button* ok : made.clock.closeButtons) made.hud->AnswerBackKey(ok);
+    made.hud->AnswerBackKey(made.notice->YES);
+    made.hud->AnswerBackKey(made.notice->CANCLE);
 
     recovery.links.text = [](std::string_view key) { return Localization::GetText(key); };
     recovery.links.showMessage = [notice = made.notice](std::string text, RecorverySystem::Action action) {

@@ -37,3 +37,12 @@ UiBuilder::LabelledButton UiBuilder::Button(engine::GameObject* parent, std::str
     engine::Text* label = Label(picture->gameObject(), name + "_Text", {{0, 0}, box.size}, fontSize);
     return {button, label};
 }
+
+void UiBuilder::PlaceInGrid(engine::GameObject* item, size_t index, size_t columns, engine::Vector2 cell) {
+    const size_t column = index % columns;
+    const size_t row = index / columns;
+    item->transform().SetAnchor({0.5f, 1});
+    item->transform().SetAnchoredPosition(
+        {cell.x * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
+         -cell.y * (static_cast<float>(row) + 0.5f)});
+}

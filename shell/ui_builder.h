@@ -36,6 +36,10 @@ class UiBuilder {
     static LabelledButton Button(engine::GameObject* parent, std::string name, Box box, int fontSize,
                                  std::string sprite = {});
 
+    // Places an item of a grid that fills a scroll view's content from its top: `index` counts left
+    // to right, then down, and the columns are centred on the content.
+    static void PlaceInGrid(engine::GameObject* item, size_t index, size_t columns, engine::Vector2 cell);
+
   private:
     static engine::GameObject* Place(engine::GameObject* parent, std::string name, Box box);
 };

@@ -33,9 +33,9 @@ int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
 
 }  // namespace
 
-AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
     engine::Image* face =
-        UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {position, kRowSize});
+        UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {{0, 0}, kRowSize});
     auto* row = face->gameObject()->AddComponent<AchReceiver>();
     row->pivot_AchievementData =
         UiBuilder::Panel(face->gameObject(), "pivot_AchievementData", {{0, 0}, kRowSize})->gameObject();

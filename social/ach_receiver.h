@@ -15,8 +15,8 @@
 
 class AchReceiver : public engine::Component {
   public:
-    // Makes a row's objects at `position` under `parent` (the list content), empty.
-    static AchReceiver* Create(engine::GameObject* parent, int index, engine::Vector2 position);
+    // Makes a row's objects under `parent` (the list content; its place is the list's to set), empty.
+    static AchReceiver* Create(engine::GameObject* parent, int index);
 
     // Draws the row of `data`; 1 when its section can be claimed, else 0.
     int32_t Init();

@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "growth/growth_services.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "social/social_ui.h"
@@ -13,11 +14,10 @@
 
 namespace {
 
-constexpr UiBuilder::Box kPanel{{360, 640}, {700, 1240}};
-constexpr UiBuilder::Box kList{{0, 0}, {680, 1160}};
-constexpr UiBuilder::Box kNewMark{{220, 580}, {40, 40}};
-constexpr float kRowTop = 500;
-constexpr float kRowStep = 120;
+constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
+// Under the close button, to the panel's foot.
+constexpr UiBuilder::Box kList{{0, -40}, {AchievementUI::kContentWidth, kPanel.size.y - 100}};
+constexpr UiBuilder::Box kNewMark{{0, 0}, {28, 28}};
 
 const std::vector<Achievement>* Rows() {
     const ETCTable* table = ETCTable::Instance();
@@ -29,14 +29,15 @@ const std::vector<Achievement>* Rows() {
 AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("AchievementUI", parent);
     auto* panel = root->AddComponent<AchievementUI>();
-    panel->pivot = UiBuilder::Panel(root, "Group_Achievement", kPanel)->gameObject();
+    panel->pivot = UiBuilder::Panel(root, "Group_Achievement", kPanel, "Panel_Window")->gameObject();
+    MenuBar::AddCloseButton(panel->pivot);
     panel->Spt_Deco_Panel = SocialUi::Scroll(panel->pivot, "Spt_Deco_Panel", kList);
     for (size_t i = 0; i < kRows; ++i) {
-        const float y = kRowTop - kRowStep * static_cast<float>(i);
-        panel->list.push_back(
-            AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i), {0, y}));
+        AchReceiver* row = AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i));
+        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {kContentWidth, kRowHeight});
+        panel->list.push_back(row);
     }
-    // The mark sits on the menu button, which stays visible while the panel is closed.
+    // The mark goes onto the menu button, which stays visible while the panel is closed.
     panel->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
     panel->Spt_NewMark->SetActive(false);
     panel->pivot->SetActive(false);

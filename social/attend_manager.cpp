@@ -8,6 +8,7 @@
 #include "server/server_time.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "social/attend_calendar.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kLoadError = "출석체크 로드 오류";
 constexpr int64_t kSecondsPerHour = 3600;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kHoursPerDay = 24;
-constexpr UiBuilder::Box kPanel{{360, 640}, {700, 600}};
+constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, 600}};
 constexpr UiBuilder::Box kList{{0, 0}, {680, 300}};
 constexpr UiBuilder::Box kTab{{0, 250}, {300, 50}};
 constexpr float kCellStep = 160;
@@ -41,14 +42,17 @@ std::string TwoDigits(int64_t n) {
 AttendManager* AttendManager::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("AttendManager", parent);
     auto* manager = root->AddComponent<AttendManager>();
-    manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", kPanel)->gameObject();
+    manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", kPanel, "Panel_Window")->gameObject();
+    MenuBar::AddCloseButton(manager->Group_DailyGift);
     manager->scrollRect = SocialUi::Scroll(manager->Group_DailyGift, "scrollRect", kList);
-    const float width = kCellStep * static_cast<float>(NetConst::AttendDays);
-    manager->scrollRect->SetContentSize({width, kList.size.y});
-    for (int k = 0; k < NetConst::AttendDays; ++k) {
-        const float x = kCellStep * (static_cast<float>(k) + 0.5f) - width / 2;
-        manager->AttendReceiver_List.push_back(
-            AttendReceiver::Create(manager->scrollRect->content, k, {x, 0}));
+    manager->scrollRect->horizontal = true;
+    manager->scrollRect->vertical = false;
+    const auto days = static_cast<size_t>(NetConst::AttendDays);
+    manager->scrollRect->SetContentSize({kCellStep * static_cast<float>(days), kList.size.y});
+    for (size_t k = 0; k < days; ++k) {
+        AttendReceiver* cell = AttendReceiver::Create(manager->scrollRect->content, static_cast<int>(k));
+        UiBuilder::PlaceInGrid(cell->gameObject(), k, days, {kCellStep, kList.size.y});
+        manager->AttendReceiver_List.push_back(cell);
     }
     for (int n = 0; n < kTabs; ++n) {
         manager->TabList.push_back(

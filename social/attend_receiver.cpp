@@ -58,9 +58,9 @@ std::string CountText(const std::string& giftAction) {
 
 }  // namespace
 
-AttendReceiver* AttendReceiver::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+AttendReceiver* AttendReceiver::Create(engine::GameObject* parent, int index) {
     engine::Image* face =
-        UiBuilder::Panel(parent, "AttendReceiver_" + std::to_string(index), {position, kCellSize});
+        UiBuilder::Panel(parent, "AttendReceiver_" + std::to_string(index), {{0, 0}, kCellSize});
     auto* cell = face->gameObject()->AddComponent<AttendReceiver>();
     const Look today = MakeLook(face->gameObject(), "AttendInfo_Today");
     cell->AttendInfo_Today = today.root;

@@ -20,8 +20,8 @@ class AttendReceiver : public engine::Component {
     // The cover stays at most this long after the record was read.
     static constexpr float kCoverLimitSeconds = 10;
 
-    // Makes a cell's objects at `position` under `parent` (the calendar content).
-    static AttendReceiver* Create(engine::GameObject* parent, int index, engine::Vector2 position);
+    // Makes a cell's objects under `parent` (the calendar content; its place is the calendar's to set).
+    static AttendReceiver* Create(engine::GameObject* parent, int index);
 
     // Draws the cell in a look (other modes change nothing).
     void Init(int mode, const AttendItem& item, const std::string& label);

@@ -30,9 +30,9 @@ constexpr UiBuilder::Box kGet{{240, 0}, {130, 70}};
 
 }  // namespace
 
-MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index) {
     engine::Image* face =
-        UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {position, kRowSize});
+        UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {{0, 0}, kRowSize});
     auto* row = face->gameObject()->AddComponent<MailReceiver>();
     row->pivot_MailBoxData =
         UiBuilder::Panel(face->gameObject(), "pivot_MailBoxData", {{0, 0}, kRowSize})->gameObject();

@@ -16,8 +16,8 @@ class MailReceiver : public engine::Component {
     // Seconds the cover stays after a claim's reply.
     static constexpr float kCoverAfterClaim = 0.5f;
 
-    // Makes a row's objects at `position` under `parent` (the list content), empty.
-    static MailReceiver* Create(engine::GameObject* parent, int index, engine::Vector2 position);
+    // Makes a row's objects under `parent` (the list content; its place is the list's to set), empty.
+    static MailReceiver* Create(engine::GameObject* parent, int index);
 
     void Init(const MAIL& mail);
     void InitNull();

@@ -11,6 +11,7 @@
 #include "server/net_const.h"
 #include "server/server_time.h"
 #include "shell/localization.h"
+#include "shell/menu_bar.h"
 #include "shell/ui_builder.h"
 #include "social/game_util_gift.h"
 #include "startup/db_connect_black.h"
@@ -33,30 +34,31 @@ constexpr std::string_view kGetting = "Getting...";
 constexpr int kFontSize = 20;
 // Mails travel pretty-printed, as the other record forms do.
 constexpr int kJsonIndent = 4;
-constexpr UiBuilder::Box kPanel{{360, 640}, {700, 1240}};
-constexpr UiBuilder::Box kList{{0, 40}, {680, 1100}};
-constexpr UiBuilder::Box kAllGet{{0, -560}, {240, 80}};
-constexpr UiBuilder::Box kNewMark{{300, 580}, {40, 40}};
-constexpr float kRowTop = 480;
-constexpr float kRowStep = 112;
+constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
+// Under the close button, above the claim-all button at the panel's foot.
+constexpr UiBuilder::Box kList{{0, 25}, {Mailbox::kContentWidth, kPanel.size.y - 210}};
+constexpr UiBuilder::Box kAllGet{{0, 60 - kPanel.size.y / 2}, {240, 80}};
+constexpr UiBuilder::Box kNewMark{{0, 0}, {28, 28}};
 
 }  // namespace
 
 Mailbox* Mailbox::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("Mailbox", parent);
     auto* box = root->AddComponent<Mailbox>();
-    box->pivot = UiBuilder::Panel(root, "Group_MailBox", kPanel)->gameObject();
+    box->pivot = UiBuilder::Panel(root, "Group_MailBox", kPanel, "Panel_Window")->gameObject();
+    MenuBar::AddCloseButton(box->pivot);
     box->Spt_Deco_Panel = SocialUi::Scroll(box->pivot, "Spt_Deco_Panel", kList);
     box->Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(kRows)});
     for (size_t i = 0; i < kRows; ++i) {
-        const float y = kRowTop - kRowStep * static_cast<float>(i);
-        box->list.push_back(MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i), {0, y}));
+        MailReceiver* row = MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i));
+        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {kContentWidth, kRowHeight});
+        box->list.push_back(row);
     }
     const UiBuilder::LabelledButton all = UiBuilder::Button(box->pivot, "AllGetBtn", kAllGet, kFontSize);
     box->AllGetBtn = all.button;
     box->AllGetBtnText = all.label;
     box->AllGetBtn->onClick.AddListener([box] { box->AllMail_Receive(); });
-    // The new-mail mark sits on the menu button, which stays visible while the panel is closed.
+    // The new-mail mark goes onto the menu button, which stays visible while the panel is closed.
     box->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
     box->Spt_NewMark->SetActive(false);
     box->pivot->SetActive(false);

@@ -13,6 +13,7 @@
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "shell/localization.h"
+#include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "server/server_link.h"
@@ -35,15 +36,17 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCostumeI
     {"skin_3_Knight", "costume_info_img_4"},
 }};
 constexpr int kFontSize = 20;
-constexpr UiBuilder::Box kPage{{360, 640}, {700, 1240}};
-constexpr UiBuilder::Box kList{{0, -80}, {680, 1000}};
-constexpr UiBuilder::Box kIcon{{-270, 540}, {100, 100}};
-constexpr UiBuilder::Box kRankValue{{-100, 560}, {160, 40}};
-constexpr UiBuilder::Box kScoreValue{{80, 560}, {160, 40}};
-constexpr UiBuilder::Box kPercentValue{{250, 560}, {140, 40}};
-constexpr UiBuilder::Box kResetTime{{0, 480}, {400, 36}};
-constexpr float kLineTop = 450;
-constexpr float kLineStep = 92;
+constexpr UiBuilder::Box kPage{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
+// The player's own line along the top, left of the close button; the list fills the rest.
+constexpr float kHeadY = kPage.size.y / 2 - 60;
+constexpr UiBuilder::Box kIcon{{-270, kHeadY}, {100, 100}};
+constexpr UiBuilder::Box kRankValue{{-120, kHeadY}, {160, 40}};
+constexpr UiBuilder::Box kScoreValue{{40, kHeadY}, {160, 40}};
+constexpr UiBuilder::Box kPercentValue{{190, kHeadY}, {120, 40}};
+constexpr UiBuilder::Box kResetTime{{0, kHeadY - 75}, {400, 36}};
+constexpr float kListTop = kHeadY - 100;
+constexpr float kListBottom = 7 - kPage.size.y / 2;
+constexpr UiBuilder::Box kList{{0, (kListTop + kListBottom) / 2}, {Rank::kContentWidth, kListTop - kListBottom}};
 
 std::string LoginType() {
     return engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType);
@@ -68,7 +71,8 @@ void Message(std::string_view key) {
 Rank* Rank::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("Rank", parent);
     auto* rank = root->AddComponent<Rank>();
-    rank->pivot = UiBuilder::Panel(root, "pivot", kPage)->gameObject();
+    rank->pivot = UiBuilder::Panel(root, "pivot", kPage, "Panel_Window")->gameObject();
+    MenuBar::AddCloseButton(rank->pivot);
     rank->Spt_PlayerIcon = UiBuilder::Panel(rank->pivot, "Spt_PlayerIcon", kIcon);
     rank->Text_RankValue = UiBuilder::Label(rank->pivot, "Text_RankValue", kRankValue, kFontSize);
     rank->Text_ScoreValue = UiBuilder::Label(rank->pivot, "Text_ScoreValue", kScoreValue, kFontSize);
@@ -76,8 +80,8 @@ Rank* Rank::Create(engine::GameObject* parent) {
     rank->ResetTime = UiBuilder::Label(rank->pivot, "ResetTime", kResetTime, kFontSize);
     rank->scrollRect = SocialUi::Scroll(rank->pivot, "scrollRect", kList);
     for (size_t i = 0; i < kLines; ++i) {
-        const float y = kLineTop - kLineStep * static_cast<float>(i);
-        RankRecevier* line = RankRecevier::Create(rank->scrollRect->content, static_cast<int>(i), {0, y});
+        RankRecevier* line = RankRecevier::Create(rank->scrollRect->content, static_cast<int>(i));
+        UiBuilder::PlaceInGrid(line->gameObject(), i, 1, {kContentWidth, kLineHeight});
         line->gameObject()->SetActive(false);
         rank->rrList.push_back(line);
     }

@@ -27,7 +27,8 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
     static constexpr int32_t kBannedVersion = 99;
     static constexpr std::string_view kGuestLogin = "Guest";
     static constexpr size_t kLines = 100;
-    static constexpr float kContentWidth = 1576.5f;
+    // The list content: as wide as its view, one line this high per entry.
+    static constexpr float kContentWidth = 680;
     static constexpr float kLineHeight = 93.4f;
 
     // Makes the page (hidden) with its lines under `parent` (the canvas).

@@ -27,9 +27,9 @@ constexpr UiBuilder::Box kPoint{{40, -25}, {300, 30}};
 
 }  // namespace
 
-RankRecevier* RankRecevier::Create(engine::GameObject* parent, int index, engine::Vector2 position) {
+RankRecevier* RankRecevier::Create(engine::GameObject* parent, int index) {
     engine::Image* face =
-        UiBuilder::Panel(parent, "RankRecevier_" + std::to_string(index), {position, kLineSize});
+        UiBuilder::Panel(parent, "RankRecevier_" + std::to_string(index), {{0, 0}, kLineSize});
     engine::GameObject* object = face->gameObject();
     auto* line = object->AddComponent<RankRecevier>();
     line->PlayerRank = UiBuilder::Label(object, "PlayerRank", kRank, kFontSize);

@@ -8,8 +8,8 @@
 
 class RankRecevier : public engine::Component {
   public:
-    // Makes a line's objects at `position` under `parent` (the list content).
-    static RankRecevier* Create(engine::GameObject* parent, int index, engine::Vector2 position);
+    // Makes a line's objects under `parent` (the list content; its place is the list's to set).
+    static RankRecevier* Create(engine::GameObject* parent, int index);
 
     void Init(const RankData& entry);
 

@@ -18,9 +18,9 @@ void RegisterWindows(const SocialBuild::Made& made) {
     made.attendance->Group_DailyGift->SetName("Group_Attend");
     made.rank->pivot->SetName("Group_Rank");
     DrawView_Data* windows = DrawView_Data::I();
-    windows->Register(made.achievements->pivot);
+    windows->Register(made.achievements->pivot, {.show = {}, .mark = made.achievements->Spt_NewMark});
     windows->Register(made.attendance->Group_DailyGift);
-    windows->Register(made.mailbox->pivot);
+    windows->Register(made.mailbox->pivot, {.show = {}, .mark = made.mailbox->Spt_NewMark});
     Rank* rank = made.rank;
     windows->Register(rank->pivot, {.show = [rank] { rank->OpenRankPage(); }, .mark = nullptr});
 }

@@ -10,6 +10,7 @@
 #include "server/net_const.h"
 #include "shell/draw_view_data.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/sprite_loader.h"
 #include "shell/ui_builder.h"
@@ -30,6 +31,7 @@ constexpr UiBuilder::Box kNoticeBox{{0, 0}, {600, 420}};
 constexpr UiBuilder::Box kNoticeText{{0, 60}, {560, 220}};
 constexpr UiBuilder::Box kConfirmButton{{130, -140}, {220, 80}};
 constexpr UiBuilder::Box kExitButton{{-130, -140}, {220, 80}};
+constexpr engine::Vector2 kLoneButton{0, -140};
 constexpr UiBuilder::Box kUpdateHint{{0, -520}, {400, 60}};
 constexpr int kTextFontSize = 26;
 constexpr int kButtonFontSize = 26;
@@ -49,11 +51,12 @@ constexpr UiBuilder::Box kLoadImage{{0, -420}, {120, 120}};
 constexpr UiBuilder::Box kProgressText{{0, -500}, {600, 50}};
 constexpr UiBuilder::Box kIdText{{0, -600}, {600, 40}};
 constexpr int kSmallFontSize = 20;
-constexpr const char* kStartLabel = "Start";
 // The title stands on the first stage's backdrop, under the game's icon in the chosen language.
 constexpr const char* kTitleBackdropSprite = "BG_Default_00";
 constexpr std::string_view kTitleIconPrefix = "GameIcon_";
-constexpr const char* kCancelLabel = "Cancel";
+constexpr const char* kStartKey = "UI_GAME_035";
+constexpr const char* kCancelKey = "UI_DEFAULT_111";
+constexpr const char* kGuestKey = "UI_GAME_036";
 
 constexpr const char* kLoginRefusedKey = "UI_NOTICE_010";
 constexpr const char* kSignInRetryKey = "UI_ETC_012";
@@ -129,12 +132,12 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     const auto guestButton =
         UiBuilder::Button(FirstLogin, "Spt_AppleLogin_Real", kGuestButton, kButtonFontSize);
     Spt_AppleLogin_Real = guestButton.button->gameObject();
-    guestButton.label->text = kLoginGuest;
+    LocalizationUpdateComponentText::BindLabel(kGuestKey, guestButton.label);
     guestButton.button->onClick.AddListener([this] { GuestNoticeCheck(); });
 
     SecondLogin = Page(screen, "SecondLogin");
     const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", kStartButton, kButtonFontSize);
-    startButton.label->text = kStartLabel;
+    LocalizationUpdateComponentText::BindLabel(kStartKey, startButton.label);
     startButton.button->onClick.AddListener([this] { StartLoginObscuredPrefsString(); });
     Btn_StartLogin = startButton.button->gameObject();
 
@@ -142,14 +145,14 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     Text_GuestWarning = UiBuilder::Label(GuestLoginNotice, "Text_GuestWarning", kGuestWarning, kTextFontSize);
     const auto guestYes =
         UiBuilder::Button(GuestLoginNotice, "Btn_GuestConfirm", kGuestConfirm, kButtonFontSize);
-    guestYes.label->text = kLoginGuest;
+    LocalizationUpdateComponentText::BindLabel(kGuestKey, guestYes.label);
     guestYes.button->onClick.AddListener([this] {
         GuestLoginNotice->SetActive(false);
         _Start(kLoginGuest);
     });
     const auto guestNo =
         UiBuilder::Button(GuestLoginNotice, "Btn_GuestCancel", kGuestCancel, kButtonFontSize);
-    guestNo.label->text = kCancelLabel;
+    LocalizationUpdateComponentText::BindLabel(kCancelKey, guestNo.label);
     guestNo.button->onClick.AddListener([this] { GuestLoginNotice->SetActive(false); });
     GuestLoginNotice->SetActive(false);
 
@@ -199,6 +202,10 @@ void GameInitialize::SetNotice(std::string text, std::string confirmText, Action
     Notice_button_confirm->onClick.RemoveAllListeners();
     Notice_button_confirm_text->text = std::move(confirmText);
     if (confirm) Notice_button_confirm->onClick.AddListener(std::move(confirm));
+    // Two buttons of the same word would read as a choice with one answer: the confirm stands alone.
+    const bool oneAnswer = exitText == Notice_button_confirm_text->text;
+    Notice_button_exit->gameObject()->SetActive(!oneAnswer);
+    Notice_button_confirm->transform().SetAnchoredPosition(oneAnswer ? kLoneButton : kConfirmButton.position);
     Notice_button_exit_text->text = std::move(exitText);
     Notice_button_exit->onClick.RemoveAllListeners();
     if (exit) Notice_button_exit->onClick.AddListener(std::move(exit));
@@ -429,15 +436,9 @@ void GameInitialize::ReSignIn() {
 
 void GameInitialize::OnReSignInResult(bool success) {
     if (!success) {
-        // Opened directly: this notice keeps its retry and quit rather than the gateway's forms.
-        _Notice->SetActive(true);
-        Notice_text->text = Localization::GetText(kSignInRetryKey);
-        Notice_button_confirm_text->text = Localization::GetText(kRetryKey);
-        Notice_button_confirm->onClick.RemoveAllListeners();
-        Notice_button_confirm->onClick.AddListener([this] { RetrySignIn(); });
-        Notice_button_exit_text->text = Localization::GetText(kQuitKey);
-        Notice_button_exit->onClick.RemoveAllListeners();
-        Notice_button_exit->onClick.AddListener([this] { QuitApp(); });
+        // This notice keeps its retry and quit rather than the gateway's forms.
+        SetNotice(Localization::GetText(kSignInRetryKey), Localization::GetText(kRetryKey),
+                  [this] { RetrySignIn(); }, Localization::GetText(kQuitKey), [this] { QuitApp(); });
     }
     DBConnectBlack::Cover(false);
     const std::string id = links.signIn.userId();

@@ -92,6 +92,9 @@ void StartupBuild::AnswerBelow(GameInitialize* init, const Askers& askers) {
     init->mainCam = &askers.mainCamera;
     const auto titleShowing = [init] { return init->isFirstLoginScreen(); };
     askers.hud.links.isFirstLoginScreen = titleShowing;
+    // The back key answers the title notice as its exit button would (its confirm when it has one).
+    askers.hud.AnswerBackKey(init->Notice_button_confirm);
+    askers.hud.AnswerBackKey(init->Notice_button_exit);
     askers.texts.links.isFirstLoginScreen = titleShowing;
     askers.combat.links.isFirstLoginScreen = titleShowing;
     askers.combat.links.showReviewNotice = [init] {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "growth/get_item_popup.h"
+#include "growth/text_format.h"
+#include "shell/game_util_text.h"
 #include "platform/manual_calendar_clock.h"
 #include "tests/growth/growth_scene_test.h"
 
@@ -50,12 +52,30 @@ TEST_F(RebirthSystemTest, AStepIsOfferedOnlyOnceTheStageIsBeyondIt) {
     for (const Case& c : cases) {
         record().stage = c.stage;
         rebirth->Init();
+        notice->Group_Notice->SetActive(false);
         rebirth->Rebirth_Do(c.n);
         EXPECT_EQ(rebirth->RebirthPopup->activeSelf(), c.opens) << c.stage << " " << c.n;
         EXPECT_EQ(rebirth->data.RewindStageCount, c.rewind);
         EXPECT_EQ(rebirth->data.GetSoul, c.souls);
+        // A step refused for the stage says which stage it needs; a value that is no step says nothing.
+        const bool told = !c.opens && c.n != 300;
+        EXPECT_EQ(notice->Group_Notice->activeSelf(), told) << c.stage << " " << c.n;
+        if (told) {
+            EXPECT_EQ(notice->Btn_Notice_Text->text, GameUtil::ReplaceCount(c.n, Text("UI_GAME_033")));
+        }
         rebirth->RebirthPopup->SetActive(false);
     }
+}
+
+TEST_F(RebirthSystemTest, AStepChosenDuringTheCooldownTellsTheTimeLeft) {
+    Rebirth(700, 100);
+    clock.Set(platform::DateTime::FromCivil(2026, 3, 1, 12, 0, 3).Value());
+    notice->Group_Notice->SetActive(false);
+    rebirth->Init();
+    rebirth->Rebirth_Do(100);
+    EXPECT_FALSE(rebirth->RebirthPopup->activeSelf());
+    ASSERT_TRUE(notice->Group_Notice->activeSelf());
+    EXPECT_EQ(notice->Btn_Notice_Text->text, TextFormat::Fill(Text("UI_GAME_034"), {"0:07"}));
 }
 
 TEST_F(RebirthSystemTest, TheConfirmTextNamesTheStagesAndTheSouls) {
@@ -141,11 +161,24 @@ TEST_F(RebirthSystemTest, TheConfirmWaitsWhileAStageSequenceOrADungeonRuns) {
         EXPECT_EQ(record().dr_dailyRebirthCount, 15) << c.what;
         EXPECT_TRUE(rebirth->RebirthPopup->activeSelf()) << c.what;
     }
+    // The confirm given meanwhile is taken once the stage runs, without another tap.
     combat->isStageInitialize = false;
     combat->isStageClearAnimate = false;
     combat->combatType = CombatType::Normal;
-    rebirth->Rebirth_Yes();
+    RunFrames(1);
     EXPECT_EQ(record().stage, 200);
+    EXPECT_FALSE(rebirth->RebirthPopup->activeSelf());
+
+    // Closing the popup drops a waiting confirm.
+    combat->isStageInitialize = true;
+    record().dr_dailyRebirthTime = RebirthSystem::kReady;
+    record().stage = 700;
+    rebirth->Rebirth_Do(500);
+    rebirth->Rebirth_Yes();
+    rebirth->RebirthPopup->SetActive(false);
+    combat->isStageInitialize = false;
+    RunFrames(2);
+    EXPECT_EQ(record().stage, 700);
 }
 
 TEST_F(RebirthSystemTest, TheLastRebirthOfTheDayClosesThePanel) {

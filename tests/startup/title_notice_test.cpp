@@ -58,6 +58,20 @@ TEST_F(StartupTest, ASecondNoticeReplacesTheTextLabelsAndActionsOfTheFirst) {
     EXPECT_FALSE(init->_Notice->activeSelf());
 }
 
+TEST_F(StartupTest, TwoButtonsOfTheSameWordShowAsOneAndTheNextNoticeGetsBothBack) {
+    int quits = 0;
+    init->SetNotice("network", "Quit", [&] { ++quits; }, "Quit", [&] { ++quits; });
+    EXPECT_TRUE(init->Notice_button_confirm->gameObject()->activeSelf());
+    EXPECT_FALSE(init->Notice_button_exit->gameObject()->activeSelf()) << "one Quit, not two";
+    EXPECT_EQ(init->Notice_button_confirm->transform().anchoredPosition().x, 0) << "centred alone";
+    init->Notice_button_confirm->Click();
+    EXPECT_EQ(quits, 1);
+
+    init->SetNotice("retry?", "Retry", {}, "Quit", {});
+    EXPECT_TRUE(init->Notice_button_exit->gameObject()->activeSelf());
+    EXPECT_NE(init->Notice_button_confirm->transform().anchoredPosition().x, 0);
+}
+
 TEST_F(StartupTest, TheReviewAnswerIsKeptAndTheStorePageOpens) {
     engine::PlayerPrefs::DeleteKey(GameInitialize::kReviewPrefKey);
     std::string opened;

@@ -1,0 +1,170 @@
+// Each menu window as a player meets it in the assembled game: its bar button opens it, every control
+// it shows lies inside the canvas where a tap reaches it, a list longer than its view scrolls, and both
+// its close button and the back key close it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/tap_dispatcher.h"
+#include "shell/draw_view_data.h"
+#include "startup/db_connect_black.h"
+#include "tests/support/game_driver.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+constexpr engine::Rect kCanvas{0, 0, 720, 1280};
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
+void Collect(engine::GameObject* object, std::vector<engine::Selectable*>& controls) {
+    if (!object->activeInHierarchy()) return;
+    for (const auto& component : object->components()) {
+        if (auto* control = dynamic_cast<engine::Selectable*>(component.get()); control && control->enabled()) {
+            controls.push_back(control);
+        }
+    }
+    for (engine::GameObject* child : object->children()) Collect(child, controls);
+}
+
+engine::GameObject* FindBelow(engine::GameObject* object, std::string_view name) {
+    if (object->name() == name) return object;
+    for (engine::GameObject* child : object->children()) {
+        if (engine::GameObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Every control the window shows (inside its scroll view's rect, for a list) lies inside the canvas and
+// takes a tap at its centre; the names of those that do not.
+std::vector<std::string> Unreachable(const engine::Scene& scene, engine::GameObject* window) {
+    std::vector<engine::Selectable*> controls;
+    Collect(window, controls);
+    std::vector<std::string> faults;
+    for (engine::Selectable* control : controls) {
+        const engine::Rect rect = control->transform().worldRect();
+        const std::optional<engine::Rect> clip = engine::ScrollView::ClipRect(control->gameObject());
+        if (clip && !clip->Contains(rect.center())) continue;  // scrolled out of view
+        const engine::GameObject* hit = engine::TapDispatcher::TopmostTarget(scene, rect.center());
+        while (hit != nullptr && hit != control->gameObject()) hit = hit->parent();
+        if (!Inside(rect, kCanvas)) {
+            faults.push_back(control->gameObject()->name() + " (outside the canvas)");
+        } else if (hit == nullptr) {
+            faults.push_back(control->gameObject()->name() + " (covered)");
+        }
+    }
+    return faults;
+}
+
+struct WindowCase {
+    const char* role;         // the window's name in the registry, its bar button "Btn_" + role
+    const char* list;         // the scroll view of a list longer than its view, or null
+};
+
+class MenuWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ok()) << game.error();
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Spt_AppleLogin_Real"); }, 10));
+        ASSERT_TRUE(game.EnterAsGuest());
+        // The attendance and away-reward boxes of a first day are answered first.
+        game.Run(3);
+        for (const char* answer : {"Btn_LostTimeOk", "YES"}) game.Tap(answer);
+        game.Run(0.5f);
+    }
+
+    engine::GameObject* Window(const char* role) const { return DrawView_Data::I()->Find(role); }
+
+    // Taps the window's bar button and waits for it to show and for its server exchange to end (the
+    // network cover lies over everything meanwhile).
+    bool Open(const char* role) {
+        if (!game.Tap(std::string("Btn_") + role)) return false;
+        const engine::GameObject* cover = DBConnectBlack::I()->black;
+        // The server answers in wall time, so the frames wait a little for it.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (Window(role)->activeInHierarchy() && !cover->activeInHierarchy()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game.Run(testsupport::GameDriver::kFrame);
+        }
+        return false;
+    }
+
+    testsupport::TestFolder folder;
+    testsupport::GameDriver game{{.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Window}};
+};
+
+TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKey) {
+    const WindowCase cases[] = {
+        {"Group_Achievement", "Spt_Deco_Panel"},
+        {"Group_Attend", "scrollRect"},
+        {"Group_MailBox", nullptr},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.role);
+        ASSERT_TRUE(Open(c.role));
+        engine::GameObject* window = Window(c.role);
+        EXPECT_TRUE(Inside(window->transform().worldRect(), kCanvas));
+        EXPECT_EQ(Unreachable(game.scene(), window), std::vector<std::string>{});
+
+        if (c.list != nullptr) {
+            auto* list = FindBelow(window, c.list)->GetComponent<engine::ScrollView>();
+            ASSERT_NE(list, nullptr);
+            const engine::Vector2 before = list->normalizedPosition();
+            // A drag against the list's start (up, or to the left) shows what lies beyond its view.
+            const engine::Vector2 from = list->transform().worldRect().center();
+            const engine::Vector2 step = list->horizontal ? engine::Vector2{-40, 0} : engine::Vector2{0, 40};
+            engine::Input::HoldPointer(from);
+            game.Run(0.025f);
+            for (int i = 1; i <= 5; ++i) {
+                engine::Input::MovePointer(from + step * static_cast<float>(i));
+                game.Run(0.025f);
+            }
+            engine::Input::ReleasePointer();
+            game.Run(0.025f);
+            EXPECT_NE(list->normalizedPosition(), before) << "the list scrolls";
+        }
+
+        game.Back();
+        EXPECT_FALSE(window->activeInHierarchy()) << "the back key closes it";
+        EXPECT_FALSE(game.Shows("Sort_GameExit")) << "and asks nothing more";
+
+        ASSERT_TRUE(Open(c.role));
+        engine::GameObject* close = FindBelow(window, "Btn_Close");
+        ASSERT_NE(close, nullptr) << "it has a close button";
+        game.TapAt(close->transform().worldRect().center());
+        EXPECT_FALSE(window->activeInHierarchy()) << "its close button closes it";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A refusal shows as a message box over the window; the back key answers the box first, then closes
+// the window.
+TEST_F(MenuWindows, ARefusedRebirthIsToldAndTheBackKeyAnswersTheBoxBeforeTheWindow) {
+    ASSERT_TRUE(Open("Group_Rebirth"));
+    engine::GameObject* window = Window("Group_Rebirth");
+    EXPECT_EQ(Unreachable(game.scene(), window), std::vector<std::string>{});
+    ASSERT_TRUE(game.Tap("Btn_Rebirth_100")) << "the first step, far above a new player's stage";
+    ASSERT_TRUE(game.Reaches("YES")) << "the message box tells why";
+    game.Back();
+    EXPECT_FALSE(game.Shows("Group_Notice"));
+    EXPECT_TRUE(window->activeInHierarchy()) << "the window under the box stays";
+    game.Back();
+    EXPECT_FALSE(window->activeInHierarchy());
+}
+
+}  // namespace
