@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,10 +79,28 @@ class MenuWindows : public ::testing::Test {
         ASSERT_TRUE(game.ok()) << game.error();
         ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Spt_AppleLogin_Real"); }, 10));
         ASSERT_TRUE(game.EnterAsGuest());
-        // The attendance and away-reward boxes of a first day are answered first.
-        game.Run(3);
-        for (const char* answer : {"Btn_LostTimeOk", "YES"}) game.Tap(answer);
-        game.Run(0.5f);
+        // The first day's boxes (the away reward, the attendance) are answered as they come, until the
+        // start's server exchanges are over and a second passes without one.
+        int quietFrames = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            const bool answered = game.Tap("Btn_LostTimeOk") || game.Tap("YES");
+            quietFrames = answered || Covered() ? 0 : quietFrames + 1;
+            return quietFrames >= 40;
+        }));
+    }
+
+    bool Covered() const { return DBConnectBlack::I()->black->activeInHierarchy(); }
+
+    // Plays frames until the condition holds, giving the server's answers wall time to arrive; false
+    // after ten seconds.
+    bool WaitFor(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game.Run(testsupport::GameDriver::kFrame);
+        }
+        return false;
     }
 
     engine::GameObject* Window(const char* role) const { return DrawView_Data::I()->Find(role); }
@@ -90,15 +109,7 @@ class MenuWindows : public ::testing::Test {
     // network cover lies over everything meanwhile).
     bool Open(const char* role) {
         if (!game.Tap(std::string("Btn_") + role)) return false;
-        const engine::GameObject* cover = DBConnectBlack::I()->black;
-        // The server answers in wall time, so the frames wait a little for it.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (Window(role)->activeInHierarchy() && !cover->activeInHierarchy()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            game.Run(testsupport::GameDriver::kFrame);
-        }
-        return false;
+        return WaitFor([&] { return Window(role)->activeInHierarchy() && !Covered(); });
     }
 
     testsupport::TestFolder folder;
