@@ -75,14 +75,10 @@ TEST(ServerFault, KilledMidSaveAndRestartedEverySaveAfterIsConfirmedAndNothingCo
 }
 
 TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndLaterSavesGoThrough) {
-    // Either of the notice's buttons ends the game.
-    const struct {
-        FaultProxy::SaveFault fault;
-        const char* button;
-    } cases[] = {{FaultProxy::SaveFault::HttpError, "Notice_button_confirm"},
-                 {FaultProxy::SaveFault::Garbage, "Notice_button_exit"},
-                 {FaultProxy::SaveFault::Hang, "Notice_button_confirm"}};
-    for (const auto& [fault, button] : cases) {
+    // The notice's one Quit button ends the game.
+    constexpr const char* button = "Notice_button_confirm";
+    for (const FaultProxy::SaveFault fault :
+         {FaultProxy::SaveFault::HttpError, FaultProxy::SaveFault::Garbage, FaultProxy::SaveFault::Hang}) {
         SCOPED_TRACE(static_cast<int>(fault));
         const auto folder = FreshFolder("fault-reply-" + std::to_string(static_cast<int>(fault)));
         ServerProcess server(folder / "server");
@@ -110,6 +106,7 @@ TEST(ServerFault, ASaveAnsweredWithAnErrorGarbageOrNothingFailsWithTheNoticeAndL
 
         testsupport::GameDriver& player = game.driver();
         ASSERT_TRUE(player.Reaches(button)) << "the notice waits for her";
+        EXPECT_FALSE(player.Shows("Notice_button_exit")) << "one Quit button, not two of the same word";
         player.Tap(button);
         EXPECT_TRUE(player.world().quitRequested());
         game.Shutdown();
