@@ -52,7 +52,8 @@ platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, P
     PetCombatScene::Build(field.field, pets.Value(), &player);
     CombatEffectsScene::Build(layers.hud, effects.Value(), &player, layers.field);
     // The world boss screen needs the rage gauge, background, HUD and pets.
-    const WorldBossScene::Components boss = WorldBossScene::Build(layers.hud, field.field, worldBoss.Value());
+    const WorldBossScene::Components boss =
+        WorldBossScene::Build(layers.hud, field.field, worldBoss.Value(), layers.windows);
     made.heroine = boss.heroine;
     made.worldBossTab = boss.tab;
     made.worldBossTab->links.postForm = [](std::string_view path, const platform::Form& form) {

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/ui_builder.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr engine::Color kBarBack{0, 0, 0, 0.6f};
 constexpr engine::Color kHPFill{0.85f, 0.15f, 0.15f, 1};
 constexpr engine::Color kTimerFill{0.95f, 0.8f, 0.2f, 1};
 constexpr const char* kDeadEffect = "particle_dead";
+constexpr std::string_view kRetryKey = "UI_ETC_015";
 
 engine::Vector3 ToVector(CombatValues::Point p) {
     return {p.x, p.y, 0};
@@ -191,9 +193,13 @@ BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat*
 
     UiBuilder::LabelledButton retry =
         UiBuilder::Button(overlay, "pivot_BOSS_RetryBtn", ToBox(v.RetryButton), v.BossFontSize);
-    status->BossRetryIcon =
-        Picture(retry.button->gameObject(), "BossRetryIcon",
-                {{0, 0}, {v.RetryButton.height, v.RetryButton.height}}, engine::Color::white());
+    // The boss's icon on the left, the word on the rest.
+    const float side = v.RetryButton.height;
+    status->BossRetryIcon = Picture(retry.button->gameObject(), "BossRetryIcon",
+                                    {{(side - v.RetryButton.width) / 2, 0}, {side, side}}, engine::Color::white());
+    retry.label->transform().SetAnchoredPosition({side / 2, 0});
+    retry.label->transform().SetSize({v.RetryButton.width - side, side});
+    LocalizationUpdateComponentText::BindLabel(std::string(kRetryKey), retry.label);
     retry.button->onClick.AddListener([status] { status->ReTryNextBoss(); });
     status->pivot_BOSS_RetryBtn = combat->pivot_BOSS_RetryBtn = retry.button->gameObject();
     combat->pivot_BOSS_RetryBtn->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/dissolve_effect.h"
+#include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 
@@ -47,7 +48,6 @@ constexpr engine::Vector2 kResultLineSize{540, 40};
 // The tab.
 constexpr UiBuilder::Box kTabButton{{-300, 430}, {96, 96}};
 constexpr UiBuilder::Box kTabPanel{{0, 0}, {640, 860}};
-constexpr UiBuilder::Box kTabClose{{280, 390}, {60, 60}};
 constexpr float kTabLineTop = 330;
 constexpr float kTabLineStep = -56;
 constexpr engine::Vector2 kTabLineSize{580, 44};
@@ -111,7 +111,7 @@ engine::Animator* LookAnimator(engine::GameObject* look, const WorldBossValues& 
 }  // namespace
 
 WorldBossScene::Components WorldBossScene::Build(engine::GameObject* canvas, engine::GameObject* field,
-                                                 const WorldBossValues& v) {
+                                                 const WorldBossValues& v, engine::GameObject* windows) {
     engine::GameObject* worldBossField = Child(field, WorldBossSceneValues::kWorldBossField);
     Components made{};
     made.heroine = BuildHeroine(field, worldBossField, v);
@@ -142,7 +142,7 @@ WorldBossScene::Components WorldBossScene::Build(engine::GameObject* canvas, eng
     BuildBattleHud(screen, manager);
     BuildCounterButtons(screen, manager, v);
     BuildResult(screen, manager);
-    made.tab = BuildTab(canvas, holder, manager);
+    made.tab = BuildTab(canvas, windows ? windows : canvas, holder, manager);
     BuildDissolves(canvas, manager, v);
 
     manager->WBUIList = {worldBossField, screen};
@@ -293,7 +293,7 @@ void WorldBossScene::BuildResult(engine::GameObject* screen, WB_Manager* manager
     result->SetActive(false);
 }
 
-WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject* holder,
+WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject* windows, engine::GameObject* holder,
                                  WB_Manager* manager) {
     auto* tab = holder->AddComponent<WB_TAB>();
     UiBuilder::LabelledButton open =
@@ -301,7 +301,7 @@ WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject*
     open.button->onClick.AddListener([tab] { tab->Open_WB_Tab(); });
 
     engine::GameObject* group =
-        UiBuilder::Panel(canvas, "WB_Group", kTabPanel, "Panel_WorldBoss")->gameObject();
+        UiBuilder::Panel(windows, "WB_Group", kTabPanel, "Panel_WorldBoss")->gameObject();
     tab->WB_Group = group;
     tab->WB_BattleBoard = Child(group, "WB_BattleBoard");
     tab->WB_RankBoard = Child(group, "WB_RankBoard");
@@ -321,9 +321,9 @@ WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject*
     UiBuilder::LabelledButton rank =
         UiBuilder::Button(board, "Btn_SendWBRankData", kRankButton, kFontSize, "Btn_WB_Rank");
     rank.button->onClick.AddListener([tab] { tab->SendWBRankData(); });
-    UiBuilder::LabelledButton close = UiBuilder::Button(group, "Btn_Close", kTabClose, kFontSize);
-    close.label->text = kCloseText;
-    close.button->onClick.AddListener([group] { group->SetActive(false); });
+    MenuBar::AddCloseButton(group);
+    // Over the main screen as the menu windows are, and closed by the back key as they are.
+    if (ReActUI* hud = ReActUI::Instance()) hud->popupList.push_back(group);
     group->SetActive(false);
     tab->WB_RankBoard->SetActive(false);
 

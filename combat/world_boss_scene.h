@@ -26,8 +26,9 @@ class WorldBossScene {
     // HUD: the screen switch hides the field's monsters and overlay and shows the HUD's world boss
     // potion labels. The heroine stands in her normal place wearing the basic skin; the start-up
     // dresses her in the record's costume.
+    // The tab's window goes under `windows` (the canvas when null).
     static Components Build(engine::GameObject* canvas, engine::GameObject* field,
-                            const WorldBossValues& values);
+                            const WorldBossValues& values, engine::GameObject* windows = nullptr);
 
   private:
     static PlayerSkelContorl* BuildHeroine(engine::GameObject* field, engine::GameObject* worldBossField,
@@ -38,7 +39,8 @@ class WorldBossScene {
     static void BuildCounterButtons(engine::GameObject* screen, WB_Manager* manager,
                                     const WorldBossValues& values);
     static void BuildResult(engine::GameObject* screen, WB_Manager* manager);
-    static WB_TAB* BuildTab(engine::GameObject* canvas, engine::GameObject* holder, WB_Manager* manager);
+    static WB_TAB* BuildTab(engine::GameObject* canvas, engine::GameObject* windows, engine::GameObject* holder,
+                            WB_Manager* manager);
     static void BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
                                const WorldBossValues& values);
     // The monsters' slots and the combat overlay: normal play's views the screen switch hides.

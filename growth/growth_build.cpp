@@ -20,7 +20,7 @@ platform::DateTime ServerNow() {
 
 GrowthBuild::Made GrowthBuild::Build(const UiLayers& layers, PlayerSkelContorl& heroine,
                                      std::function<void(const std::string&)> logEvent) {
-    const GrowthScene::Components growth = GrowthScene::Build(layers.windows, layers.popups);
+    const GrowthScene::Components growth = GrowthScene::Build(layers.windows, layers.popups, layers.hud);
     growth.codex->links.wearCostume = [&heroine](const std::string& skin) {
         heroine.ApplyNewAttachment(skin);
     };

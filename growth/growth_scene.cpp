@@ -18,10 +18,11 @@ void AlsoOnClick(engine::GameObject* panel, const char* path, Action action) {
 
 }  // namespace
 
-GrowthScene::Components GrowthScene::Build(engine::GameObject* canvas, engine::GameObject* popupParent) {
+GrowthScene::Components GrowthScene::Build(engine::GameObject* canvas, engine::GameObject* popupParent,
+                                           engine::GameObject* hud) {
     Components made{};
     made.enhance = EnhanceSystem::Create(canvas);
-    made.rebirth = RebirthSystem::Create(canvas);
+    made.rebirth = RebirthSystem::Create(canvas, hud);
     made.codex = SelectItem::Create(canvas);
     made.popup = GetItemPopup::Create(popupParent ? popupParent : canvas);
     made.popup->AnswerHudAndCombat();

@@ -23,7 +23,9 @@ class GrowthScene {
     // With a window registry (DrawView_Data) in the scene, the upgrade panel, the codex and the rebirth
     // panel join it as Group_Enhance, Group_Index and Group_Rebirth, placed clear of the menu bar.
     // The popup goes under `popupParent` (the canvas when null).
-    static Components Build(engine::GameObject* canvas, engine::GameObject* popupParent = nullptr);
+    // The rebirth button goes under `hud` with the main screen's buttons (the canvas when null).
+    static Components Build(engine::GameObject* canvas, engine::GameObject* popupParent = nullptr,
+                            engine::GameObject* hud = nullptr);
 
   private:
     static void RegisterWindows(const Components& made);

@@ -36,10 +36,9 @@ engine::Image* Layer(engine::GameObject* slot, const char* name, UiBuilder::Box 
 
 }  // namespace
 
-ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row,
-                                   engine::Vector2 position) {
+ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row) {
     const std::string name = row->name.empty() ? row->objectName : row->name;
-    engine::Image* background = UiBuilder::Panel(parent, name, {position, kSlotSize});
+    engine::Image* background = UiBuilder::Panel(parent, name, {{0, 0}, kSlotSize});
     engine::GameObject* slot = background->gameObject();
     auto* receiver = slot->AddComponent<ItemReceiver>();
     receiver->Spt_Item_SelectBG = background;

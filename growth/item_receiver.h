@@ -16,9 +16,8 @@
 
 class ItemReceiver : public engine::Component {
   public:
-    // Makes a slot for the row under `parent`, at `position` in the parent's space, named after the row.
-    static ItemReceiver* Create(engine::GameObject* parent, std::shared_ptr<Equip> row,
-                                engine::Vector2 position);
+    // Makes a slot for the row under `parent` (its place is the grid's to set), named after the row.
+    static ItemReceiver* Create(engine::GameObject* parent, std::shared_ptr<Equip> row);
 
     // Redraws icon, frame, cover and new-item mark.
     void Init();

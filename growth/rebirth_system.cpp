@@ -96,14 +96,16 @@ engine::ParticleSystem* Effect(engine::GameObject* parent, const char* name) {
 
 }  // namespace
 
-RebirthSystem* RebirthSystem::Create(engine::GameObject* parent) {
+RebirthSystem* RebirthSystem::Create(engine::GameObject* parent, engine::GameObject* hud) {
     engine::GameObject* root = parent->scene()->CreateObject("RebirthSystem", parent);
     auto* rebirth = root->AddComponent<RebirthSystem>();
+    engine::GameObject* onScreen = hud ? hud : root;
     const UiBuilder::LabelledButton open =
-        UiBuilder::Button(root, "Btn_Rebirth", kOpenButton, kFontSize, kOpenSprite);
+        UiBuilder::Button(onScreen, "Btn_Rebirth", kOpenButton, kFontSize, kOpenSprite);
     open.button->onClick.AddListener([rebirth] { rebirth->Init(); });
     rebirth->spt_RewardRebirth_Video = open.button->gameObject()->GetComponent<engine::Image>();
-    rebirth->remainCountUI = UiBuilder::Outlined(UiBuilder::Label(root, "remainCountUI", kCountLabel, kCountFontSize));
+    rebirth->remainCountUI =
+        UiBuilder::Outlined(UiBuilder::Label(onScreen, "remainCountUI", kCountLabel, kCountFontSize));
     const int32_t startCap = NetConst::RebirtCountCommandPackPurchaseFalse;
     rebirth->remainCountUI->text = std::to_string(startCap) + "/" + std::to_string(startCap);
 

@@ -31,8 +31,9 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
     // The offered steps, by button value: offered once the stage is beyond the value.
     static constexpr std::array<RebirthStep, 3> kSteps = {{{100, 20}, {500, 125}, {1000, 300}}};
 
-    // Makes the panel button's label, the panel and its popup under `parent` (panel and popup hidden).
-    static RebirthSystem* Create(engine::GameObject* parent);
+    // Makes the panel and its popup under `parent` (both hidden), and the panel's button with its count
+    // label under `hud` (the main screen's buttons; `parent` when null).
+    static RebirthSystem* Create(engine::GameObject* parent, engine::GameObject* hud = nullptr);
     static RebirthSystem* I() { return Instance(); }
     // Rebirths a day: 15 while the command package is on offer, 30 once it is bought.
     static int32_t DailyCap(const PlayerSaveData& data);

@@ -13,6 +13,7 @@
 #include "growth/text_format.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/player_data.h"
@@ -35,10 +36,13 @@ constexpr float kCurrencyFactor = 0.9f;
 constexpr size_t kCostumeHiddenLine = 2;
 
 // ----- Layout on the 720 x 1280 canvas, around its centre -----
-constexpr UiBuilder::Box kWindow{{0, -100}, {700, 1000}};
-constexpr UiBuilder::Box kDetail{{0, 260}, {680, 440}};
+// The detail along the top, the tabs under it, the slots of the chosen tab in a list to the foot.
+constexpr UiBuilder::Box kWindow{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
+constexpr float kWindowTop = kWindow.size.y / 2;
+constexpr UiBuilder::Box kDetail{{0, kWindowTop - 230}, {680, 440}};
 constexpr UiBuilder::Box kPicture{{-200, 60}, {213.7f, 176.68f}};
-constexpr UiBuilder::Box kName{{120, 170}, {400, 40}};
+// Left of the window's close button, which sits over the detail's top right corner.
+constexpr UiBuilder::Box kName{{100, 170}, {340, 40}};
 constexpr UiBuilder::Box kLevel{{120, 125}, {400, 34}};
 constexpr float kInfoTop = 85;
 constexpr float kInfoStep = 35;
@@ -55,18 +59,18 @@ constexpr UiBuilder::Box kButtonIcon{{-70, 0}, {35, 35}};
 constexpr UiBuilder::Box kHowToGetButton{{-200, -110}, {200, 56}};
 constexpr UiBuilder::Box kHowToGetInfo{{0, -40}, {600, 200}};
 constexpr UiBuilder::Box kPurchaseButton{{-200, -180}, {200, 60}};
-constexpr float kTabY = 0;
+constexpr float kTabY = kDetail.position.y - kDetail.size.y / 2 - 40;
 constexpr float kTabLeft = -280;
 constexpr float kTabStep = 140;
 constexpr engine::Vector2 kTabSize{130, 60};
-constexpr UiBuilder::Box kTabContent{{0, -280}, {680, 440}};
+constexpr float kListTop = kTabY - 37;
+constexpr float kListBottom = 7 - kWindowTop;
+constexpr UiBuilder::Box kTabContent{{0, (kListTop + kListBottom) / 2}, {680, kListTop - kListBottom}};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabNames = {"Normal", "Legend", "Relic", "Pet",
                                                                       "Cloth"};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabKeys = {"UI_GAME_026", "UI_GAME_027", "UI_GAME_028",
                                                                      "UI_GAME_029", "UI_GAME_030"};
-constexpr int kSlotColumns = 6;
-constexpr float kSlotLeft = -275;
-constexpr float kSlotTop = 200;
+constexpr size_t kSlotColumns = 6;
 constexpr float kSlotStep = 110;
 constexpr int kNameFontSize = 30;
 constexpr int kFontSize = 22;
@@ -138,6 +142,8 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
                                                               kTwoEquipButton, kFontSize, "Btn_Equip");
     panel->Btn_Two_Item_Equip = equip.button;
     panel->Text_Two_Item_Equip_Value = equip.label;
+    // One group at a time lies over the other; the first row shown picks its own.
+    panel->Group_TwoButton->SetActive(false);
 
     const UiBuilder::LabelledButton howToGet =
         UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize, "Btn_HowToGet");
@@ -161,11 +167,11 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
         LocalizationUpdateComponentText::BindLabel(kTabKeys[tab], button.label);
         button.button->onClick.AddListener([panel, i] { panel->SwitchTab(i); });
         panel->Btn_Select_Group[tab] = button.button->gameObject()->GetComponent<engine::Image>();
-        panel->pivot_IndexList[tab] =
-            UiBuilder::Panel(panel->pivot_Group_Index, std::string("IndexList_") + kTabNames[tab],
-                             kTabContent)
-                ->gameObject();
+        panel->lists_[tab] =
+            UiBuilder::Scroll(panel->pivot_Group_Index, std::string("IndexList_") + kTabNames[tab], kTabContent);
+        panel->pivot_IndexList[tab] = panel->lists_[tab]->gameObject();
     }
+    MenuBar::AddCloseButton(panel->pivot_Group_Index);
     panel->SwitchTab(0);
 
     panel->Btn_One_Item_Enhace->onClick.AddListener([panel] { panel->EquipEnhance(); });
@@ -198,11 +204,12 @@ int SelectItem::TabOf(EquipTableType type) {
 }
 
 ItemReceiver* SelectItem::MakeReceiver(std::shared_ptr<Equip> row) {
-    engine::GameObject* tab = pivot_IndexList[static_cast<size_t>(TabOf(row->Tabletype))];
-    const int place = static_cast<int>(tab->children().size());
-    const engine::Vector2 position{kSlotLeft + kSlotStep * static_cast<float>(place % kSlotColumns),
-                                   kSlotTop - kSlotStep * static_cast<float>(place / kSlotColumns)};
-    ItemReceiver* slot = ItemReceiver::Create(tab, std::move(row), position);
+    engine::ScrollView* list = lists_[static_cast<size_t>(TabOf(row->Tabletype))];
+    const size_t place = list->content->children().size();
+    ItemReceiver* slot = ItemReceiver::Create(list->content, std::move(row));
+    UiBuilder::PlaceInGrid(slot->gameObject(), place, kSlotColumns, {kSlotStep, kSlotStep});
+    const size_t rows = place / kSlotColumns + 1;
+    list->SetContentSize({kTabContent.size.x, kSlotStep * static_cast<float>(rows)});
     ReceiverList.push_back(slot);
     return slot;
 }

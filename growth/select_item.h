@@ -16,6 +16,7 @@
 #include "engine/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/date_time.h"
 #include "state/equip.h"
@@ -86,7 +87,7 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
     engine::Image* Spt_PurchaseTypeIcon = nullptr;
     engine::Text* Text_PurchasePrice = nullptr;
     std::array<engine::Image*, kTabCount> Btn_Select_Group{};
-    std::array<engine::GameObject*, kTabCount> pivot_IndexList{};
+    std::array<engine::GameObject*, kTabCount> pivot_IndexList{};  // each tab's list of slots
     std::string Sprite_Select = "Img_Tab_Select";
     std::string Sprite_NonSelect = "Img_Tab_NonSelect";
 
@@ -99,6 +100,8 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
     } links;
 
   private:
+    // The scrolled list of each tab, on pivot_IndexList.
+    std::array<engine::ScrollView*, kTabCount> lists_{};
     void ShowButtons(const Equip& row, bool owned);
     void ShowAbilities(const Equip& row, int32_t level);
     void ShowPrice(const Equip& row, int32_t level);

@@ -99,3 +99,10 @@ void DrawView_Data::HideMenuWindows() {
         if (engine::GameObject* root = this->*role.root; role.menuWindow && root) root->SetActive(false);
     }
 }
+
+bool DrawView_Data::AnyBarWindowShows(const engine::GameObject* except) const {
+    return std::any_of(kRoles.begin(), kRoles.end(), [this, except](const Role& role) {
+        const engine::GameObject* root = this->*role.root;
+        return role.closedByBack && root != nullptr && root != except && root->activeInHierarchy();
+    });
+}

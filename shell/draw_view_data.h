@@ -36,6 +36,8 @@ class DrawView_Data : public engine::Component, public engine::Singleton<DrawVie
     void Show(engine::GameObject* root) const;
     // Hides the thirteen menu windows that start-up and the settings panel hide.
     void HideMenuWindows();
+    // A window of the menu bar (one the back key closes) other than `except` shows.
+    bool AnyBarWindowShows(const engine::GameObject* except) const;
     // Counts registrations, so a layout built from the registry can tell that it is out of date.
     int revision() const { return revision_; }
 

@@ -38,6 +38,15 @@ UiBuilder::LabelledButton UiBuilder::Button(engine::GameObject* parent, std::str
     return {button, label};
 }
 
+engine::ScrollView* UiBuilder::Scroll(engine::GameObject* parent, std::string name, Box box) {
+    engine::Image* view = Panel(parent, std::move(name), box);
+    view->color = engine::Color::clear();
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollView>();
+    scroll->content = Panel(view->gameObject(), "Content", {{0, 0}, box.size})->gameObject();
+    scroll->content->GetComponent<engine::Image>()->color = engine::Color::clear();
+    return scroll;
+}
+
 void UiBuilder::PlaceInGrid(engine::GameObject* item, size_t index, size_t columns, engine::Vector2 cell) {
     const size_t column = index % columns;
     const size_t row = index / columns;

@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 class UiBuilder {
@@ -36,6 +37,9 @@ class UiBuilder {
     static LabelledButton Button(engine::GameObject* parent, std::string name, Box box, int fontSize,
                                  std::string sprite = {});
 
+    // A scrolled list at `box` under `parent`: the view catches the pointer, its content object (named
+    // "Content") holds the rows.
+    static engine::ScrollView* Scroll(engine::GameObject* parent, std::string name, Box box);
     // Places an item of a grid that fills a scroll view's content from its top: `index` counts left
     // to right, then down, and the columns are centred on the content.
     static void PlaceInGrid(engine::GameObject* item, size_t index, size_t columns, engine::Vector2 cell);

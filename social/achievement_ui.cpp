@@ -9,7 +9,6 @@
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
-#include "social/social_ui.h"
 #include "state/etc_table.h"
 
 namespace {
@@ -31,7 +30,7 @@ AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     auto* panel = root->AddComponent<AchievementUI>();
     panel->pivot = UiBuilder::Panel(root, "Group_Achievement", kPanel, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(panel->pivot);
-    panel->Spt_Deco_Panel = SocialUi::Scroll(panel->pivot, "Spt_Deco_Panel", kList);
+    panel->Spt_Deco_Panel = UiBuilder::Scroll(panel->pivot, "Spt_Deco_Panel", kList);
     for (size_t i = 0; i < kRows; ++i) {
         AchReceiver* row = AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i));
         UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {kContentWidth, kRowHeight});

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/server_time.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
@@ -14,7 +16,6 @@
 #include "social/attend_calendar.h"
 #include "startup/db_connect_black.h"
 #include "server/server_link.h"
-#include "social/social_ui.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ AttendManager* AttendManager::Create(engine::GameObject* parent) {
     auto* manager = root->AddComponent<AttendManager>();
     manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", kPanel, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(manager->Group_DailyGift);
-    manager->scrollRect = SocialUi::Scroll(manager->Group_DailyGift, "scrollRect", kList);
+    manager->scrollRect = UiBuilder::Scroll(manager->Group_DailyGift, "scrollRect", kList);
     manager->scrollRect->horizontal = true;
     manager->scrollRect->vertical = false;
     const auto days = static_cast<size_t>(NetConst::AttendDays);
@@ -156,5 +157,8 @@ void AttendManager::LayOut(const std::string& reply, const platform::DateTime& n
     if (const auto today = AttendCalendar::Today(record.Value(), saved.Value(), now)) {
         AttendInit(today->day, today->cycle, today->already);
     }
-    Group_DailyGift->SetActive(true);
+    // The calendar shows itself unless the player has opened another window meanwhile; then it waits
+    // for its menu button.
+    const auto* windows = gameObject()->scene()->FindObjectOfType<DrawView_Data>();
+    if (windows == nullptr || !windows->AnyBarWindowShows(Group_DailyGift)) Group_DailyGift->SetActive(true);
 }

@@ -16,7 +16,6 @@
 #include "social/game_util_gift.h"
 #include "startup/db_connect_black.h"
 #include "server/server_link.h"
-#include "social/social_ui.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ Mailbox* Mailbox::Create(engine::GameObject* parent) {
     auto* box = root->AddComponent<Mailbox>();
     box->pivot = UiBuilder::Panel(root, "Group_MailBox", kPanel, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(box->pivot);
-    box->Spt_Deco_Panel = SocialUi::Scroll(box->pivot, "Spt_Deco_Panel", kList);
+    box->Spt_Deco_Panel = UiBuilder::Scroll(box->pivot, "Spt_Deco_Panel", kList);
     box->Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(kRows)});
     for (size_t i = 0; i < kRows; ++i) {
         MailReceiver* row = MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i));

@@ -17,7 +17,6 @@
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "server/server_link.h"
-#include "social/social_ui.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -78,7 +77,7 @@ Rank* Rank::Create(engine::GameObject* parent) {
     rank->Text_ScoreValue = UiBuilder::Label(rank->pivot, "Text_ScoreValue", kScoreValue, kFontSize);
     rank->Text_PercentValue = UiBuilder::Label(rank->pivot, "Text_PercentValue", kPercentValue, kFontSize);
     rank->ResetTime = UiBuilder::Label(rank->pivot, "ResetTime", kResetTime, kFontSize);
-    rank->scrollRect = SocialUi::Scroll(rank->pivot, "scrollRect", kList);
+    rank->scrollRect = UiBuilder::Scroll(rank->pivot, "scrollRect", kList);
     for (size_t i = 0; i < kLines; ++i) {
         RankRecevier* line = RankRecevier::Create(rank->scrollRect->content, static_cast<int>(i));
         UiBuilder::PlaceInGrid(line->gameObject(), i, 1, {kContentWidth, kLineHeight});

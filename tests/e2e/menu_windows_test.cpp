@@ -62,7 +62,9 @@ std::vector<std::string> Unreachable(const engine::Scene& scene, engine::GameObj
         if (!Inside(rect, kCanvas)) {
             faults.push_back(control->gameObject()->name() + " (outside the canvas)");
         } else if (hit == nullptr) {
-            faults.push_back(control->gameObject()->name() + " (covered)");
+            const engine::GameObject* cover = engine::TapDispatcher::TopmostTarget(scene, rect.center());
+            faults.push_back(control->gameObject()->name() + " (covered by " + (cover ? cover->name() : "nothing") +
+                             ")");
         }
     }
     return faults;
@@ -70,7 +72,7 @@ std::vector<std::string> Unreachable(const engine::Scene& scene, engine::GameObj
 
 struct WindowCase {
     const char* role;         // the window's name in the registry, its bar button "Btn_" + role
-    const char* list;         // the scroll view of a list longer than its view, or null
+    const char* list;         // the scroll view of its list, or null
 };
 
 class MenuWindows : public ::testing::Test {
@@ -118,6 +120,7 @@ class MenuWindows : public ::testing::Test {
 
 TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKey) {
     const WindowCase cases[] = {
+        {"Group_Index", "IndexList_Normal"},
         {"Group_Achievement", "Spt_Deco_Panel"},
         {"Group_Attend", "scrollRect"},
         {"Group_MailBox", nullptr},
@@ -132,6 +135,9 @@ TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKe
         if (c.list != nullptr) {
             auto* list = FindBelow(window, c.list)->GetComponent<engine::ScrollView>();
             ASSERT_NE(list, nullptr);
+            const engine::Vector2 view = list->transform().size();
+            const engine::Vector2 rows = list->contentSize();
+            const bool longer = list->horizontal ? rows.x > view.x : rows.y > view.y;
             const engine::Vector2 before = list->normalizedPosition();
             // A drag against the list's start (up, or to the left) shows what lies beyond its view.
             const engine::Vector2 from = list->transform().worldRect().center();
@@ -144,7 +150,7 @@ TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKe
             }
             engine::Input::ReleasePointer();
             game.Run(0.025f);
-            EXPECT_NE(list->normalizedPosition(), before) << "the list scrolls";
+            EXPECT_EQ(list->normalizedPosition() != before, longer) << "a list scrolls when it is longer than its view";
         }
 
         game.Back();
@@ -176,6 +182,26 @@ TEST_F(MenuWindows, ARefusedRebirthIsToldAndTheBackKeyAnswersTheBoxBeforeTheWind
     EXPECT_TRUE(window->activeInHierarchy()) << "the window under the box stays";
     game.Back();
     EXPECT_FALSE(window->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The world boss tab opens from its HUD button over the main screen like a menu window.
+TEST_F(MenuWindows, TheWorldBossTabOpensOverTheHudAndClosesByButtonAndBackKey) {
+    const auto open = [&] {
+        return game.Tap("Btn_WB_Tab") && WaitFor([&] { return game.Shows("WB_Group") && !Covered(); });
+    };
+    ASSERT_TRUE(open());
+    engine::GameObject* tab = game.Find("WB_Group");
+    EXPECT_TRUE(Inside(tab->transform().worldRect(), kCanvas));
+    EXPECT_EQ(Unreachable(game.scene(), tab), std::vector<std::string>{});
+    game.Back();
+    EXPECT_FALSE(tab->activeInHierarchy());
+    ASSERT_TRUE(open());
+    game.TapAt(FindBelow(tab, "Btn_Close")->transform().worldRect().center());
+    EXPECT_FALSE(tab->activeInHierarchy());
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST_F(CodexTest, ATabShowsOnlyItsOwnSlots) {
                       i == j ? panel->Sprite_Select : panel->Sprite_NonSelect);
         }
     }
-    EXPECT_EQ(slots[1]->gameObject()->parent(), panel->pivot_IndexList[3]);
+    EXPECT_EQ(slots[1]->gameObject()->parent()->parent(), panel->pivot_IndexList[3]) << "in the pet tab's list";
 }
 
 TEST_F(CodexTest, OpeningTheCodexHidesTheNewItemMark) {
