@@ -30,11 +30,11 @@ GrowthBuild::Made GrowthBuild::Build(const UiLayers& layers, PlayerSkelContorl& 
     SelectItem* codex = growth.codex;
     // The main screen build makes one codex card per equipment row into the row kind's tab.
     ItemTable* items = ItemTable::Instance();
-    items->IndexList_Normal = codex->pivot_IndexList[0];
-    items->IndexList_Legend = codex->pivot_IndexList[1];
-    items->IndexList_Relic = codex->pivot_IndexList[2];
-    items->IndexList_Pet = codex->pivot_IndexList[3];
-    items->IndexList_Cloth = codex->pivot_IndexList[4];
+    items->IndexList_Normal = codex->TabSlots(0);
+    items->IndexList_Legend = codex->TabSlots(1);
+    items->IndexList_Relic = codex->TabSlots(2);
+    items->IndexList_Pet = codex->TabSlots(3);
+    items->IndexList_Cloth = codex->TabSlots(4);
     items->template_ItemReceiver = [codex](engine::GameObject* /*tab*/, const std::shared_ptr<Equip>& row) {
         return codex->MakeReceiver(row)->gameObject();
     };

@@ -43,6 +43,8 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
 
     // Makes the row's slot in the grid of its tab and adds it to ReceiverList.
     ItemReceiver* MakeReceiver(std::shared_ptr<Equip> row);
+    // The object holding a tab's slots (its list's content).
+    engine::GameObject* TabSlots(int tab) const { return lists_[static_cast<size_t>(tab)]->content; }
     // Shows the codex window: hides the HUD's codex mark and redraws every slot.
     void OpenCodex();
 

@@ -72,30 +72,28 @@ TEST(ClockAndRecovery, WithoutKeptSavesTheRecoveryBoxOpensTheSupportMail) {
     EXPECT_TRUE(opened.front().starts_with("mailto:support@idlethrow.example?")) << opened.front();
 }
 
-TEST(ClockAndRecovery, ARestoreFromTheKeptSavesQuitsByEitherButtonOnceTheServerHasIt) {
-    for (const char* button : {"Notice_button_confirm", "Notice_button_exit"}) {
-        SCOPED_TRACE(button);
-        testsupport::TestFolder folder(button);
-        testsupport::GameDriver game(Window(folder));
-        ASSERT_TRUE(game.ok()) << game.error();
-        ASSERT_TRUE(game.EnterAsGuest());
-        GameUtil::BackupSaveLocally();
-        ASSERT_TRUE(TakeGiftMail(game, "ACTION_CS_999"));
-        ASSERT_TRUE(game.RunUntil([&] { return game.Reaches("buton"); }, kLongWait)) << "a row per kept save";
-        game.Tap("buton");
-        ASSERT_TRUE(game.Reaches("Notice_button_confirm"));
-        EXPECT_EQ(TextOf(game, "Notice_text"), Localization::GetText("UI_ETC_129"))
-            << "the restore asks first";
-        game.Tap("Notice_button_confirm");
-        ASSERT_TRUE(game.RunUntil(
-            [&] { return TextOf(game, "Notice_text") == Localization::GetText("UI_ETC_130"); }, kLongWait))
-            << "told once the server has the restored record";
-        EXPECT_FALSE(PlayerData::Instance()->isSaving());
-        EXPECT_EQ(TextOf(game, "Notice_button_confirm_Text"), TextOf(game, "Notice_button_exit_Text"));
-        EXPECT_FALSE(game.world().quitRequested());
-        game.Tap(button);
-        EXPECT_TRUE(game.world().quitRequested());
-    }
+TEST(ClockAndRecovery, ARestoreFromTheKeptSavesQuitsByItsOneButtonOnceTheServerHasIt) {
+    testsupport::TestFolder folder;
+    testsupport::GameDriver game(Window(folder));
+    ASSERT_TRUE(game.ok()) << game.error();
+    ASSERT_TRUE(game.EnterAsGuest());
+    GameUtil::BackupSaveLocally();
+    ASSERT_TRUE(TakeGiftMail(game, "ACTION_CS_999"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Reaches("buton"); }, kLongWait)) << "a row per kept save";
+    game.Tap("buton");
+    ASSERT_TRUE(game.Reaches("Notice_button_confirm"));
+    EXPECT_EQ(TextOf(game, "Notice_text"), Localization::GetText("UI_ETC_129")) << "the restore asks first";
+    game.Tap("Notice_button_confirm");
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return TextOf(game, "Notice_text") == Localization::GetText("UI_ETC_130"); }, kLongWait))
+        << "told once the server has the restored record";
+    EXPECT_FALSE(PlayerData::Instance()->isSaving());
+    // Both buttons would quit under the same word: one stands alone.
+    EXPECT_TRUE(game.Reaches("Notice_button_confirm"));
+    EXPECT_FALSE(game.Shows("Notice_button_exit"));
+    EXPECT_FALSE(game.world().quitRequested());
+    game.Tap("Notice_button_confirm");
+    EXPECT_TRUE(game.world().quitRequested());
 }
 
 }  // namespace
