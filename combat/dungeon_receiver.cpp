@@ -8,6 +8,7 @@
 #include "combat/dungeon_control.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_combat.h"
+#include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
@@ -21,7 +22,6 @@ constexpr const char* kFreeFightKey = "UI_DEFAULT_063";
 constexpr const char* kRewardTitleKey = "UI_DEFAULT_062";
 constexpr const char* kFrontKey = "UI_DEFAULT_065";
 constexpr const char* kFreeConfirmKey = "UI_ETC_052";
-constexpr const char* kShortKey = "UI_ETC_042";
 constexpr const char* kDiaNameKey = "UI_DEFAULT_084";
 constexpr const char* kSpendKey = "UI_ETC_041";
 constexpr const char* kEnterKey = "UI_ETC_053";
@@ -29,7 +29,6 @@ constexpr const char* kDiaRewardSprite = "Img_Dia(High)";
 constexpr const char* kGoldRewardSprite = "Img_Gold(High)";
 constexpr const char* kDiaRewardText = "타입 : 다이아\n첫 클리어시 보상 확률 증가";
 constexpr const char* kGoldRewardText = "타입 : 금화";
-constexpr std::string_view kFirstPlace = "{0}";
 
 std::string T(std::string_view key) {
     return Localization::GetText(key);
@@ -87,12 +86,7 @@ bool DungeonReceiver::freeEntryOpen() const {
 }
 
 void DungeonReceiver::TellShortOfDia() {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    std::string text = T(kShortKey);
-    if (const size_t at = text.find(kFirstPlace); at != std::string::npos)
-        text.replace(at, kFirstPlace.size(), T(kDiaNameKey));
-    notice->Set(NoticeType::OneButton, text);
+    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
 }
 
 void DungeonReceiver::Btn_TryToDungeon() {

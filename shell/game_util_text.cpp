@@ -15,6 +15,9 @@ constexpr std::string_view kKeySoul = "UI_ETC_055";
 constexpr std::string_view kKeyPotion = "UI_ETC_056";
 constexpr std::string_view kKeyEtcValue = "UI_ETC_058";
 constexpr std::string_view kKeyPrefix = "UI_ETC_123";
+constexpr std::string_view kKeyTooFew = "UI_ETC_042";
+constexpr std::string_view kKeyDiaName = "UI_DEFAULT_084";
+constexpr std::string_view kTooFewSlot = "{0}";
 constexpr std::string_view kLockedLine = "null";
 constexpr std::string_view kGrowthOpen = "<color=#2AFF00> ";
 constexpr std::string_view kGrowthClose = "</color>";
@@ -89,6 +92,14 @@ std::string ReplaceCount(int32_t n, std::string_view text) {
 
 std::string ReplaceCountIn(std::string_view text, int32_t n) {
     return ReplaceCount(n, text);
+}
+
+std::string TooFewDiamondsText() {
+    std::string text = Localization::GetText(kKeyTooFew);
+    if (const size_t at = text.find(kTooFewSlot); at != std::string::npos) {
+        text.replace(at, kTooFewSlot.size(), Localization::GetText(kKeyDiaName));
+    }
+    return text;
 }
 
 std::string DiaText(int32_t n) {

@@ -21,6 +21,9 @@ inline constexpr std::string_view kCountPlaceholder = "[N]";
 std::string DiaText(int32_t n);
 std::string SoulText(int32_t n);
 std::string PotionText(int32_t n);
+// The refusal for too few diamonds: the text of "UI_ETC_042" with the diamonds' name ("UI_DEFAULT_084")
+// in its slot "{0}".
+std::string TooFewDiamondsText();
 // The text with every "[N]" replaced by n (plain decimal).
 std::string ReplaceCount(int32_t n, std::string_view text);
 std::string ReplaceCountIn(std::string_view text, int32_t n);

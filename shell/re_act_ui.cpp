@@ -318,7 +318,9 @@ void ReActUI::Purchase_potion(std::string_view code) {
         engine::Log::Warning("ReActUI: no potion is sold under the code \"" + std::string(code) + "\"");
     const PlayerSaveData* data = Record();
     Notice* notice = Notice::Instance();
-    if (order && data && notice && data->dia >= order->Price()) {
+    if (order && data && notice && data->dia < order->Price()) {
+        notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
+    } else if (order && data && notice) {
         const std::string potionText = Localization::GetText(order->kind.textKey);
         notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
                                                GameUtil::ReplaceCount(order->count, potionText) +

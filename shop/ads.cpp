@@ -13,6 +13,7 @@
 #include "server/server_time.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
@@ -35,7 +36,16 @@ constexpr int kLabelFont = 22;
 // Above the menu bar, under the rage gauge.
 constexpr UiBuilder::Box kButtonBox{{300, -490}, {96, 96}};
 constexpr UiBuilder::Box kPanelBox{{0, 0}, {520, 360}};
-constexpr UiBuilder::Box kWatchBox{{0, -100}, {260, 80}};
+constexpr UiBuilder::Box kOfferBox{{0, 50}, {460, 160}};
+constexpr UiBuilder::Box kWatchBox{{115, -110}, {200, 72}};
+constexpr UiBuilder::Box kCancelBox{{-115, -110}, {200, 72}};
+constexpr int kOfferFont = 26;
+constexpr std::string_view kOfferKey = "UI_GAME_031";
+constexpr std::string_view kWatchKey = "UI_GAME_032";
+constexpr std::string_view kCancelKey = "UI_DEFAULT_111";
+constexpr const char* kPanelSprite = "Popup_Reward";
+constexpr const char* kWatchSprite = "Btn_GameExit_OK";
+constexpr const char* kCancelSprite = "Btn_GameExit_NO";
 
 PlayerSaveData* Record() {
     PlayerData* player = PlayerData::Instance();
@@ -61,7 +71,7 @@ void CountDeviceView() {
 }  // namespace
 
 Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedVideo> service,
-                 Settings settings) {
+                 Settings settings, engine::GameObject* panelParent) {
     const UiBuilder::LabelledButton button =
         UiBuilder::Button(parent, "Btn_RewardAds", kButtonBox, kLabelFont, "Btn_RewardAds");
     auto* ads = button.button->gameObject()->AddComponent<Ads>();
@@ -73,10 +83,19 @@ Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedV
     ads->remainCountUI = UiBuilder::Outlined(button.label);
     ads->remainCountUI->alignment = engine::TextAlignment::LowerCenter;
     ads->spt_RewardAds_Video = button.button->gameObject()->GetComponent<engine::Image>();
-    ads->Group_AdsNotice = UiBuilder::Panel(parent, "Group_AdsNotice", kPanelBox)->gameObject();
+    ads->Group_AdsNotice =
+        UiBuilder::Panel(panelParent ? panelParent : parent, "Group_AdsNotice", kPanelBox, kPanelSprite)
+            ->gameObject();
+    ads->Text_AdsOffer = UiBuilder::Label(ads->Group_AdsNotice, "Text_AdsOffer", kOfferBox, kOfferFont);
     const UiBuilder::LabelledButton watch =
-        UiBuilder::Button(ads->Group_AdsNotice, "Btn_Watch", kWatchBox, kLabelFont);
+        UiBuilder::Button(ads->Group_AdsNotice, "Btn_Watch", kWatchBox, kLabelFont, kWatchSprite);
+    LocalizationUpdateComponentText::BindLabel(std::string(kWatchKey), watch.label);
     ads->Btn_Watch = watch.button;
+    const UiBuilder::LabelledButton later =
+        UiBuilder::Button(ads->Group_AdsNotice, "Btn_AdsCancel", kCancelBox, kLabelFont, kCancelSprite);
+    LocalizationUpdateComponentText::BindLabel(std::string(kCancelKey), later.label);
+    later.button->onClick.AddListener([ads] { ads->Group_AdsNotice->SetActive(false); });
+    if (ReActUI* hud = ReActUI::Instance()) hud->AnswerBackKey(later.button);
     ads->Group_AdsNotice->SetActive(false);
     button.button->onClick.AddListener([ads] { ads->OpenGroup_AdsNotice(); });
     watch.button->onClick.AddListener([ads] {
@@ -187,6 +206,7 @@ void Ads::OpenGroup_AdsNotice() {
     if (!Ready(*record)) {
         Group_AdsNotice->SetActive(false);
     } else if (service_->IsReady(myPlacementId)) {
+        Text_AdsOffer->text = GameUtil::ReplaceCount(kRewardDia, Localization::GetText(kOfferKey));
         Group_AdsNotice->SetActive(true);
     }
 }

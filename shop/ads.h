@@ -33,9 +33,10 @@ class Ads : public engine::Component, public engine::Singleton<Ads>, public plat
         std::string gameId;
         bool testMode = false;
     };
-    // Makes the ad button and the offer panel under `parent` (the canvas).
+    // Makes the ad button under `parent` (the main screen's buttons) and the offer panel under
+    // `panelParent` (`parent` when null).
     static Ads* Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedVideo> service,
-                       Settings settings);
+                       Settings settings, engine::GameObject* panelParent = nullptr);
     static Ads* I() { return Instance(); }
 
     void Init();
@@ -53,6 +54,7 @@ class Ads : public engine::Component, public engine::Singleton<Ads>, public plat
     bool testMode = false;
     engine::Image* spt_RewardAds_Video = nullptr;
     engine::Text* remainCountUI = nullptr;
+    engine::Text* Text_AdsOffer = nullptr;  // the offer panel's question
     engine::GameObject* Group_AdsNotice = nullptr;
     engine::Button* Btn_Ads = nullptr;
     engine::Button* Btn_Watch = nullptr;

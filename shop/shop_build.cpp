@@ -10,7 +10,8 @@
 ShopScene::Components ShopBuild::Build(const UiLayers& layers, ShopScene::Services services,
                                        GameInitialize& init, GameSetting& setting,
                                        LocalizationUpdateComponentText& texts) {
-    const ShopScene::Components shop = ShopScene::Build(layers.windows, std::move(services));
+    const ShopScene::Components shop =
+        ShopScene::Build(layers.windows, std::move(services), layers.hud, layers.popups);
     DrawView_Data::I()->Register(shop.Group_Shop);
     texts.links.shopCards = &ShopCardReceiver::InitAll;
     OfferwallManager* offerwall = shop.offerwall;

@@ -20,8 +20,6 @@ namespace {
 constexpr std::string_view kBonusKey = "UI_ETC_058";
 constexpr std::string_view kNullKey = "null";
 constexpr std::string_view kSoldOutKey = "UI_ETC_113";
-constexpr std::string_view kTooFewKey = "UI_ETC_042";
-constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
 constexpr std::string_view kBuyForKey = "UI_ETC_041";
 constexpr std::string_view kSoulsGivenKey = "UI_ETC_059";
 constexpr int kLineKeys = 3;
@@ -70,15 +68,8 @@ std::string_view LimitKey(PurchaseLimit limit) {
     }
 }
 
-// The refusal box: "UI_ETC_042" names the currency in its slot "{0}".
 void ShowTooFewDiamonds() {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    constexpr std::string_view kSlot = "{0}";
-    std::string text = Localization::GetText(kTooFewKey);
-    if (const size_t at = text.find(kSlot); at != std::string::npos)
-        text.replace(at, kSlot.size(), Localization::GetText(kDiaNameKey));
-    notice->Set(NoticeType::OneButton, text);
+    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
 }
 
 }  // namespace

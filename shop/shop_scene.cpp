@@ -5,6 +5,7 @@
 #include "platform/local_rewarded_video.h"
 #include "platform/logging_offerwall.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "shop/shop_card_layout.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-constexpr engine::Vector2 kShopPanelSize{720, 1000};
+constexpr UiBuilder::Box kShopPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
+// Under the close button, to the window's foot.
+constexpr UiBuilder::Box kShopList{{0, -40}, {680, kShopPanel.size.y - 100}};
 
 // The desktop store's confirm step: the player says yes or no in the message box.
 void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) {
@@ -48,18 +51,23 @@ void ShopScene::FillStandIns(Services& services) {
     if (services.offerwall == nullptr) services.offerwall = std::make_shared<platform::LoggingOfferwall>();
 }
 
-ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services services) {
+ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services services, engine::GameObject* hud,
+                                       engine::GameObject* popups) {
     FillStandIns(services);
     Components made{};
     made.iap = IAP::Create(canvas, services.store);
 
-    made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", {{0, 0}, kShopPanelSize})->gameObject();
+    made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", kShopPanel, "Panel_Window")->gameObject();
+    MenuBar::AddCloseButton(made.Group_Shop);
     // The cards are made at the entry from the table's rows into the strips (the main screen build).
     auto* layout = made.Group_Shop->AddComponent<ShopCardLayout>();
+    layout->list = UiBuilder::Scroll(made.Group_Shop, "ShopList", kShopList);
     const char* stripNames[] = {"pivot_PI_Package", "pivot_PI_Dia", "pivot_PI_Cloth", "pivot_PI_Pet",
                                 "pivot_PI_Soul"};
     for (size_t i = 0; i < layout->strips.size(); ++i) {
-        layout->strips[i] = canvas->scene()->CreateObject(stripNames[i], made.Group_Shop);
+        engine::GameObject* strip = canvas->scene()->CreateObject(stripNames[i], layout->list->content);
+        strip->transform().SetAnchor({0.5f, 1});
+        layout->strips[i] = strip;
     }
     if (ItemTable* table = ItemTable::Instance()) {
         table->pivot_PI_Package = layout->strips[0];
@@ -77,7 +85,7 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
     }
     made.Group_Shop->SetActive(false);
 
-    made.ads = Ads::Create(canvas, services.video, services.ads);
+    made.ads = Ads::Create(hud ? hud : canvas, services.video, services.ads, popups ? popups : canvas);
     made.offerwall = OfferwallManager::Create(canvas, services.attribution, services.offerwall);
     return made;
 }

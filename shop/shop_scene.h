@@ -35,7 +35,10 @@ class ShopScene {
     // text refresher, which then redraws the cards on a change of language; the reward popup and the
     // message box should come later so they draw on top. The start-up sets up the video service
     // (Ads::Init) and, at the entry into the game, the offerwall glue (OfferwallManager::InitPlugin).
-    static Components Build(engine::GameObject* canvas, Services services = {});
+    // The ad button goes under `hud` with the main screen's buttons and its offer under `popups` (the
+    // canvas when null).
+    static Components Build(engine::GameObject* canvas, Services services = {}, engine::GameObject* hud = nullptr,
+                            engine::GameObject* popups = nullptr);
 
   private:
     static void FillStandIns(Services& services);

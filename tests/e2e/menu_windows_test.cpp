@@ -124,6 +124,7 @@ TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKe
         {"Group_Achievement", "Spt_Deco_Panel"},
         {"Group_Attend", "scrollRect"},
         {"Group_MailBox", nullptr},
+        {"Group_Shop", "ShopList"},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.role);

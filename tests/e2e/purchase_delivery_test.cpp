@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/ui/scroll_view.h"
 #include "platform/local_in_app_store.h"
 #include "shop/iap.h"
 #include "social/mailbox.h"
@@ -21,7 +22,8 @@ namespace e2e {
 namespace {
 
 constexpr float kWaitSeconds = 120;
-constexpr const char* kCard = "[SHOP_107]_shop_card_7";  // c_008_120dia: 120 diamonds by mail
+constexpr const char* kCard = "[SHOP_107]_shop_card_7";
+constexpr int kMaxDrags = 20;  // c_008_120dia: 120 diamonds by mail
 constexpr const char* kCardMail = "ACTION_DIA_120";
 constexpr int kMaxPages = 4;
 
@@ -49,6 +51,14 @@ class Player {
             if (child->name() == "Btn_PI_01_Buy") price = child;
         }
         ASSERT_NE(price, nullptr);
+        // The card may lie further down the list than the window shows: she drags the list up to it.
+        const engine::Vector2 at = price->transform().worldRect().center();
+        const engine::Rect view = *engine::ScrollView::ClipRect(price);
+        for (int drag = 0; drag < kMaxDrags && !view.Contains(price->transform().worldRect().center()); ++drag) {
+            const float up = price->transform().worldRect().center().y < view.y ? 1.0f : -1.0f;
+            driver_.Drag(view.center(), view.center() + engine::Vector2{0, up * view.height / 3});
+        }
+        ASSERT_TRUE(view.Contains(price->transform().worldRect().center())) << "from " << at.y;
         driver_.TapAt(price->transform().worldRect().center());
         ASSERT_TRUE(driver_.Reaches("YES")) << "the store asks";
         driver_.Tap("YES");

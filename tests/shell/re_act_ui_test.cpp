@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/recording_audio_backend.h"
+#include "shell/game_util_text.h"
 #include "shell/notice.h"
 #include "shell/sound.h"
 #include "state/player_data.h"
@@ -218,7 +219,8 @@ TEST_F(ReActUITest, TheCodexMarkShowsOnANewItem) {
 
 class PotionPurchaseTest : public ReActUITest {
   protected:
-    bool Offered() const { return notice->Group_Notice->activeSelf(); }
+    // The two-button offer shows (a refusal shows one button).
+    bool Offered() const { return notice->Group_Notice->activeSelf() && notice->CANCLE->gameObject()->activeSelf(); }
 };
 
 TEST_F(PotionPurchaseTest, OfferedOnlyForAKnownColourAndEnoughDia) {
@@ -239,6 +241,11 @@ TEST_F(PotionPurchaseTest, OfferedOnlyForAKnownColourAndEnoughDia) {
         record().remain_potion = {1, 2, 3};
         hud->Purchase_potion(c.code);
         EXPECT_EQ(Offered(), c.offered) << c.code;
+        // A known colour and count with too few diamonds is told why; a code that sells nothing is not.
+        const bool refused = !c.offered && c.dia == 4;
+        const bool told = notice->Group_Notice->activeSelf() && !Offered() &&
+                          notice->Btn_Notice_Text->text == GameUtil::TooFewDiamondsText();
+        EXPECT_EQ(told, refused) << c.code;
         EXPECT_EQ(hud->txt_posion_01_Quantity->text, "1") << "the labels are refreshed in every case";
         EXPECT_EQ(record().dia, c.dia) << "nothing is spent before the confirm";
     }

@@ -124,13 +124,18 @@ TEST_F(ShopCardTest, SoldOutFollowsTheProductsFlagAndSoulCardsNeverSellOut) {
 }
 
 TEST_F(ShopCardTest, SoldOutCardIsCoveredUnbuyableAndLastUntilTheDailyResetRestoresIt) {
-    Build({MakeCard(ShopProductId::c_002_gooddealtoday), MakeCard(ShopProductId::c_008_120dia)});
+    Build({MakeCard(ShopProductId::c_002_gooddealtoday),
+           MakeCard(ShopProductId::c_008_120dia, ShopCardType::Dia)});
     ShopCardReceiver* today = cards[0];
     record().dr_goodgealtoday = false;
     ShopCardReceiver::InitAll();
     EXPECT_TRUE(today->Spt_AlreadyPurchaseToday->activeSelf());
     EXPECT_FALSE(today->Btn_PI_01_Buy->interactable);
     EXPECT_EQ(today->gameObject()->parent()->children().back(), today->gameObject()) << "last in its strip";
+    shop.Group_Shop->SetActive(true);
+    scene.Frame(0.025f);
+    EXPECT_GT(today->transform().worldRect().x, cards[1]->transform().worldRect().x)
+        << "after the diamond card on sale, though its strip comes first";
     EXPECT_EQ(today->Btn_SoldoutText->text, Text("UI_ETC_113"));
 
     record().dr_goodgealtoday = true;

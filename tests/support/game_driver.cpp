@@ -78,6 +78,18 @@ bool GameDriver::Tap(std::string_view name) {
     return true;
 }
 
+void GameDriver::Drag(engine::Vector2 from, engine::Vector2 to) {
+    constexpr int kSteps = 8;
+    engine::Input::HoldPointer(from);
+    Frame();
+    for (int step = 1; step <= kSteps; ++step) {
+        engine::Input::MovePointer(from + (to - from) * (static_cast<float>(step) / kSteps));
+        Frame();
+    }
+    engine::Input::ReleasePointer();
+    Frame();
+}
+
 void GameDriver::Back() {
     engine::Input::PressKey(engine::Input::kBackKey);
     Frame();

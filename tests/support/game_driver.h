@@ -48,6 +48,9 @@ class GameDriver {
     // and no tap, when none shows or something drawn over it would take the tap.
     bool Tap(std::string_view name);
     void Back();
+    // A held pointer dragged from one canvas point to another over a few frames, then released (a
+    // list scrolls this way).
+    void Drag(engine::Vector2 from, engine::Vector2 to);
 
     // The first object of that name active in the hierarchy, in drawing order; null when none.
     engine::GameObject* Find(std::string_view name) const;
