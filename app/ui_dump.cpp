@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "app/scene_renderer.h"
 #include "app/text_layout.h"
@@ -65,8 +66,8 @@ bool InSubtree(const engine::GameObject* object, const engine::GameObject* root)
     return false;
 }
 
-bool Topmost(const engine::Scene& scene, engine::GameObject& object, const engine::Selectable* control) {
-    const engine::Vector2 centre = object.transform().worldRect().center();
+bool Topmost(const engine::Scene& scene, engine::GameObject& object, const engine::Selectable* control,
+             engine::Vector2 centre) {
     engine::GameObject* hit = engine::TapDispatcher::TopmostTarget(scene, centre);
     if (control != nullptr) return hit != nullptr && engine::TapDispatcher::ControlFor(hit) == control;
     return hit == nullptr || InSubtree(hit, &object) || !engine::TapDispatcher::DrawnAfter(&object, hit);
@@ -104,6 +105,11 @@ class Walk {
         UiElement element;
         element.path = path;
         element.rect = object.transform().worldRect();
+        // Inside a scroll view only the part in its rect shows; a row scrolled out of it shows nothing.
+        if (const std::optional<engine::Rect> clip = engine::ScrollView::ClipRect(&object)) {
+            element.rect = engine::ScrollView::Intersection(element.rect, *clip);
+            if (element.rect.width <= 0 || element.rect.height <= 0) return;
+        }
         const engine::Selectable* control = ControlOn(object);
         const engine::Text* label = nullptr;
         if (control != nullptr) {
@@ -122,7 +128,7 @@ class Walk {
             return;
         }
         if (label != nullptr) Measure(*label, alpha, element);
-        element.topmost = Topmost(scene_, object, control);
+        element.topmost = Topmost(scene_, object, control, element.rect.center());
         elements.push_back(std::move(element));
     }
 

@@ -14,7 +14,9 @@
 struct UiElement {
     std::string path;  // object names from the root, "/"-joined; a repeated sibling name gets "[n]"
     std::string kind;  // button, toggle, slider, scroll, text, image
-    engine::Rect rect;  // canvas coordinates, origin bottom left, y up
+    // Canvas coordinates, origin bottom left, y up; inside a scroll view the part its rect leaves
+    // visible (an element scrolled out of it is not listed).
+    engine::Rect rect;
     std::string text;   // as drawn; a control shows its label's
     bool interactable = false;
     // Nothing drawn over it takes a tap at its centre, and a control gets that tap itself.

@@ -146,6 +146,24 @@ TEST_F(UiDumpTest, OnlyWhatIsDrawnIsListed) {
     EXPECT_EQ(Find("Canvas/OffCanvas/Claim")->rect.x, 800);
 }
 
+TEST_F(UiDumpTest, AScrollViewShowsOnlyWhatLiesInItsRect) {
+    engine::GameObject* view = Make("List", {360, 640}, {600, 400});  // y 440 to 840
+    view->AddComponent<engine::Image>();
+    engine::GameObject* content = Make("Content", {360, 640}, {600, 1200}, view);
+    view->AddComponent<engine::ScrollView>()->content = content;
+    MakeButton("Shown", {360, 700}, content);
+    MakeButton("HalfShown", {360, 460}, content);  // y 420 to 500
+    MakeButton("Below", {360, 300}, content);
+
+    EXPECT_TRUE(Find("Canvas/List/Content/Shown")->topmost);
+    const UiElement* half = Find("Canvas/List/Content/HalfShown");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->rect, (engine::Rect{260, 440, 200, 60})) << "the visible part";
+    EXPECT_TRUE(half->topmost) << "a tap on its visible part reaches it";
+    EXPECT_EQ(Find("Canvas/List/Content/Below"), nullptr) << "scrolled out of the view";
+    EXPECT_EQ(Find("Canvas/List/Content/Below/Label"), nullptr);
+}
+
 TEST_F(UiDumpTest, RepeatedSiblingNamesAreNumbered) {
     engine::GameObject* list = Make("Rows", {360, 640}, {600, 600});
     for (float y : {500.0f, 640.0f, 780.0f}) MakeButton("Row", {360, y}, list);
