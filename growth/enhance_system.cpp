@@ -10,6 +10,7 @@
 #include "growth/text_format.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
+#include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/player_data.h"
@@ -110,7 +111,8 @@ std::string Percent(float value) {
 }
 
 // ----- Layout on the 720 x 1280 canvas, around its centre -----
-constexpr UiBuilder::Box kPanel{{0, -330}, {720, 620}};
+// A strip along the top for the close button, the five rows, the stat sheet at the foot.
+constexpr UiBuilder::Box kPanel{{0, -280}, {720, 720}};
 constexpr float kRowTop = 250;
 constexpr float kRowStep = 84;
 constexpr engine::Vector2 kRowSize{700, 78};
@@ -202,6 +204,7 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
         system->buttons[i]->Bind(groups[i]->pivot, std::string(kKinds[i].type));
     }
     system->group_Status_ATK = MakeSheet(panel);
+    MenuBar::AddCloseButton(panel);
     system->Spt_NewMark =
         UiBuilder::Panel(parent, "Spt_NewMark", kNewMark, std::string(kNewMarkSprite))->gameObject();
     system->Spt_NewMark->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/tap_dispatcher.h"
 #include "shell/draw_view_data.h"
+#include "shell/menu_bar.h"
 #include "startup/db_connect_black.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/test_folder.h"
@@ -120,7 +121,9 @@ class MenuWindows : public ::testing::Test {
 
 TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKey) {
     const WindowCase cases[] = {
+        {"Group_Enhance", nullptr},
         {"Group_Index", "IndexList_Normal"},
+        {"Group_Dungeon", nullptr},
         {"Group_Achievement", "Spt_Deco_Panel"},
         {"Group_Attend", "scrollRect"},
         {"Group_MailBox", nullptr},
@@ -130,7 +133,9 @@ TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKe
         SCOPED_TRACE(c.role);
         ASSERT_TRUE(Open(c.role));
         engine::GameObject* window = Window(c.role);
-        EXPECT_TRUE(Inside(window->transform().worldRect(), kCanvas));
+        // Between the counters along the top and the menu bar.
+        const engine::Rect area{0, kCanvas.height / 2 + MenuBar::kTop, kCanvas.width, MenuBar::kHudTop - MenuBar::kTop};
+        EXPECT_TRUE(Inside(window->transform().worldRect(), area));
         EXPECT_EQ(Unreachable(game.scene(), window), std::vector<std::string>{});
 
         if (c.list != nullptr) {
