@@ -107,6 +107,37 @@ void FramePainter::Fill(const SDL_FRect& whole, float radius, engine::Color colo
     if (r >= 1) DrawCorners(Slices(r, 0), r, box, colour);
 }
 
+void FramePainter::FillAround(const SDL_FRect& whole, const std::vector<SDL_FRect>& holes, engine::Color colour) {
+    const SDL_FRect box = Snapped(whole);
+    if (colour.a <= 0 || box.w <= 0 || box.h <= 0) return;
+    // The box cut into a grid along every hole's edges; the cells outside all holes are filled.
+    std::vector<float> xs{box.x, box.x + box.w};
+    std::vector<float> ys{box.y, box.y + box.h};
+    std::vector<SDL_FRect> cut;
+    for (const SDL_FRect& hole : holes) {
+        const SDL_FRect h = Snapped(hole);
+        cut.push_back(h);
+        for (const float x : {h.x, h.x + h.w}) xs.push_back(std::clamp(x, box.x, box.x + box.w));
+        for (const float y : {h.y, h.y + h.h}) ys.push_back(std::clamp(y, box.y, box.y + box.h));
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<SDL_FRect> cells;
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const SDL_FRect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            const SDL_FPoint middle{cell.x + cell.w / 2, cell.y + cell.h / 2};
+            const bool inHole = std::any_of(cut.begin(), cut.end(), [&](const SDL_FRect& h) {
+                return middle.x > h.x && middle.x < h.x + h.w && middle.y > h.y && middle.y < h.y + h.h;
+            });
+            if (!inHole) cells.push_back(cell);
+        }
+    }
+    if (!cells.empty()) FillRects(cells.data(), static_cast<int>(cells.size()), colour);
+}
+
 void FramePainter::Border(const SDL_FRect& whole, float radius, float width, engine::Color colour) {
     const SDL_FRect box = Snapped(whole);
     if (colour.a <= 0 || box.w <= 0 || box.h <= 0) return;

@@ -1,12 +1,14 @@
 #pragma once
 // Draws rounded tiles and frames (anti-aliased corners from a small texture made per corner radius,
-// straight parts as rects) and sky-and-ground backdrops (a texture per backdrop and size).
+// straight parts as rects), fills with holes, and sky-and-ground backdrops (a texture per backdrop and
+// size).
 
 #include <SDL.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/picture_map.h"
 #include "engine/math.h"
@@ -20,6 +22,8 @@ class FramePainter {
 
     // A rounded tile filling the box; the radius shrinks to fit small boxes.
     void Fill(const SDL_FRect& box, float radius, engine::Color colour);
+    // The square box filled but for the holes (spotlights).
+    void FillAround(const SDL_FRect& box, const std::vector<SDL_FRect>& holes, engine::Color colour);
     // A rounded frame of the given width along the inside of the box.
     void Border(const SDL_FRect& box, float radius, float width, engine::Color colour);
     // The backdrop's sky and ground over the box.

@@ -107,7 +107,7 @@ void SceneRenderer::DrawObject(const engine::GameObject& object, float alpha, co
         if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>(); sprite && sprite->enabled()) {
             DrawSprite(*sprite, alpha);
         }
-        if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled()) {
+        if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled() && !image->cutOut) {
             DrawImage(object, *image, alpha);
         }
         if (const auto* label = object.GetComponent<engine::Text>(); label && label->enabled()) {
@@ -174,7 +174,9 @@ void SceneRenderer::DrawImage(const engine::GameObject& object, const engine::Im
         if (!SDL_IntersectRect(&shown, &clip_, &clip)) return;
         SDL_RenderSetClipRect(renderer_, &clip);
     }
-    if (image.sprite.empty()) {
+    if (const std::vector<SDL_FRect> holes = HolesIn(object); image.sprite.empty() && !holes.empty()) {
+        frames_.FillAround(box, holes, look.greyed ? Grey(look.tint) : look.tint);
+    } else if (image.sprite.empty()) {
         const bool panel = rect.width >= kPanelSide && rect.height >= kPanelSide && rect.width < kCanvasWidth;
         const bool rounded = object.GetComponent<engine::Button>() != nullptr || panel;
         DrawPlain(box, look, rounded);
@@ -184,6 +186,16 @@ void SceneRenderer::DrawImage(const engine::GameObject& object, const engine::Im
         DrawPlaceholder(box, image.sprite, look);
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+std::vector<SDL_FRect> SceneRenderer::HolesIn(const engine::GameObject& object) const {
+    std::vector<SDL_FRect> holes;
+    for (const engine::GameObject* child : object.children()) {
+        const auto* image = child->GetComponent<engine::Image>();
+        if (child->activeSelf() && image != nullptr && image->enabled() && image->cutOut)
+            holes.push_back(ToPixels(child->transform().worldRect()));
+    }
+    return holes;
 }
 
 void SceneRenderer::DrawPicture(const SDL_FRect& whole, const std::string& sprite, const Picture& picture,

@@ -2,13 +2,14 @@
 // Draws the scene tree in hierarchy order onto a 720 x 1280 design canvas scaled into the target: world
 // sprites and UI images as their pictures (icons, rounded tiles and frames, backdrop scenes), plain
 // coloured tiles for a name without one, texts fitted to their boxes with their colour tags, outlines
-// and shadows, fill amounts, the pressed look of the button under the held pointer, and canvas-group
-// alpha; a scroll view clips what it holds to its rect.
+// and shadows, fill amounts, holes cut out of plain fills, the pressed look of the button under the
+// held pointer, and canvas-group alpha; a scroll view clips what it holds to its rect.
 
 #include <SDL.h>
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/frame_painter.h"
 #include "app/sprite_pictures.h"
@@ -67,6 +68,8 @@ private:
     // The label fitted into its box of pixels, kept while its text, colour, sizes and box stay.
     const TextLayout& LaidOut(const engine::Text& label, const SDL_FRect& box);
     SDL_FRect ToPixels(const engine::Rect& rect) const;
+    // The pixel rects of the object's active holes (children cut out of its picture).
+    std::vector<SDL_FRect> HolesIn(const engine::GameObject& object) const;
     bool PressedNow(const engine::GameObject& object, const engine::Rect& rect) const;
 
     SDL_Renderer* renderer_;

@@ -18,8 +18,9 @@ constexpr float kStandTalkLength = 1.0f;
 constexpr UiBuilder::Box kFullScreen{{0, 0}, UiBuilder::kCanvasSize};
 constexpr UiBuilder::Box kSpeakerBox{{0, -380}, {680, 260}};
 constexpr UiBuilder::Box kPortrait{{-230, 70}, {200, 240}};
-constexpr UiBuilder::Box kNickname{{60, 90}, {400, 50}};
-constexpr UiBuilder::Box kSpeakerText{{60, -20}, {520, 160}};
+// The name and the line stand right of the portrait.
+constexpr UiBuilder::Box kNickname{{110, 90}, {440, 50}};
+constexpr UiBuilder::Box kSpeakerText{{110, -20}, {440, 160}};
 constexpr UiBuilder::Box kCenterText{{0, 0}, {640, 300}};
 constexpr UiBuilder::Box kNextIcon{{300, -490}, {40, 40}};
 constexpr int kNicknameFontSize = 28;
@@ -27,6 +28,8 @@ constexpr int kLineFontSize = 26;
 constexpr int kCenterFontSize = 30;
 constexpr engine::Color kDarkLayer{0, 0, 0, 0.6f};
 constexpr engine::Color kFadeColour{0, 0, 0, 1};
+constexpr const char* kPortraitSprite = "Dialog_Portrait";
+constexpr const char* kNextIconSprite = "Dialog_NextIcon";
 
 // The spotlight holes: the attack area in the middle of the field and the bottom menu's buttons.
 struct Hole {
@@ -58,9 +61,10 @@ engine::GameObject* Layer(engine::GameObject* parent, const char* name, engine::
 }
 
 engine::GameObject* HoleObject(engine::GameObject* parent, const Hole& hole) {
-    engine::GameObject* object = UiBuilder::Panel(parent, hole.name, hole.box)->gameObject();
-    object->SetActive(false);
-    return object;
+    engine::Image* image = UiBuilder::Panel(parent, hole.name, hole.box);
+    image->cutOut = true;
+    image->gameObject()->SetActive(false);
+    return image->gameObject();
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ Dialog* Dialog::Create(engine::GameObject* parent) {
 
     dialog->pivot_PlayerDialog =
         UiBuilder::Panel(dialog->pivot, "pivot_PlayerDialog", kSpeakerBox)->gameObject();
-    engine::Image* portrait = UiBuilder::Panel(dialog->pivot_PlayerDialog, "Portrait", kPortrait);
+    engine::Image* portrait = UiBuilder::Panel(dialog->pivot_PlayerDialog, "Portrait", kPortrait, kPortraitSprite);
     dialog->pivotAnim = portrait->gameObject()->AddComponent<engine::Animator>();
     dialog->pivotAnim->AddState(std::string(kIntroState), kIntroLength);
     dialog->pivotAnim->AddState(std::string(kStandTalkState), kStandTalkLength, true);
@@ -100,7 +104,7 @@ Dialog* Dialog::Create(engine::GameObject* parent) {
     dialog->PlayerCenterDialog =
         UiBuilder::Label(dialog->pivot, "PlayerCenterDialog", kCenterText, kCenterFontSize);
     dialog->Spt_NextDialogIcon =
-        UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", kNextIcon)->gameObject();
+        UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", kNextIcon, kNextIconSprite)->gameObject();
     dialog->pivot->SetActive(false);
     return dialog;
 }

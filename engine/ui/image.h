@@ -1,6 +1,7 @@
 #pragma once
-// A UI picture: a sprite by name (the registry and the renderer resolve it), a tint, a fill amount, and
-// whether taps on it are caught. Disabled, it is neither drawn nor hit.
+// A UI picture: a sprite by name (the registry and the renderer resolve it), a tint, a fill amount,
+// whether taps on it are caught, and whether it is a hole in its parent. Disabled, it is neither drawn
+// nor hit.
 
 #include <string>
 
@@ -17,6 +18,8 @@ class Image : public Component {
     bool raycastTarget = true;
     // Greyed look for unavailable items (the UI effect of the original art).
     bool effectEnabled = false;
+    // A hole in its parent's plain picture (a spotlight): not drawn, and its rect is left out of the parent.
+    bool cutOut = false;
 
     bool MayCatchTaps() const override { return true; }
     bool CatchesTaps() const override { return raycastTarget; }

@@ -256,6 +256,30 @@ TEST_F(PicturesTest, AHeldPointerPressesTheButtonUnderIt) {
     engine::Input::Reset();
 }
 
+TEST(SceneRendererTest, ASpotlightHoleShowsWhatLiesUnderItsLayer) {
+    engine::Scene scene;
+    scene.MakeCurrent();
+    Tile(scene, "Under", {360, 640})->transform().SetSize({720, 1280});
+    engine::GameObject* layer = scene.CreateObject("Dark");
+    layer->transform().SetLocalPosition({360, 640, 0});
+    layer->transform().SetSize({720, 1280});
+    layer->AddComponent<engine::Image>()->color = {0, 0, 0, 1};
+    engine::GameObject* hole = Tile(scene, "Hole", {0, 100}, layer);
+    hole->GetComponent<engine::Image>()->cutOut = true;
+    engine::GameObject* closed = Tile(scene, "Closed", {-200, -300}, layer);
+    closed->GetComponent<engine::Image>()->cutOut = true;
+    closed->SetActive(false);
+
+    Canvas canvas(NoPictures());
+    canvas.Draw(scene);
+    const Pixel under = Of(PlaceholderColour("Under"));
+    EXPECT_EQ(canvas.At(360, 740), under) << "through the hole";
+    EXPECT_EQ(canvas.At(360 - 45, 740 + 45), under) << "up to its corner";
+    EXPECT_EQ(canvas.At(360, 740 + 55), (Pixel{0, 0, 0})) << "the layer around it";
+    EXPECT_EQ(canvas.At(360 + 55, 740), (Pixel{0, 0, 0}));
+    EXPECT_EQ(canvas.At(160, 340), (Pixel{0, 0, 0})) << "a closed hole leaves the layer whole";
+}
+
 TEST(SceneRendererTest, TextsGetTheirOutline) {
     engine::Scene scene;
     scene.MakeCurrent();
