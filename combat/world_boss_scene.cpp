@@ -13,6 +13,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/dissolve_effect.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
@@ -55,6 +56,8 @@ constexpr UiBuilder::Box kRankPrice{{0, -120}, {580, 80}};
 constexpr UiBuilder::Box kEnterButton{{-130, -300}, {220, 90}};
 constexpr UiBuilder::Box kRankButton{{130, -300}, {220, 90}};
 constexpr const char* kCloseText = "X";
+constexpr const char* kChallengeKey = "UI_GAME_037";
+constexpr const char* kRankingKey = "UI_GAME_009";
 
 engine::GameObject* Child(engine::GameObject* parent, std::string name) {
     return parent->scene()->CreateObject(std::move(name), parent);
@@ -318,9 +321,11 @@ WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject*
     UiBuilder::LabelledButton enter =
         UiBuilder::Button(board, "Btn_WB_Entrace", kEnterButton, kFontSize, "Btn_WB_Entrace");
     enter.button->onClick.AddListener([manager] { manager->WB_Entrace(); });
+    LocalizationUpdateComponentText::BindLabel(kChallengeKey, enter.label);
     UiBuilder::LabelledButton rank =
         UiBuilder::Button(board, "Btn_SendWBRankData", kRankButton, kFontSize, "Btn_WB_Rank");
     rank.button->onClick.AddListener([tab] { tab->SendWBRankData(); });
+    LocalizationUpdateComponentText::BindLabel(kRankingKey, rank.label);
     MenuBar::AddCloseButton(group);
     // Over the main screen as the menu windows are, and closed by the back key as they are.
     if (ReActUI* hud = ReActUI::Instance()) hud->popupList.push_back(group);

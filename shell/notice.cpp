@@ -23,22 +23,26 @@ constexpr engine::Vector2 kButtonSize{200, 72};
 constexpr int kTitleFontSize = 30;
 constexpr int kMessageFontSize = 24;
 constexpr int kButtonFontSize = 26;
+// A framed box; the confirm stands out from the cancel.
+constexpr const char* kBoxSprite = "Popup_Reward";
+constexpr const char* kYesSprite = "Btn_GameExit_OK";
+constexpr const char* kCancelSprite = "Btn_GameExit_NO";
 
 }  // namespace
 
 Notice* Notice::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("Notice", parent);
     auto* notice = root->AddComponent<Notice>();
-    notice->Group_Notice = UiBuilder::Panel(root, "Group_Notice", kBox)->gameObject();
+    notice->Group_Notice = UiBuilder::Panel(root, "Group_Notice", kBox, kBoxSprite)->gameObject();
     notice->Btn_Top_Notice = UiBuilder::Label(notice->Group_Notice, "Btn_Top_Notice", kTitle, kTitleFontSize);
     notice->Btn_Notice_Text =
         UiBuilder::Label(notice->Group_Notice, "Btn_Notice_Text", kMessage, kMessageFontSize);
     const auto yes =
-        UiBuilder::Button(notice->Group_Notice, "YES", {kYesAlone, kButtonSize}, kButtonFontSize);
+        UiBuilder::Button(notice->Group_Notice, "YES", {kYesAlone, kButtonSize}, kButtonFontSize, kYesSprite);
     notice->YES = yes.button;
     notice->Btn_Buy_Text = yes.label;
     const auto cancel =
-        UiBuilder::Button(notice->Group_Notice, "CANCLE", {kCancel, kButtonSize}, kButtonFontSize);
+        UiBuilder::Button(notice->Group_Notice, "CANCLE", {kCancel, kButtonSize}, kButtonFontSize, kCancelSprite);
     notice->CANCLE = cancel.button;
     notice->Btn_Cancle_Text = cancel.label;
     notice->Group_Notice->SetActive(false);

@@ -32,6 +32,10 @@ constexpr UiBuilder::Box kNoticeText{{0, 60}, {560, 220}};
 constexpr UiBuilder::Box kConfirmButton{{130, -140}, {220, 80}};
 constexpr UiBuilder::Box kExitButton{{-130, -140}, {220, 80}};
 constexpr engine::Vector2 kLoneButton{0, -140};
+// A framed box; the confirm stands out from the exit.
+constexpr const char* kNoticeSprite = "Popup_Reward";
+constexpr const char* kConfirmSprite = "Btn_GameExit_OK";
+constexpr const char* kExitSprite = "Btn_GameExit_NO";
 constexpr UiBuilder::Box kUpdateHint{{0, -520}, {400, 60}};
 constexpr int kTextFontSize = 26;
 constexpr int kButtonFontSize = 26;
@@ -103,13 +107,15 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameO
     init->Spt_SwipeImage =
         scene->CreateObject("Spt_SwipeImage", root)->AddComponent<engine::DissolveEffect>();
 
-    init->_Notice = UiBuilder::Panel(noticeParent ? noticeParent : root, "_Notice", kNoticeBox)->gameObject();
+    init->_Notice =
+        UiBuilder::Panel(noticeParent ? noticeParent : root, "_Notice", kNoticeBox, kNoticeSprite)->gameObject();
     init->Notice_text = UiBuilder::Label(init->_Notice, "Notice_text", kNoticeText, kTextFontSize);
     const auto confirm =
-        UiBuilder::Button(init->_Notice, "Notice_button_confirm", kConfirmButton, kButtonFontSize);
+        UiBuilder::Button(init->_Notice, "Notice_button_confirm", kConfirmButton, kButtonFontSize, kConfirmSprite);
     init->Notice_button_confirm = confirm.button;
     init->Notice_button_confirm_text = confirm.label;
-    const auto exit = UiBuilder::Button(init->_Notice, "Notice_button_exit", kExitButton, kButtonFontSize);
+    const auto exit =
+        UiBuilder::Button(init->_Notice, "Notice_button_exit", kExitButton, kButtonFontSize, kExitSprite);
     init->Notice_button_exit = exit.button;
     init->Notice_button_exit_text = exit.label;
     init->_Notice->SetActive(false);
