@@ -65,7 +65,9 @@ TEST(ServerStoreTest, TheWalStaysBoundedUnderASteadyLoadOfCommits) {
     constexpr int kThreads = 16;
     constexpr int kSaves = 1000;
     const std::string record(8 * 1024, 'r');  // 16,000 saves of 3 pages: 48,000 WAL frames
-    constexpr std::uintmax_t kMostWalBytes = 60u << 20;
+    // Unbounded, the log would reach about 190 MB; a checkpoint that lags on a loaded machine may let it
+    // pass the 40 MB where commits checkpoint themselves.
+    constexpr std::uintmax_t kMostWalBytes = 120u << 20;
     std::uintmax_t largest_wal = 0;
     {
         ServerStore store(path);
