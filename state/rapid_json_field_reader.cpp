@@ -69,7 +69,9 @@ class DepthLimit {
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
         return document_.String(text, length, copy);
     }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document_.Key(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return document_.Key(text, length, copy);
+    }
     bool StartObject() { return Enter() && document_.StartObject(); }
     bool EndObject(rapidjson::SizeType members) { return --depth_, document_.EndObject(members); }
     bool StartArray() { return Enter() && document_.StartArray(); }
@@ -109,7 +111,8 @@ RapidJsonFieldReader::RapidJsonFieldReader(const Value& object, const std::strin
              ": expected a JSON object, found " + TypeName(object_);
 }
 
-platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::string& context, ParsedText& parsed) {
+platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::string& context,
+                                             ParsedText& parsed) {
     if (text.size() > kLimits.maxBytes) {
         return platform::Fail(context + ": JSON text of " + std::to_string(text.size()) +
                               " bytes is longer than the limit of " + std::to_string(kLimits.maxBytes));
@@ -118,9 +121,13 @@ platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::s
     // here as the JSON library refuses it.
     if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
         return platform::Fail(context + ": JSON parse error at byte " +
-                              std::to_string(static_cast<const char*>(nul) - text.data()) + ": invalid character");
+                              std::to_string(static_cast<const char*>(nul) - text.data()) +
+                              ": invalid character");
     }
     parsed.text.assign(text);
+    // The UTF-8 check takes a character's continuation bytes before it looks at them, up to three past
+    // a lead byte at the very end: they must be NULs of the copy, not bytes beyond it.
+    parsed.text.append(3, '\0');
     // The handler refuses nesting past the limit before the parser goes a level deeper.
     constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag;
     rapidjson::Reader reader;
@@ -129,16 +136,18 @@ platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::s
     auto parse = [&](rapidjson::Document& into) {
         DepthLimit limit(into);
         // Checking UTF-8 costs a fifth of the parse; a text of plain ASCII (most records) needs none.
-        const bool ok = IsAscii(text) ? !reader.Parse<kFlags>(bytes, limit).IsError()
-                                      : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(bytes, limit).IsError();
+        const bool ok =
+            IsAscii(text)
+                ? !reader.Parse<kFlags>(bytes, limit).IsError()
+                : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(bytes, limit).IsError();
         tooDeep = limit.tooDeep();
         return ok;
     };
     parsed.document.Populate(parse);
     const size_t at = reader.GetErrorOffset();
     if (tooDeep) {
-        return platform::Fail(context + ": JSON parse error at byte " + std::to_string(at) + ": nested deeper than " +
-                              std::to_string(kLimits.maxDepth) + " levels");
+        return platform::Fail(context + ": JSON parse error at byte " + std::to_string(at) +
+                              ": nested deeper than " + std::to_string(kLimits.maxDepth) + " levels");
     }
     if (reader.HasParseError()) {
         return platform::Fail(context + ": JSON parse error at byte " + std::to_string(at) + ": " +
@@ -238,7 +247,8 @@ const Value* RapidJsonFieldReader::Member(const char* key) {
     const auto count = static_cast<size_t>(object_.MemberEnd() - begin);
     const size_t keyLength = std::strlen(key);
     auto matches = [key, keyLength](const Value::Member& member) {
-        return member.name.GetStringLength() == keyLength && std::memcmp(member.name.GetString(), key, keyLength) == 0;
+        return member.name.GetStringLength() == keyLength &&
+               std::memcmp(member.name.GetString(), key, keyLength) == 0;
     };
     if (next_ < count && matches(begin[static_cast<ptrdiff_t>(next_)])) {
         return &begin[static_cast<ptrdiff_t>(next_++)].value;
