@@ -54,7 +54,11 @@ class EnhanceSystem : public engine::Component, public engine::Singleton<Enhance
     float time = kRefreshSeconds;
 
   protected:
-    void OnEnable() override { Init(); }
+    // The rows and the stat sheet show the record as soon as the panel opens.
+    void OnEnable() override {
+        RefreshStatus();
+        Init();
+    }
     void Update() override;
 
   private:

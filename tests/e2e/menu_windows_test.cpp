@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/tap_dispatcher.h"
+#include "engine/ui/text.h"
 #include "shell/draw_view_data.h"
 #include "shell/menu_bar.h"
 #include "startup/db_connect_black.h"
@@ -137,6 +138,9 @@ TEST_F(MenuWindows, EachOpensOnTheCanvasScrollsItsListAndClosesByButtonAndBackKe
         const engine::Rect area{0, kCanvas.height / 2 + MenuBar::kTop, kCanvas.width, MenuBar::kHudTop - MenuBar::kTop};
         EXPECT_TRUE(Inside(window->transform().worldRect(), area));
         EXPECT_EQ(Unreachable(game.scene(), window), std::vector<std::string>{});
+        if (std::string_view(c.role) == "Group_Enhance") {
+            EXPECT_NE(FindBelow(window, "Status_0")->GetComponent<engine::Text>()->text, "") << "the sheet shows at once";
+        }
 
         if (c.list != nullptr) {
             auto* list = FindBelow(window, c.list)->GetComponent<engine::ScrollView>();
