@@ -18,6 +18,7 @@
 #include "shell/draw_view_data.h"
 #include "shell/menu_bar.h"
 #include "startup/db_connect_black.h"
+#include "state/player_data.h"
 #include "tests/support/game_driver.h"
 #include "tests/support/test_folder.h"
 
@@ -212,6 +213,28 @@ TEST_F(MenuWindows, TheWorldBossTabOpensOverTheHudAndClosesByButtonAndBackKey) {
     ASSERT_TRUE(open());
     game.TapAt(FindBelow(tab, "Btn_Close")->transform().worldRect().center());
     EXPECT_FALSE(tab->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// At the first boss the stage label, the boss bar and the retry button keep clear of each other and
+// of the HUD's side buttons.
+TEST_F(MenuWindows, TheBossBarKeepsClearOfTheStageLabelAndTheSideButtons) {
+    const PlayerData* player = PlayerData::Instance();
+    int frames = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (++frames % 8 == 0) game.TapAt(game.world().fieldTapPoint());
+            return player->saveData().stage >= 5 && game.Shows("Text_BOSS_Name");
+        },
+        600));
+    const engine::Rect bar = game.Find("Text_BOSS_Name")->parent()->transform().worldRect();
+    for (const char* name : {"txt_StageValue", "Btn_Rebirth", "Btn_WB_Tab", "Text_ResetRemain"}) {
+        const engine::Rect overlap = engine::ScrollView::Intersection(bar, game.Find(name)->transform().worldRect());
+        EXPECT_EQ(overlap.width * overlap.height, 0) << name;
+    }
 }
 
 }  // namespace
