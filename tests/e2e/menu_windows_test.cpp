@@ -16,6 +16,7 @@
 #include "engine/ui/tap_dispatcher.h"
 #include "engine/ui/text.h"
 #include "shell/draw_view_data.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "startup/db_connect_black.h"
 #include "state/player_data.h"
@@ -235,6 +236,58 @@ TEST_F(MenuWindows, TheBossBarKeepsClearOfTheStageLabelAndTheSideButtons) {
         const engine::Rect overlap = engine::ScrollView::Intersection(bar, game.Find(name)->transform().worldRect());
         EXPECT_EQ(overlap.width * overlap.height, 0) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The ranking shows only to an account (a guest is told so): signed in, its page opens from the bar
+// with its controls reachable and closes by its button and the back key.
+TEST(MenuWindowsSignedIn, TheRankingPageOpensOnTheCanvasAndClosesByButtonAndBackKey) {
+    testsupport::TestFolder folder;
+    testsupport::GameDriver game({.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Window});
+    ASSERT_TRUE(game.ok()) << game.error();
+    ASSERT_TRUE(game.EnterSignedIn());
+    engine::GameObject* page = DrawView_Data::I()->Find("Group_Rank");
+    const auto open = [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (!page->activeInHierarchy() && game.Reaches("Btn_Group_Rank")) game.Tap("Btn_Group_Rank");
+            if (page->activeInHierarchy() && !DBConnectBlack::I()->black->activeInHierarchy()) return true;
+            if (game.Reaches("Btn_LostTimeOk")) game.Tap("Btn_LostTimeOk");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game.Run(testsupport::GameDriver::kFrame);
+        }
+        return false;
+    };
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(Inside(page->transform().worldRect(), kCanvas));
+    EXPECT_EQ(Unreachable(game.scene(), page), std::vector<std::string>{});
+    game.Back();
+    EXPECT_FALSE(page->activeInHierarchy());
+    ASSERT_TRUE(open());
+    game.TapAt(FindBelow(page, "Btn_Close")->transform().worldRect().center());
+    EXPECT_FALSE(page->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// Labels made at the start follow a change of language: the menu bar's, the codex tabs' and the stat
+// sheet's captions.
+TEST_F(MenuWindows, FixedLabelsFollowALanguageChange) {
+    const auto text = [&](const char* name) { return game.Find(name)->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(text("Btn_Group_Enhance_Text"), "Upgrade");
+    LocalizationUpdateComponentText::i()->SetLanguage("JP");
+    game.Run(0.1f);
+    EXPECT_EQ(text("Btn_Group_Enhance_Text"), "強化");
+    ASSERT_TRUE(Open("Group_Index"));
+    EXPECT_EQ(text("Tab_Normal_Text"), "ノーマル");
+    game.Back();
+    ASSERT_TRUE(Open("Group_Enhance"));
+    EXPECT_EQ(text("Caption_0"), "攻撃力");
 }
 
 }  // namespace
