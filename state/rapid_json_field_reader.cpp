@@ -129,7 +129,10 @@ platform::Status RapidJsonFieldReader::Parse(std::string_view text, const std::s
     // a lead byte at the very end: they must be NULs of the copy, not bytes beyond it.
     parsed.text.append(3, '\0');
     // The handler refuses nesting past the limit before the parser goes a level deeper.
-    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag;
+    // Numbers at the library's normal precision (within 3 units in the last place of a double): every
+    // number the record keeps is a float or an integer, which that reads exactly, and its full-precision
+    // path is unsound in this release for a zero with an exponent ("0E200").
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag;
     rapidjson::Reader reader;
     rapidjson::InsituStringStream bytes(parsed.text.data());
     bool tooDeep = false;

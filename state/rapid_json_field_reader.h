@@ -24,7 +24,7 @@ class RapidJsonFieldReader {
         std::string text;
         rapidjson::Document document;
     };
-    // The whole text into `parsed`: UTF-8 checked, doubles read exactly; a text longer or deeper than
+    // The whole text into `parsed`: UTF-8 checked, floats and integers read exactly; a text longer or deeper than
     // platform::JsonLimits allows is refused.
     static platform::Status Parse(std::string_view text, const std::string& context, ParsedText& parsed);
 
