@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/bg_changer.h"
 #include "combat/combat_services.h"
+#include "combat/effects/bg_changer.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_combat.h"
 #include "engine/time.h"

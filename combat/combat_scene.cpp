@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/enemy_shake.h"
+#include "combat/effects/enemy_shake.h"
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"

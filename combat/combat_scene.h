@@ -6,8 +6,8 @@
 
 #include "combat/boss_status.h"
 #include "combat/combat_scene_values.h"
+#include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
-#include "combat/particle_gold.h"
 #include "combat/player_combat.h"
 #include "combat/weapon_control.h"
 #include "engine/game_object.h"

@@ -4,7 +4,7 @@
 
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
-#include "combat/enemy_shake.h"
+#include "combat/effects/enemy_shake.h"
 #include "combat/player_combat.h"
 #include "engine/scene.h"
 #include "engine/sequence.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "combat/combat_services.h"
+#include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
-#include "combat/particle_gold.h"
 #include "combat/player_combat.h"
 #include "engine/random.h"
 #include "state/dungeon.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "combat/berserker_rage.h"
 #include "combat/combat_services.h"
+#include "combat/effects/berserker_rage.h"
+#include "combat/effects/show_dmg_text.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_combat.h"
-#include "combat/show_dmg_text.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"

@@ -5,11 +5,11 @@
 
 #include <iterator>
 
-#include "combat/berserker_rage.h"
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
+#include "combat/effects/berserker_rage.h"
+#include "combat/effects/player_use.h"
 #include "combat/enemy_receiver.h"
-#include "combat/player_use.h"
 #include "combat/weapon_control.h"
 #include "engine/input.h"
 #include "engine/player_prefs.h"

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "combat/bg_changer.h"
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
+#include "combat/effects/bg_changer.h"
+#include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
-#include "combat/particle_gold.h"
 #include "combat/player_combat.h"
 #include "engine/random.h"
 #include "engine/sequence.h"

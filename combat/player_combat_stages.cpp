@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/bg_changer.h"
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
+#include "combat/effects/bg_changer.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_combat.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/berserker_rage.h"
 #include "combat/combat_services.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/player_combat.h"
 #include "engine/log.h"
 #include "engine/scene.h"

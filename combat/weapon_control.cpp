@@ -3,8 +3,8 @@
 #include <array>
 #include <cassert>
 
-#include "combat/berserker_rage.h"
 #include "combat/combat_services.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_bullet.h"

@@ -2,7 +2,7 @@
 
 #include "growth/select_item.h"
 
-#include "combat/pet_combat.h"
+#include "combat/pet/pet_combat.h"
 #include "engine/scene.h"
 #include "growth/active_pet_list.h"
 #include "growth/direct_purchase.h"

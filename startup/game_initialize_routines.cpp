@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "combat/pet_combat.h"
+#include "combat/pet/pet_combat.h"
 #include "combat/player_combat.h"
 #include "combat/player_skel_contorl.h"
 #include "engine/log.h"

@@ -1,7 +1,7 @@
 #include "startup/startup_build.h"
 
 #include "combat/player_combat.h"
-#include "combat/wb_tab.h"
+#include "combat/world_boss/wb_tab.h"
 #include "engine/player_prefs.h"
 #include "platform/device.h"
 #include "server/toast_manger.h"

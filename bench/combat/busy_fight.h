@@ -6,12 +6,12 @@
 #include <gmpxx.h>
 
 #include "combat/boss_status.h"
+#include "combat/effects/particle_gold.h"
+#include "combat/effects/show_dmg_text.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
-#include "combat/particle_gold.h"
 #include "combat/player_bullet.h"
 #include "combat/player_combat.h"
-#include "combat/show_dmg_text.h"
 #include "combat/weapon_control.h"
 #include "engine/scene.h"
 #include "state/player_save_data.h"

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "app/scene_renderer.h"
-#include "combat/berserker_rage.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/player_combat.h"
 #include "engine/input.h"
 #include "server/server_time.h"

@@ -1,4 +1,4 @@
-#include "combat/berserker_rage.h"
+#include "combat/effects/berserker_rage.h"
 
 #include <gtest/gtest.h>
 

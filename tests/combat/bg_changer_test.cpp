@@ -1,4 +1,4 @@
-#include "combat/bg_changer.h"
+#include "combat/effects/bg_changer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "combat/buff_control.h"
+#include "combat/effects/buff_control.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "combat/potion_kind.h"
+#include "combat/effects/potion_kind.h"
 #include "state/stat_calc.h"
 #include "tests/combat/effects_scene_test.h"
 

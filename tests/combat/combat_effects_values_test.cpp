@@ -1,4 +1,4 @@
-#include "combat/combat_effects_values.h"
+#include "combat/effects/combat_effects_values.h"
 
 #include <gtest/gtest.h>
 

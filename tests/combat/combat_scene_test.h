@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "combat/berserker_rage.h"
-#include "combat/combat_effects_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/effects/berserker_rage.h"
+#include "combat/effects/combat_effects_scene.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_bullet.h"
 #include "engine/input.h"

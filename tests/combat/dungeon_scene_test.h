@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "combat/dungeon_control.h"
-#include "combat/dungeon_receiver.h"
-#include "combat/dungeon_scene.h"
+#include "combat/dungeon/dungeon_control.h"
+#include "combat/dungeon/dungeon_receiver.h"
+#include "combat/dungeon/dungeon_scene.h"
 #include "engine/ui/dissolve_effect.h"
 #include "shell/notice.h"
 #include "tests/combat/combat_scene_test.h"

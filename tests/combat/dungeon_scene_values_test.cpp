@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/dungeon_scene_values.h"
+#include "combat/dungeon/dungeon_scene_values.h"
 #include "engine/resources.h"
 #include "platform/json.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/combat_effects_scene.h"
+#include "combat/effects/combat_effects_scene.h"
 #include "combat/player_combat.h"
 #include "engine/random.h"
 #include "engine/recording_audio_backend.h"

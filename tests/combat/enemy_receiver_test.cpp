@@ -1,9 +1,9 @@
 // Enemies: hit points and their bar, the one death of an overkill, the hit flash and shake, and the
 // look of a stage boss.
 
-#include "combat/enemy_receiver.h"
 #include "combat/boss_status.h"
-#include "combat/enemy_shake.h"
+#include "combat/effects/enemy_shake.h"
+#include "combat/enemy_receiver.h"
 #include "tests/combat/combat_scene_test.h"
 
 namespace combattest {

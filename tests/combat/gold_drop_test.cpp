@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
-#include "combat/particle_gold.h"
 #include "state/dungeon.h"
 #include "tests/combat/combat_scene_test.h"
 

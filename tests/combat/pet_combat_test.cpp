@@ -1,4 +1,4 @@
-#include "combat/pet_combat.h"
+#include "combat/pet/pet_combat.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/combat_effects_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/effects/combat_effects_scene.h"
 #include "combat/enemy_receiver.h"
-#include "combat/pet_bullet.h"
-#include "combat/pet_combat.h"
-#include "combat/pet_combat_scene.h"
+#include "combat/pet/pet_bullet.h"
+#include "combat/pet/pet_combat.h"
+#include "combat/pet/pet_combat_scene.h"
 #include "engine/random.h"
 #include "engine/recording_audio_backend.h"
 #include "engine/resources.h"

@@ -1,4 +1,4 @@
-#include "combat/pet_bullet.h"
+#include "combat/pet/pet_bullet.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "combat/show_dmg_text.h"
+#include "combat/effects/show_dmg_text.h"
 #include "engine/log.h"
 #include "platform/bignum.h"
 #include "state/unit_math.h"

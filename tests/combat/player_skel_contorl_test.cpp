@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/berserker_rage.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/player_skel_contorl.h"
 #include "combat/skel_animation_script.h"
 #include "engine/log.h"
-#include "world_boss_scene_test.h"
+#include "wb_scene_test.h"
 
 namespace worldbosstest {
 namespace {

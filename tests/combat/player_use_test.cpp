@@ -1,4 +1,4 @@
-#include "combat/player_use.h"
+#include "combat/effects/player_use.h"
 
 #include <gtest/gtest.h>
 

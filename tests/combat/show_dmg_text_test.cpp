@@ -1,4 +1,4 @@
-#include "combat/show_dmg_text.h"
+#include "combat/effects/show_dmg_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "combat/bg_changer.h"
+#include "combat/effects/bg_changer.h"
 #include "tests/combat/combat_scene_test.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/bg_changer.h"
-#include "combat/camera_shake.h"
-#include "combat/wb_manager.h"
-#include "combat/wb_table_loader.h"
+#include "combat/effects/bg_changer.h"
+#include "combat/effects/camera_shake.h"
+#include "combat/world_boss/wb_manager.h"
+#include "combat/world_boss/wb_table_loader.h"
 #include "engine/animator.h"
 #include "engine/time.h"
-#include "world_boss_scene_test.h"
+#include "wb_scene_test.h"
 
 namespace worldbosstest {
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "combat/wb_tab.h"
-#include "combat/wb_table_loader.h"
+#include "combat/world_boss/wb_tab.h"
+#include "combat/world_boss/wb_table_loader.h"
 #include "platform/fake_http_client.h"
 #include "server/net_const.h"
-#include "world_boss_scene_test.h"
+#include "wb_scene_test.h"
 
 namespace worldbosstest {
 namespace {

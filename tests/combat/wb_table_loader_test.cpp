@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "combat/wb_table_loader.h"
+#include "combat/world_boss/wb_table_loader.h"
 #include "state/unit_math.h"
 #include "state/unit_suffix.h"
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "combat/effects/show_dmg_text.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_bullet.h"
-#include "combat/show_dmg_text.h"
 #include "combat/weapon_control.h"
 #include "state/unit_math.h"
 #include "tests/combat/combat_scene_test.h"

@@ -1,4 +1,4 @@
-#include "combat/whole_number_text.h"
+#include "combat/effects/whole_number_text.h"
 
 #include <gtest/gtest.h>
 

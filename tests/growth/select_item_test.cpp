@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/pet_combat.h"
+#include "combat/pet/pet_combat.h"
 #include "engine/player_prefs.h"
 #include "growth/how_to_get_text.h"
 #include "growth/item_ability_text.h"

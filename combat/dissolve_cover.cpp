@@ -1,5 +1,0 @@
-#include "combat/dissolve_cover.h"
-
-void DissolveCover::LateUpdate() {
-    if (picture && dissolve) picture->color.a = 1 - dissolve->effectFactor;
-}

@@ -1,0 +1,95 @@
+#include "combat/effects/player_use.h"
+
+#include <limits>
+
+#include "combat/effects/attack_recalc.h"
+#include "combat/effects/potion_kind.h"
+#include "combat/player_combat.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "shell/re_act_ui.h"
+#include "state/item_table.h"
+#include "state/player_data.h"
+#include "state/stat_calc.h"
+
+namespace {
+
+bool IsKind(int32_t i) {
+    return i >= 0 && i < kPotionKindCount;
+}
+
+// The record holds a potion count and a buff time for kind i.
+bool RecordHasKind(const PlayerSaveData& record, int32_t i) {
+    const auto k = static_cast<size_t>(i);
+    return k < record.remain_potion.size() && k < record.BuffArray.size();
+}
+
+}  // namespace
+
+void PlayerUse::UsePotion(int32_t i) {
+    PlayerData* player = PlayerData::Instance();
+    if (!IsKind(i) || player == nullptr || !RecordHasKind(player->saveData(), i)) {
+        engine::Log::Error("PlayerUse.UsePotion: no potion of kind " + std::to_string(i));
+        return;
+    }
+    PlayerSaveData& record = player->saveData();
+    const auto k = static_cast<size_t>(i);
+    if (record.remain_potion[k] >= 1) {
+        if (record.BuffArray[k] > 0) return;
+        const ItemTable* table = ItemTable::Instance();
+        if (table == nullptr || k >= table->buffs.size()) {
+            engine::Log::Error("PlayerUse.UsePotion: no buff row " + std::to_string(i));
+            return;
+        }
+        record.remain_potion[k] -= 1;
+        record.BuffArray[k] = table->buffs[k].remainTime_max;
+        CountPotionUsed(record);
+        if (i == static_cast<int32_t>(PotionKind::Red)) AttackRecalc::Run();
+        if (i == static_cast<int32_t>(PotionKind::Green)) RearmAttackTimer(*player);
+        if (engine::ParticleSystem* effect = Effect(i)) {
+            effect->gameObject()->SetActive(true);
+            effect->Play();
+        }
+    }
+    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_potions();
+}
+
+void PlayerUse::AutoUsePotion(int32_t i) {
+    const PlayerData* player = PlayerData::Instance();
+    if (!IsKind(i) || player == nullptr || !RecordHasKind(player->saveData(), i)) return;
+    const auto k = static_cast<size_t>(i);
+    const PlayerSaveData& record = player->saveData();
+    if (record.remain_potion[k] < 1 || record.BuffArray[k] > 0) return;
+    UsePotion(i);
+}
+
+void PlayerUse::CountPotionUsed(PlayerSaveData& record) {
+    const auto counter = static_cast<size_t>(kPotionsUsedCounter);
+    if (counter >= record.AchRecord.size()) {
+        engine::Log::Error("PlayerUse: the record has no achievement counter for potions used");
+        return;
+    }
+    if (record.AchRecord[counter] < std::numeric_limits<int32_t>::max()) record.AchRecord[counter] += 1;
+    ReActUI* hud = ReActUI::Instance();
+    if (hud != nullptr && hud->links.refreshAchievementRow)
+        hud->links.refreshAchievementRow(kPotionsUsedCounter);
+}
+
+void PlayerUse::RearmAttackTimer(const PlayerData& player) {
+    // The shorter interval applies to the shot being timed now, not only to the next one.
+    if (PlayerCombat* combat = PlayerCombat::Instance()) {
+        combat->AutoAtkTimer = StatCalc::Cal_PlayerAttackRate(player.saveData(), player.defaultData);
+    }
+}
+
+engine::ParticleSystem* PlayerUse::Effect(int32_t i) const {
+    switch (static_cast<PotionKind>(i)) {
+        case PotionKind::Red:
+            return ps_RedPotion;
+        case PotionKind::Green:
+            return ps_GreenPotion;
+        case PotionKind::Yellow:
+            return ps_YellowPotion;
+    }
+    return nullptr;
+}

@@ -1,0 +1,169 @@
+#include "combat/world_boss/wb_values.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "combat/player_skel_contorl.h"
+#include "combat/world_boss/wb_manager.h"
+#include "engine/resources.h"
+#include "platform/json.h"
+#include "state/json_field_reader.h"
+
+namespace {
+
+constexpr const char* kContext = "world boss scene values";
+
+void ReadPoint(JsonFieldReader& in, const char* key, WorldBossValues::Point& point) {
+    in.ReadObject(key, [&point](JsonFieldReader& inner) {
+        inner.Read("x", point.x);
+        inner.Read("y", point.y);
+    });
+}
+
+void ReadStates(JsonFieldReader& in, const char* key, std::vector<WorldBossValues::State>& states,
+                bool withAnimation) {
+    in.ReadObjects(key, [&states, withAnimation](JsonFieldReader& element, size_t) {
+        WorldBossValues::State& state = states.emplace_back();
+        element.Read("name", state.name);
+        element.Read("length", state.length);
+        element.Read("loop", state.loop);
+        if (withAnimation) {
+            element.Read("animationName", state.animationName);
+            element.Read("speed", state.speed);
+        }
+    });
+}
+
+void ReadPresets(JsonFieldReader& in, std::vector<WorldBossValues::Preset>& presets) {
+    in.ReadObjects("ZanPosDataList", [&presets](JsonFieldReader& element, size_t) {
+        WorldBossValues::Preset& preset = presets.emplace_back();
+        element.Read("DataName", preset.DataName);
+        element.Read("Parent", preset.Parent);
+        ReadPoint(element, "Position", preset.Position);
+        element.Read("Scale", preset.Scale);
+    });
+}
+
+bool HasState(const std::vector<WorldBossValues::State>& states, std::string_view name) {
+    return std::any_of(states.begin(), states.end(), [name](const auto& s) { return s.name == name; });
+}
+
+void CheckStates(JsonFieldReader& in, const WorldBossValues& v) {
+    if (v.HeroineStates.empty() || v.HeroineStates.front().name != PlayerSkelContorl::kStandState) {
+        in.Fail("HeroineStates", std::string("must start with \"") + PlayerSkelContorl::kStandState + "\"");
+    }
+    if (!HasState(v.HeroineStates, v.HeroineAttackState) ||
+        v.HeroineAttackState == PlayerSkelContorl::kStandState) {
+        in.Fail("HeroineAttackState",
+                "\"" + v.HeroineAttackState + "\" is not an attack state of HeroineStates");
+    }
+    for (const char* state : {WB_Manager::kStateIdle, WB_Manager::kStateSkill3, WB_Manager::kStateAttackWait,
+                              WB_Manager::kStateHit, WB_Manager::kStateStrongAttack}) {
+        if (!HasState(v.BossStates, state))
+            in.Fail("BossStates", std::string("needs the state \"") + state + "\"");
+    }
+}
+
+void CheckPresets(JsonFieldReader& in, const WorldBossValues& v) {
+    for (const char* name : {PlayerSkelContorl::kPresetNormal, PlayerSkelContorl::kPresetWorldBoss}) {
+        const bool found = std::any_of(v.ZanPosDataList.begin(), v.ZanPosDataList.end(),
+                                       [name](const auto& p) { return p.DataName == name; });
+        if (!found) in.Fail("ZanPosDataList", std::string("needs the place \"") + name + "\"");
+    }
+    for (const WorldBossValues::Preset& p : v.ZanPosDataList) {
+        if (p.Parent != WorldBossSceneValues::kCombatField &&
+            p.Parent != WorldBossSceneValues::kWorldBossField) {
+            in.Fail("ZanPosDataList", "\"" + p.DataName + "\" has the unknown parent \"" + p.Parent + "\"");
+        }
+    }
+}
+
+void CheckNumbers(JsonFieldReader& in, const WorldBossValues& v) {
+    for (auto [key, value] : {std::pair{"HeroineSize", v.HeroineSize},
+                              {"BossSize", v.BossSize},
+                              {"BossSideScale", v.BossSideScale},
+                              {"DissolveSeconds", v.DissolveSeconds},
+                              {"ButtonSize", v.ButtonSize}}) {
+        if (!(value > 0)) in.Fail(key, "must be above 0");
+    }
+    for (auto [key, value] : {std::pair{"waitTime_Warning", v.waitTime_Warning},
+                              {"waitTime_EntranceShake", v.waitTime_EntranceShake},
+                              {"waitTime_WindUp", v.waitTime_WindUp},
+                              {"waitTime_Shout", v.waitTime_Shout},
+                              {"waitTime_AttackWait", v.waitTime_AttackWait},
+                              {"waitTime_ButtonInterval", v.waitTime_ButtonInterval},
+                              {"waitTime_LastButton", v.waitTime_LastButton},
+                              {"waitTime_Hit", v.waitTime_Hit},
+                              {"waitTime_StrongAttack", v.waitTime_StrongAttack},
+                              {"waitTime_Recover", v.waitTime_Recover}}) {
+        if (!(value >= 0)) in.Fail(key, "must not be below 0");
+    }
+    if (!(v.ButtonMinX <= v.ButtonMaxX)) in.Fail("ButtonMinX", "must not be above ButtonMaxX");
+    if (!(v.ButtonMinY <= v.ButtonMaxY)) in.Fail("ButtonMinY", "must not be above ButtonMaxY");
+}
+
+void ReadHeroine(JsonFieldReader& in, WorldBossValues& v) {
+    in.Read("skin_1_basic", v.skin_1_basic);
+    in.Read("skin_2_PinkDress", v.skin_2_PinkDress);
+    in.Read("skin_3_BlackUniform", v.skin_3_BlackUniform);
+    in.Read("skin_4_Knight", v.skin_4_Knight);
+    in.Read("HeroineSize", v.HeroineSize);
+    in.Read("HeroineSprite", v.HeroineSprite);
+    in.Read("HeroineRageSprite", v.HeroineRageSprite);
+    ReadStates(in, "HeroineStates", v.HeroineStates, true);
+    in.Read("HeroineAttackState", v.HeroineAttackState);
+    ReadPresets(in, v.ZanPosDataList);
+}
+
+void ReadBattle(JsonFieldReader& in, WorldBossValues& v) {
+    ReadPoint(in, "BossPosition", v.BossPosition);
+    in.Read("BossSize", v.BossSize);
+    in.Read("BossSideScale", v.BossSideScale);
+    in.Read("BossSprite", v.BossSprite);
+    ReadStates(in, "BossStates", v.BossStates, false);
+    in.Read("CameraResetPos", v.CameraResetPos);
+    in.Read("CameraResetRot", v.CameraResetRot);
+    in.Read("DissolveSeconds", v.DissolveSeconds);
+    in.Read("waitTime_Warning", v.waitTime_Warning);
+    in.Read("waitTime_EntranceShake", v.waitTime_EntranceShake);
+    in.Read("waitTime_WindUp", v.waitTime_WindUp);
+    in.Read("waitTime_Shout", v.waitTime_Shout);
+    in.Read("waitTime_AttackWait", v.waitTime_AttackWait);
+    in.Read("waitTime_ButtonInterval", v.waitTime_ButtonInterval);
+    in.Read("waitTime_LastButton", v.waitTime_LastButton);
+    in.Read("waitTime_Hit", v.waitTime_Hit);
+    in.Read("waitTime_StrongAttack", v.waitTime_StrongAttack);
+    in.Read("waitTime_Recover", v.waitTime_Recover);
+    ReadPoint(in, "ButtonArea", v.ButtonArea);
+    in.Read("ButtonMinX", v.ButtonMinX);
+    in.Read("ButtonMaxX", v.ButtonMaxX);
+    in.Read("ButtonMinY", v.ButtonMinY);
+    in.Read("ButtonMaxY", v.ButtonMaxY);
+    in.Read("ButtonSize", v.ButtonSize);
+}
+
+}  // namespace
+
+platform::Result<WorldBossValues> WorldBossSceneValues::Parse(std::string_view text) {
+    auto json = platform::ParseJson(text);
+    if (!json) return platform::Fail(std::string(kContext) + ": " + json.Error());
+    WorldBossValues v;
+    JsonFieldReader in(json.Value(), kContext);
+    ReadHeroine(in, v);
+    ReadBattle(in, v);
+    if (in.Ok() && in.MissingKeys().empty()) {
+        CheckStates(in, v);
+        CheckPresets(in, v);
+        CheckNumbers(in, v);
+    }
+    if (!in.Ok()) return platform::Fail(in.Error());
+    if (!in.MissingKeys().empty())
+        return platform::Fail(std::string(kContext) + ": missing " + in.MissingKeysText());
+    return v;
+}
+
+platform::Result<WorldBossValues> WorldBossSceneValues::Load() {
+    const auto text = engine::Resources::LoadText(kResource);
+    if (!text) return platform::Fail(std::string(kContext) + ": no resource " + std::string(kResource));
+    return Parse(*text);
+}
