@@ -38,7 +38,7 @@ platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, P
     if (!effects) return platform::Fail(effects.Error());
     const auto pets = PetCombatSceneValues::Load();
     if (!pets) return platform::Fail(pets.Error());
-    const auto worldBoss = WorldBossSceneValues::Load();
+    const auto worldBoss = WB_SceneValues::Load();
     if (!worldBoss) return platform::Fail(worldBoss.Error());
     const auto dungeons = DungeonSceneValues::Load();
     if (!dungeons) return platform::Fail(dungeons.Error());
@@ -52,8 +52,8 @@ platform::Result<CombatBuild::Made> CombatBuild::Build(const UiLayers& layers, P
     PetCombatScene::Build(field.field, pets.Value(), &player);
     CombatEffectsScene::Build(layers.hud, effects.Value(), &player, layers.field);
     // The world boss screen needs the rage gauge, background, HUD and pets.
-    const WorldBossScene::Components boss =
-        WorldBossScene::Build(layers.hud, field.field, worldBoss.Value(), layers.windows);
+    const WB_Scene::Components boss =
+        WB_Scene::Build(layers.hud, field.field, worldBoss.Value(), layers.windows);
     made.heroine = boss.heroine;
     made.worldBossTab = boss.tab;
     made.worldBossTab->links.postForm = [](std::string_view path, const platform::Form& form) {

@@ -180,7 +180,7 @@ engine::Sequence WB_Manager::EntranceRoutine() {
     isWBStart = true;
 }
 
-void WB_Manager::InitWB(const WorldBossLevel& level) {
+void WB_Manager::InitWB(const WB_LevelRow& level) {
     data = level;
     SetText(WB_Name_Title, kBossName);
     SetText(WB_HP_Title, kHPTitle + UnitMath::BigToFullText(data.HP_MAX));

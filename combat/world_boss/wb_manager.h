@@ -7,7 +7,7 @@
 
 #include "combat/effects/camera_shake.h"
 #include "combat/world_boss/touch_btn_receiver.h"
-#include "combat/world_boss/wb_level.h"
+#include "combat/world_boss/wb_level_row.h"
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -30,7 +30,7 @@ class WB_Manager : public engine::Component, public engine::Singleton<WB_Manager
 
     static WB_Manager* I() { return Instance(); }
 
-    WorldBossLevel data;
+    WB_LevelRow data;
     // Seconds of the battle running; a new entrance starts it again.
     float WB_TryTime = 0;
     std::string WB_DEAL_STACK = "0";
@@ -87,7 +87,7 @@ class WB_Manager : public engine::Component, public engine::Singleton<WB_Manager
     // The world boss screen (true) or normal play (false). Leaving also stops the entrance or counter
     // that may still run.
     void WB_UI_SET(bool on);
-    void InitWB(const WorldBossLevel& level);
+    void InitWB(const WB_LevelRow& level);
     void SwitchCamWBAction();
     // bossHit: the strong attack landed, so the battle ends; otherwise a new window opens.
     void SwitchCamWBWait(bool bossHit);

@@ -63,7 +63,7 @@ engine::GameObject* Child(engine::GameObject* parent, std::string name) {
     return parent->scene()->CreateObject(std::move(name), parent);
 }
 
-engine::Vector3 ToVector(WorldBossValues::Point p) {
+engine::Vector3 ToVector(WB_Values::Point p) {
     return {p.x, p.y, 0};
 }
 
@@ -95,10 +95,10 @@ engine::Text* WhiteLabel(engine::GameObject* parent, std::string name, const UiB
 
 // The look's animator: rests in the first state; an attack trigger enters the attack state, which
 // returns to rest at its end. Each state plays its skeletal animation on the look's figure.
-engine::Animator* LookAnimator(engine::GameObject* look, const WorldBossValues& v) {
+engine::Animator* LookAnimator(engine::GameObject* look, const WB_Values& v) {
     auto* figure = look->AddComponent<engine::SkeletonAnimation>();
     auto* anim = look->AddComponent<engine::Animator>();
-    for (const WorldBossValues::State& state : v.HeroineStates) {
+    for (const WB_Values::State& state : v.HeroineStates) {
         figure->DefineAnimation(state.animationName, state.length);
         anim->AddState(state.name, state.length, state.loop);
         SkelAnimationScript{state.animationName, state.speed}.AttachTo(*anim, state.name);
@@ -113,9 +113,9 @@ engine::Animator* LookAnimator(engine::GameObject* look, const WorldBossValues& 
 
 }  // namespace
 
-WorldBossScene::Components WorldBossScene::Build(engine::GameObject* canvas, engine::GameObject* field,
-                                                 const WorldBossValues& v, engine::GameObject* windows) {
-    engine::GameObject* worldBossField = Child(field, WorldBossSceneValues::kWorldBossField);
+WB_Scene::Components WB_Scene::Build(engine::GameObject* canvas, engine::GameObject* field,
+                                                 const WB_Values& v, engine::GameObject* windows) {
+    engine::GameObject* worldBossField = Child(field, WB_SceneValues::kWorldBossField);
     Components made{};
     made.heroine = BuildHeroine(field, worldBossField, v);
 
@@ -157,8 +157,8 @@ WorldBossScene::Components WorldBossScene::Build(engine::GameObject* canvas, eng
     return made;
 }
 
-PlayerSkelContorl* WorldBossScene::BuildHeroine(engine::GameObject* field, engine::GameObject* worldBossField,
-                                                const WorldBossValues& v) {
+PlayerSkelContorl* WB_Scene::BuildHeroine(engine::GameObject* field, engine::GameObject* worldBossField,
+                                                const WB_Values& v) {
     engine::GameObject* heroine = Child(field, "Heroine");
     auto* normalLook = heroine->AddComponent<engine::SpriteRenderer>();
     normalLook->sprite = v.HeroineSprite;
@@ -181,8 +181,8 @@ PlayerSkelContorl* WorldBossScene::BuildHeroine(engine::GameObject* field, engin
     control->Rage_anim = rageAnim;
     control->NotRage_render = normalLook;
     control->Rage_Object = rage;
-    for (const WorldBossValues::Preset& p : v.ZanPosDataList) {
-        engine::GameObject* parent = p.Parent == WorldBossSceneValues::kCombatField ? field : worldBossField;
+    for (const WB_Values::Preset& p : v.ZanPosDataList) {
+        engine::GameObject* parent = p.Parent == WB_SceneValues::kCombatField ? field : worldBossField;
         control->ZanPosDataList.push_back({p.DataName,
                                            parent,
                                            parent->transform().TransformPoint(ToVector(p.Position)),
@@ -193,8 +193,8 @@ PlayerSkelContorl* WorldBossScene::BuildHeroine(engine::GameObject* field, engin
     return control;
 }
 
-WB_Animator* WorldBossScene::BuildBoss(engine::GameObject* worldBossField, WB_Manager* manager,
-                                       const WorldBossValues& v) {
+WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager* manager,
+                                       const WB_Values& v) {
     engine::GameObject* boss = Child(worldBossField, "WB_Boss");
     boss->transform().SetLocalPosition(ToVector(v.BossPosition));
     boss->transform().SetLocalScale({v.BossSideScale, v.BossSideScale, v.BossSideScale});
@@ -203,7 +203,7 @@ WB_Animator* WorldBossScene::BuildBoss(engine::GameObject* worldBossField, WB_Ma
     picture->size = {v.BossSize, v.BossSize};
     auto* anim = boss->AddComponent<engine::Animator>();
     anim->AddState(WB_Manager::kStateIdle, 1, true);
-    for (const WorldBossValues::State& state : v.BossStates)
+    for (const WB_Values::State& state : v.BossStates)
         anim->AddState(state.name, state.length, state.loop);
     auto* shout = Child(boss, "ps_forceShout")->AddComponent<engine::ParticleSystem>();
     shout->playOnAwake = false;
@@ -234,7 +234,7 @@ WB_Animator* WorldBossScene::BuildBoss(engine::GameObject* worldBossField, WB_Ma
     return holder;
 }
 
-void WorldBossScene::BuildBattleHud(engine::GameObject* screen, WB_Manager* manager) {
+void WB_Scene::BuildBattleHud(engine::GameObject* screen, WB_Manager* manager) {
     manager->WB_Name_Title = WhiteLabel(screen, "WB_Name_Title", kNameTitle, kTitleFontSize);
     manager->WB_HP_Title = WhiteLabel(screen, "WB_HP_Title", kHPTitle, kSmallFontSize);
     manager->WB_HP_Fillamount = FillBar(screen, "WB_HP_Fillamount", kHPBar, kHPFill);
@@ -249,8 +249,8 @@ void WorldBossScene::BuildBattleHud(engine::GameObject* screen, WB_Manager* mana
     manager->warningObject->SetActive(false);
 }
 
-void WorldBossScene::BuildCounterButtons(engine::GameObject* screen, WB_Manager* manager,
-                                         const WorldBossValues& v) {
+void WB_Scene::BuildCounterButtons(engine::GameObject* screen, WB_Manager* manager,
+                                         const WB_Values& v) {
     engine::GameObject* area = Child(screen, "StrongAttackTouchButtons");
     area->transform().SetAnchoredPosition({v.ButtonArea.x, v.ButtonArea.y});
     const engine::Vector2 size{v.ButtonSize, v.ButtonSize};
@@ -274,7 +274,7 @@ void WorldBossScene::BuildCounterButtons(engine::GameObject* screen, WB_Manager*
     }
 }
 
-void WorldBossScene::BuildResult(engine::GameObject* screen, WB_Manager* manager) {
+void WB_Scene::BuildResult(engine::GameObject* screen, WB_Manager* manager) {
     engine::Image* panel = UiBuilder::Panel(screen, "pivot_WB_Result", kResultPanel, "Panel_WB_Result");
     engine::GameObject* result = panel->gameObject();
     manager->pivot_WB_Result = result;
@@ -296,7 +296,7 @@ void WorldBossScene::BuildResult(engine::GameObject* screen, WB_Manager* manager
     result->SetActive(false);
 }
 
-WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject* windows, engine::GameObject* holder,
+WB_TAB* WB_Scene::BuildTab(engine::GameObject* canvas, engine::GameObject* windows, engine::GameObject* holder,
                                  WB_Manager* manager) {
     auto* tab = holder->AddComponent<WB_TAB>();
     UiBuilder::LabelledButton open =
@@ -336,8 +336,8 @@ WB_TAB* WorldBossScene::BuildTab(engine::GameObject* canvas, engine::GameObject*
     return tab;
 }
 
-void WorldBossScene::BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
-                                    const WorldBossValues& v) {
+void WB_Scene::BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
+                                    const WB_Values& v) {
     engine::DissolveEffect** effects[] = {&manager->dissolve, &manager->dissolve2};
     const char* names[] = {"WB_Dissolve", "WB_Dissolve2"};
     for (size_t i = 0; i < std::size(effects); ++i) {
@@ -349,7 +349,7 @@ void WorldBossScene::BuildDissolves(engine::GameObject* canvas, WB_Manager* mana
     }
 }
 
-std::vector<engine::GameObject*> WorldBossScene::NormalCombatViews() {
+std::vector<engine::GameObject*> WB_Scene::NormalCombatViews() {
     std::vector<engine::GameObject*> views;
     const engine::Scene* scene = engine::Scene::Current();
     const PlayerCombat* combat = scene ? scene->FindObjectOfType<PlayerCombat>() : nullptr;

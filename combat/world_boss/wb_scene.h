@@ -12,7 +12,7 @@
 #include "combat/world_boss/wb_values.h"
 #include "engine/game_object.h"
 
-class WorldBossScene {
+class WB_Scene {
   public:
     struct Components {
         PlayerSkelContorl* heroine;
@@ -28,21 +28,21 @@ class WorldBossScene {
     // dresses her in the record's costume.
     // The tab's window goes under `windows` (the canvas when null).
     static Components Build(engine::GameObject* canvas, engine::GameObject* field,
-                            const WorldBossValues& values, engine::GameObject* windows = nullptr);
+                            const WB_Values& values, engine::GameObject* windows = nullptr);
 
   private:
     static PlayerSkelContorl* BuildHeroine(engine::GameObject* field, engine::GameObject* worldBossField,
-                                           const WorldBossValues& values);
+                                           const WB_Values& values);
     static WB_Animator* BuildBoss(engine::GameObject* worldBossField, WB_Manager* manager,
-                                  const WorldBossValues& values);
+                                  const WB_Values& values);
     static void BuildBattleHud(engine::GameObject* screen, WB_Manager* manager);
     static void BuildCounterButtons(engine::GameObject* screen, WB_Manager* manager,
-                                    const WorldBossValues& values);
+                                    const WB_Values& values);
     static void BuildResult(engine::GameObject* screen, WB_Manager* manager);
     static WB_TAB* BuildTab(engine::GameObject* canvas, engine::GameObject* windows, engine::GameObject* holder,
                             WB_Manager* manager);
     static void BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
-                               const WorldBossValues& values);
+                               const WB_Values& values);
     // The monsters' slots and the combat overlay: normal play's views the screen switch hides.
     static std::vector<engine::GameObject*> NormalCombatViews();
 };

@@ -31,7 +31,7 @@ void SetText(engine::Text* label, std::string text) {
 
 // The stored hit points as a short text; a stored text that is not a decimal shows the level's full
 // hit points.
-std::string RemainingHPText(const std::string& stored, const WorldBossLevel& row) {
+std::string RemainingHPText(const std::string& stored, const WB_LevelRow& row) {
     const auto hp = platform::ParseBigInt(stored);
     if (hp) return UnitMath::BigToText(hp.Value());
     engine::Log::Error("WB_TAB: the stored world boss hit points \"" + stored +
@@ -47,7 +47,7 @@ void WB_TAB::Open_WB_Tab() {
     SetText(RankPrice_IFSOUL, kRankPricePrefix + std::to_string(kRankPriceSouls) + kSoulCountSuffix);
     const PlayerSaveData* record = CombatServices::Record();
     if (record == nullptr) return;
-    const WorldBossLevel row = WB_TableLoader::GetData(record->WB_LEVEL);
+    const WB_LevelRow row = WB_TableLoader::GetData(record->WB_LEVEL);
     SetText(RemainHP, kRemainHPPrefix + RemainingHPText(record->WB_NOW_HP, row));
     SetText(WB_Name_01, std::string(kNameTitlePrefix) + kBossName);
     SetText(WB_Name_02, std::string(kNameLinePrefix) + kBossName);

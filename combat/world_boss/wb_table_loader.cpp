@@ -21,8 +21,8 @@ constexpr int32_t kCompletePerTry = 50;
 
 }  // namespace
 
-WorldBossLevel WB_TableLoader::GetData(int32_t level) {
-    WorldBossLevel row;
+WB_LevelRow WB_TableLoader::GetData(int32_t level) {
+    WB_LevelRow row;
     if (level < 2) {
         row.Index = 1;
         row.HP_MAX = kFirstLevelHP;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "combat/world_boss/wb_level.h"
+#include "combat/world_boss/wb_level_row.h"
 #include "engine/component.h"
 #include "engine/singleton.h"
 
@@ -17,5 +17,5 @@ class WB_TableLoader : public engine::Component, public engine::Singleton<WB_Tab
     static WB_TableLoader* I() { return Instance(); }
 
     // Levels below 2 give the first level's row.
-    static WorldBossLevel GetData(int32_t level);
+    static WB_LevelRow GetData(int32_t level);
 };

@@ -13,17 +13,17 @@ namespace {
 
 constexpr const char* kContext = "world boss scene values";
 
-void ReadPoint(JsonFieldReader& in, const char* key, WorldBossValues::Point& point) {
+void ReadPoint(JsonFieldReader& in, const char* key, WB_Values::Point& point) {
     in.ReadObject(key, [&point](JsonFieldReader& inner) {
         inner.Read("x", point.x);
         inner.Read("y", point.y);
     });
 }
 
-void ReadStates(JsonFieldReader& in, const char* key, std::vector<WorldBossValues::State>& states,
+void ReadStates(JsonFieldReader& in, const char* key, std::vector<WB_Values::State>& states,
                 bool withAnimation) {
     in.ReadObjects(key, [&states, withAnimation](JsonFieldReader& element, size_t) {
-        WorldBossValues::State& state = states.emplace_back();
+        WB_Values::State& state = states.emplace_back();
         element.Read("name", state.name);
         element.Read("length", state.length);
         element.Read("loop", state.loop);
@@ -34,9 +34,9 @@ void ReadStates(JsonFieldReader& in, const char* key, std::vector<WorldBossValue
     });
 }
 
-void ReadPresets(JsonFieldReader& in, std::vector<WorldBossValues::Preset>& presets) {
+void ReadPresets(JsonFieldReader& in, std::vector<WB_Values::Preset>& presets) {
     in.ReadObjects("ZanPosDataList", [&presets](JsonFieldReader& element, size_t) {
-        WorldBossValues::Preset& preset = presets.emplace_back();
+        WB_Values::Preset& preset = presets.emplace_back();
         element.Read("DataName", preset.DataName);
         element.Read("Parent", preset.Parent);
         ReadPoint(element, "Position", preset.Position);
@@ -44,11 +44,11 @@ void ReadPresets(JsonFieldReader& in, std::vector<WorldBossValues::Preset>& pres
     });
 }
 
-bool HasState(const std::vector<WorldBossValues::State>& states, std::string_view name) {
+bool HasState(const std::vector<WB_Values::State>& states, std::string_view name) {
     return std::any_of(states.begin(), states.end(), [name](const auto& s) { return s.name == name; });
 }
 
-void CheckStates(JsonFieldReader& in, const WorldBossValues& v) {
+void CheckStates(JsonFieldReader& in, const WB_Values& v) {
     if (v.HeroineStates.empty() || v.HeroineStates.front().name != PlayerSkelContorl::kStandState) {
         in.Fail("HeroineStates", std::string("must start with \"") + PlayerSkelContorl::kStandState + "\"");
     }
@@ -64,21 +64,21 @@ void CheckStates(JsonFieldReader& in, const WorldBossValues& v) {
     }
 }
 
-void CheckPresets(JsonFieldReader& in, const WorldBossValues& v) {
+void CheckPresets(JsonFieldReader& in, const WB_Values& v) {
     for (const char* name : {PlayerSkelContorl::kPresetNormal, PlayerSkelContorl::kPresetWorldBoss}) {
         const bool found = std::any_of(v.ZanPosDataList.begin(), v.ZanPosDataList.end(),
                                        [name](const auto& p) { return p.DataName == name; });
         if (!found) in.Fail("ZanPosDataList", std::string("needs the place \"") + name + "\"");
     }
-    for (const WorldBossValues::Preset& p : v.ZanPosDataList) {
-        if (p.Parent != WorldBossSceneValues::kCombatField &&
-            p.Parent != WorldBossSceneValues::kWorldBossField) {
+    for (const WB_Values::Preset& p : v.ZanPosDataList) {
+        if (p.Parent != WB_SceneValues::kCombatField &&
+            p.Parent != WB_SceneValues::kWorldBossField) {
             in.Fail("ZanPosDataList", "\"" + p.DataName + "\" has the unknown parent \"" + p.Parent + "\"");
         }
     }
 }
 
-void CheckNumbers(JsonFieldReader& in, const WorldBossValues& v) {
+void CheckNumbers(JsonFieldReader& in, const WB_Values& v) {
     for (auto [key, value] : {std::pair{"HeroineSize", v.HeroineSize},
                               {"BossSize", v.BossSize},
                               {"BossSideScale", v.BossSideScale},
@@ -102,7 +102,7 @@ void CheckNumbers(JsonFieldReader& in, const WorldBossValues& v) {
     if (!(v.ButtonMinY <= v.ButtonMaxY)) in.Fail("ButtonMinY", "must not be above ButtonMaxY");
 }
 
-void ReadHeroine(JsonFieldReader& in, WorldBossValues& v) {
+void ReadHeroine(JsonFieldReader& in, WB_Values& v) {
     in.Read("skin_1_basic", v.skin_1_basic);
     in.Read("skin_2_PinkDress", v.skin_2_PinkDress);
     in.Read("skin_3_BlackUniform", v.skin_3_BlackUniform);
@@ -115,7 +115,7 @@ void ReadHeroine(JsonFieldReader& in, WorldBossValues& v) {
     ReadPresets(in, v.ZanPosDataList);
 }
 
-void ReadBattle(JsonFieldReader& in, WorldBossValues& v) {
+void ReadBattle(JsonFieldReader& in, WB_Values& v) {
     ReadPoint(in, "BossPosition", v.BossPosition);
     in.Read("BossSize", v.BossSize);
     in.Read("BossSideScale", v.BossSideScale);
@@ -144,10 +144,10 @@ void ReadBattle(JsonFieldReader& in, WorldBossValues& v) {
 
 }  // namespace
 
-platform::Result<WorldBossValues> WorldBossSceneValues::Parse(std::string_view text) {
+platform::Result<WB_Values> WB_SceneValues::Parse(std::string_view text) {
     auto json = platform::ParseJson(text);
     if (!json) return platform::Fail(std::string(kContext) + ": " + json.Error());
-    WorldBossValues v;
+    WB_Values v;
     JsonFieldReader in(json.Value(), kContext);
     ReadHeroine(in, v);
     ReadBattle(in, v);
@@ -162,7 +162,7 @@ platform::Result<WorldBossValues> WorldBossSceneValues::Parse(std::string_view t
     return v;
 }
 
-platform::Result<WorldBossValues> WorldBossSceneValues::Load() {
+platform::Result<WB_Values> WB_SceneValues::Load() {
     const auto text = engine::Resources::LoadText(kResource);
     if (!text) return platform::Fail(std::string(kContext) + ": no resource " + std::string(kResource));
     return Parse(*text);

@@ -10,7 +10,7 @@
 
 #include "platform/result.h"
 
-struct WorldBossValues {
+struct WB_Values {
     struct Point {
         float x = 0;
         float y = 0;
@@ -75,7 +75,7 @@ struct WorldBossValues {
     float ButtonSize = 0;
 };
 
-class WorldBossSceneValues {
+class WB_SceneValues {
   public:
     static constexpr std::string_view kResource = "scene/combat_worldboss.json";
     static constexpr const char* kCombatField = "CombatField";
@@ -83,6 +83,6 @@ class WorldBossSceneValues {
 
     // Every value must be present and of its type; both places, the five boss states and the heroine's
     // attack state must be there, sizes above 0 and waits not below 0.
-    static platform::Result<WorldBossValues> Parse(std::string_view text);
-    static platform::Result<WorldBossValues> Load();
+    static platform::Result<WB_Values> Parse(std::string_view text);
+    static platform::Result<WB_Values> Load();
 };

@@ -105,7 +105,7 @@ TEST_F(HeroineTest, ATapShotThatLeavesPlaysTheAttack) {
 TEST_F(HeroineTest, EnteringAStatePlaysItsAnimationLoopingAtItsSpeed) {
     heroine->SetAnimation(HeroAnimState::attack);
     RunFrames(1);
-    const WorldBossValues::State& attack = AttackState();
+    const WB_Values::State& attack = AttackState();
     const auto* figure = heroine->NotRage_Anim->gameObject()->GetComponent<engine::SkeletonAnimation>();
     const engine::SkeletonAnimation::TrackEntry* entry = figure->GetCurrent(SkelAnimationScript::kTrack);
     ASSERT_NE(entry, nullptr);

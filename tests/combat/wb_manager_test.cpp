@@ -20,7 +20,7 @@ using WorldBossBattleTest = WorldBossSceneTest;
 
 // From the enter button to the battle: two dissolves of their duration plus a frame, the warning, the
 // shake.
-float EntranceSeconds(const WorldBossValues& v) {
+float EntranceSeconds(const WB_Values& v) {
     return 2 * (v.DissolveSeconds + 0.025f) + v.waitTime_Warning + v.waitTime_EntranceShake;
 }
 
@@ -34,7 +34,7 @@ TEST_F(WorldBossBattleTest, EntranceSwitchesTheScreenAndStartsTheBattle) {
     RunSeconds(values.DissolveSeconds + 2 * kFrame);
     EXPECT_TRUE(combat->isCombatWorldBoss);
     EXPECT_EQ(effects.background->mySprite->sprite, effects.background->DefaultBackground[15]);
-    EXPECT_EQ(heroine->gameObject()->parent()->name(), WorldBossSceneValues::kWorldBossField);
+    EXPECT_EQ(heroine->gameObject()->parent()->name(), WB_SceneValues::kWorldBossField);
     for (engine::GameObject* view : manager->WBUIList) EXPECT_TRUE(view->activeSelf()) << view->name();
     for (engine::GameObject* view : manager->NormalUIList) EXPECT_FALSE(view->activeSelf()) << view->name();
     EXPECT_EQ(manager->WB_Name_Title->text, "월드보스 - 푸른늑대");

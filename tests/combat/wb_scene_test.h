@@ -68,8 +68,8 @@ class WorldBossSceneTest : public ::testing::Test {
     }
 
     PlayerSaveData& record() { return player->saveData(); }
-    const WorldBossValues::State& AttackState() const {
-        for (const WorldBossValues::State& state : values.HeroineStates) {
+    const WB_Values::State& AttackState() const {
+        for (const WB_Values::State& state : values.HeroineStates) {
             if (state.name == values.HeroineAttackState) return state;
         }
         ADD_FAILURE() << "no attack state";
@@ -137,8 +137,8 @@ class WorldBossSceneTest : public ::testing::Test {
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Components effects =
         CombatEffectsScene::Build(canvas, Loaded(CombatEffectsSceneValues::Load()), player);
-    WorldBossValues values = Loaded(WorldBossSceneValues::Load());
-    WorldBossScene::Components wb = WorldBossScene::Build(canvas, field.field, values);
+    WB_Values values = Loaded(WB_SceneValues::Load());
+    WB_Scene::Components wb = WB_Scene::Build(canvas, field.field, values);
     WB_Manager* manager = wb.manager;
     PlayerSkelContorl* heroine = wb.heroine;
 

@@ -24,7 +24,7 @@ TEST(WorldBossLevels, RowsFollowTheRule) {
           Case{2, 2, "1500000000000000000", 33, 1650}, Case{3, 3, "2250000000000000000", 36, 1800},
           Case{10, 10, "38443359375000000000", 57, 2850}}) {
         SCOPED_TRACE(c.level);
-        const WorldBossLevel row = WB_TableLoader::GetData(c.level);
+        const WB_LevelRow row = WB_TableLoader::GetData(c.level);
         EXPECT_EQ(row.Index, c.index);
         EXPECT_EQ(row.HP_MAX, mpz_class(c.hp));
         EXPECT_EQ(row.HP, row.HP_MAX);
@@ -42,10 +42,10 @@ TEST(WorldBossLevels, AnOddValueLosesItsRemainderBeforeTripling) {
 }
 
 TEST(WorldBossLevels, LevelsAboveTheHighestGetItsRow) {
-    const WorldBossLevel highest = WB_TableLoader::GetData(WB_TableLoader::kHighestLevel);
+    const WB_LevelRow highest = WB_TableLoader::GetData(WB_TableLoader::kHighestLevel);
     EXPECT_LE(highest.HP_MAX.get_str().size(), 3 * UnitSuffix::kCount);
     for (int32_t level : {WB_TableLoader::kHighestLevel + 1, std::numeric_limits<int32_t>::max()}) {
-        const WorldBossLevel row = WB_TableLoader::GetData(level);
+        const WB_LevelRow row = WB_TableLoader::GetData(level);
         EXPECT_EQ(row.Index, WB_TableLoader::kHighestLevel);
         EXPECT_EQ(row.HP_MAX, highest.HP_MAX);
         EXPECT_EQ(row.CompletePrice, highest.CompletePrice);

@@ -10,15 +10,15 @@
 
 namespace {
 
-TEST(WorldBossValues, TheGamesValuesLoad) {
-    const auto values = WorldBossSceneValues::Load();
+TEST(WB_Values, TheGamesValuesLoad) {
+    const auto values = WB_SceneValues::Load();
     ASSERT_TRUE(values.Ok()) << values.Error();
     EXPECT_EQ(values.Value().ZanPosDataList.size(), 2u);
     EXPECT_EQ(values.Value().skin_1_basic, "basic");
 }
 
-TEST(WorldBossValues, UnusableValuesAreRefusedByName) {
-    const auto text = engine::Resources::LoadText(WorldBossSceneValues::kResource);
+TEST(WB_Values, UnusableValuesAreRefusedByName) {
+    const auto text = engine::Resources::LoadText(WB_SceneValues::kResource);
     ASSERT_TRUE(text.has_value());
     const auto original = platform::ParseJson(*text);
     ASSERT_TRUE(original.Ok());
@@ -38,13 +38,13 @@ TEST(WorldBossValues, UnusableValuesAreRefusedByName) {
         SCOPED_TRACE(c.pointer);
         nlohmann::ordered_json changed = original.Value();
         changed[nlohmann::ordered_json::json_pointer(c.pointer)] = c.value;
-        const auto parsed = WorldBossSceneValues::Parse(changed.dump());
+        const auto parsed = WB_SceneValues::Parse(changed.dump());
         ASSERT_FALSE(parsed.Ok());
         EXPECT_NE(parsed.Error().find(c.named), std::string::npos) << parsed.Error();
     }
     nlohmann::ordered_json missing = original.Value();
     missing.erase("waitTime_Hit");
-    const auto parsed = WorldBossSceneValues::Parse(missing.dump());
+    const auto parsed = WB_SceneValues::Parse(missing.dump());
     ASSERT_FALSE(parsed.Ok());
     EXPECT_NE(parsed.Error().find("waitTime_Hit"), std::string::npos);
 }

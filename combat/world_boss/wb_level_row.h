@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-struct WorldBossLevel {
+struct WB_LevelRow {
     int32_t Index = 1;
     mpz_class HP;
     mpz_class HP_MAX;
