@@ -206,7 +206,7 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     // Growth and start-up stand side by side: each gets what it needs of the other from here.
     const GrowthBuild::Made growth = GrowthBuild::Build(layers_, *combat.Value().heroine, entry.logEvent);
     init_->links.codexInit = growth.initCodexDetail;
-    SocialBuild::Build(layers_, *init_, *shell.hud, *shell.texts, *server.Value().clock);
+    SocialBuild::Build(layers_, *init_, *shell.hud, *shell.texts, *server.Value().clock, *player_);
     ShopBuild::Build(layers_, {}, *init_, *setting_, *shell.texts);
 
     const std::vector<std::string> unset = engine::LinkBase::UnsetLinks();

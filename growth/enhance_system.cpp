@@ -266,7 +266,7 @@ void EnhanceSystem::Btn_Enhance(std::string_view type) {
 void EnhanceSystem::UpgradeDone() {
     if (ReActUI* hud = GrowthServices::Hud()) hud->RefreshUnits();
     GrowthServices::PlaySound(SoundTarget::EnhanceTry);
-    GrowthServices::RaiseAchievement(AchType::CharacterUpgrade, 1);
+    if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::CharacterUpgrade, 1);
     GrowthServices::RefreshEquipBonus();
 }
 

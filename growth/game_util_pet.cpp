@@ -7,7 +7,7 @@
 namespace GameUtil {
 
 void TogglePet(const Equip& pet) {
-    PlayerSaveData* data = GrowthServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     ActivePetList::AddGranted(data->List_activePet, pet.IndexOfList);
     GrowthServices::RefreshEquipBonus();

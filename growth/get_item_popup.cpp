@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "combat/player_combat.h"
 #include "engine/log.h"
@@ -17,6 +16,7 @@
 #include "shell/ui_builder.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -41,12 +41,6 @@ constexpr UiBuilder::Box kLine2{{0, -160}, {500, 44}};
 constexpr int kNameFontSize = 32;
 constexpr int kLineFontSize = 24;
 constexpr std::string_view kPopupSprite = "Popup_Reward";
-
-int32_t SaturatingAdd(int32_t value, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(value) + amount;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 struct Potion {
     size_t entry;  // in remain_potion
@@ -208,12 +202,12 @@ void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
 }
 
 void GetItemPopup::GrantPotions(int32_t n, bool attendance) {
-    PlayerSaveData* data = GrowthServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
     for (const Potion& potion : kPotions) {
         int32_t& count = data->remain_potion[potion.entry];
-        count = SaturatingAdd(count, n);
+        count = RecordRules::SaturatingAdd(count, n);
         PushQueue(attendance ? AttendancePotionPopup(potion, n) : CustomerServicePotionPopup(potion, n));
     }
     if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
@@ -227,7 +221,7 @@ bool GetItemPopup::GrantEquip(int32_t position) {
         return false;
     }
     const Equip& row = *items->equip_list[static_cast<size_t>(position)];
-    int32_t* level = GrowthServices::OwnedLevelEntry(row);
+    int32_t* level = PlayerData::OwnedLevelEntry(row);
     if (level == nullptr) {
         engine::Log::Error("GetItemPopup: the record has no level for " + row.objectName +
                            "; nothing granted");

@@ -68,7 +68,7 @@ void ItemReceiver::OnEnable() {
 void ItemReceiver::Init() {
     if (!myData) return;
     GrowthServices::ShowSprite(Spt_Item_Icon, myData->Thumnail_index, false, kIconBox, kIconFactor);
-    const bool owned = GrowthServices::OwnedLevel(*myData) >= 1;
+    const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_Grade->SetEnabled(owned);
     if (owned) {
         const auto grade = static_cast<size_t>(myData->grade);
@@ -80,7 +80,7 @@ void ItemReceiver::Init() {
 
 void ItemReceiver::ShowMyData() {
     if (!myData) return;
-    if (GrowthServices::OwnedLevel(*myData) >= 1) engine::PlayerPrefs::SetInt(myData->objectName, kLookedAt);
+    if (PlayerData::OwnedLevel(*myData) >= 1) engine::PlayerPrefs::SetInt(myData->objectName, kLookedAt);
     if (SelectItem* panel = SelectItem::Instance()) panel->Init(myData);
     Init();
 }
@@ -89,10 +89,10 @@ void ItemReceiver::CheckSelectItem() {
     const SelectItem* panel = SelectItem::Instance();
     if (!myData || panel == nullptr || !panel->showData) return;
     const bool shown = SelectItem::SameRow(*panel->showData, *myData);
-    const bool owned = GrowthServices::OwnedLevel(*myData) >= 1;
+    const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_SelectBG->sprite = spt_Select_list[shown ? 2 : owned ? 1 : 0];
 
-    const PlayerSaveData* data = GrowthServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     bool equipped = false;
     std::string_view markKey;

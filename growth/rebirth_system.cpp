@@ -156,7 +156,7 @@ int32_t RebirthSystem::DailyCap(const PlayerSaveData& data) {
 }
 
 void RebirthSystem::Init() {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (record->dr_dailyRebirthCount < 1) {
         if (Notice* notice = Notice::Instance())
@@ -176,7 +176,7 @@ void RebirthSystem::Init() {
 }
 
 void RebirthSystem::Rebirth_Do(int32_t n) {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     const RebirthStep* step = FindStep(n);
     if (record != nullptr && step != nullptr && record->stage > n) {
         data = *step;
@@ -193,7 +193,7 @@ void RebirthSystem::Rebirth_Do(int32_t n) {
 }
 
 void RebirthSystem::OpenGroup_AdsNotice() {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (record->dr_dailyRebirthTime == kReady) {
         RebirthPopup->SetActive(true);
@@ -203,7 +203,7 @@ void RebirthSystem::OpenGroup_AdsNotice() {
 }
 
 void RebirthSystem::Rebirth_Yes() {
-    PlayerSaveData* record = GrowthServices::Record();
+    PlayerSaveData* record = PlayerData::Record();
     ReActUI* hud = GrowthServices::Hud();
     if (record == nullptr || hud == nullptr) return;
     // The popup may have been opened without a step, or stayed open while the day's count ran out.
@@ -246,7 +246,7 @@ void RebirthSystem::Rebirth_Yes() {
 
 void RebirthSystem::RefreshAdsRemainCount() {
     time = kRefreshSeconds;
-    PlayerSaveData* record = GrowthServices::Record();
+    PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     const bool ready = record->dr_dailyRebirthTime == kReady;
     if (ready && record->dr_dailyRebirthCount < 1) {

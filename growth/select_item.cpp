@@ -241,7 +241,7 @@ void SelectItem::Init(std::shared_ptr<Equip> row) {
     showData = std::move(row);
     const Equip& shown = *showData;
     if (shown.Tabletype == EquipTableType::pet) RelayoutPets();
-    const int32_t level = GrowthServices::OwnedLevel(shown);
+    const int32_t level = PlayerData::OwnedLevel(shown);
     ShowButtons(shown, level >= 1);
     CheckSelectItem();
 
@@ -291,7 +291,7 @@ void SelectItem::ShowButtons(const Equip& row, bool owned) {
         return;
     }
     if (row.Tabletype == EquipTableType::pet) {
-        const PlayerSaveData* data = GrowthServices::Record();
+        const PlayerSaveData* data = PlayerData::Record();
         const bool inPlay = data && ActivePetList::Contains(data->List_activePet, row.IndexOfList);
         Text_Two_Item_Equip_Value->text = T(inPlay ? kPetInPlayKey : kPetOutKey);
     } else if (row.Tabletype == EquipTableType::cloth) {

@@ -45,7 +45,7 @@ int32_t Balance(const PlayerSaveData& data, PriceType currency) {
 
 // Spends through the wallet; false (nothing spent) when the balance no longer covers the price.
 bool Pay(PriceType currency, int64_t price) {
-    const PlayerSaveData* data = GrowthServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     ReActUI* hud = GrowthServices::Hud();
     if (data == nullptr || hud == nullptr || price < 0 || Balance(*data, currency) < price) return false;
     const auto amount = static_cast<int32_t>(-price);
@@ -83,12 +83,12 @@ void SelectItem::EquipEnhance() {
         return;
     }
     const std::shared_ptr<Equip> row = showData;
-    const int32_t level = GrowthServices::OwnedLevel(*row);
+    const int32_t level = PlayerData::OwnedLevel(*row);
     if (level >= row->MaxLevel) {
         Tell(TextFormat::Fill("<color=cyan>{0}</color> {1}", {T(row->LocalizationTextKey), T(kMaxLevelKey)}));
         return;
     }
-    const PlayerSaveData* data = GrowthServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (level < 1 || row->Enhance_PriceType == PriceType::Gold || data == nullptr) return;
     const PriceType currency = row->Enhance_PriceType;
     const int64_t price = EnhancePrice(*row, level);
@@ -97,7 +97,7 @@ void SelectItem::EquipEnhance() {
         return;
     }
     Confirm(price, currency, *row, [this, row, level, price, currency] {
-        int32_t* owned = GrowthServices::OwnedLevelEntry(*row);
+        int32_t* owned = PlayerData::OwnedLevelEntry(*row);
         // The box may be confirmed again, or the level or balance may have moved while it was open.
         if (owned == nullptr || *owned != level || level >= row->MaxLevel || !Pay(currency, price)) {
             engine::Log::Warning("SelectItem: the enhancement of " + row->objectName +
@@ -106,7 +106,7 @@ void SelectItem::EquipEnhance() {
         }
         *owned += 1;
         Init(row);
-        GrowthServices::RaiseAchievement(AchType::CodexLevelUp, 1);
+        if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::CodexLevelUp, 1);
         GrowthServices::RefreshEquipBonus();
         GrowthServices::Save();
     });
@@ -116,9 +116,9 @@ void SelectItem::PurchaseIndexItem() {
     if (!showData) return;
     const std::shared_ptr<Equip> row = showData;
     const DirectPurchase* purchase = DirectPurchase::Find(row->IndexOfList);
-    const PlayerSaveData* data = GrowthServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (purchase == nullptr || data == nullptr) return;
-    const int32_t level = GrowthServices::OwnedLevel(*row);
+    const int32_t level = PlayerData::OwnedLevel(*row);
     if (level >= 1 || level >= row->MaxLevel) {
         engine::Log::Warning("SelectItem: " + row->objectName + " is already owned and cannot be bought");
         return;
@@ -128,7 +128,7 @@ void SelectItem::PurchaseIndexItem() {
         return;
     }
     Confirm(purchase->price, purchase->currency, *row, [this, row, purchase] {
-        int32_t* owned = GrowthServices::OwnedLevelEntry(*row);
+        int32_t* owned = PlayerData::OwnedLevelEntry(*row);
         if (owned == nullptr || *owned >= 1 || !Pay(purchase->currency, purchase->price)) {
             engine::Log::Warning("SelectItem: the purchase of " + row->objectName + " is no longer possible");
             return;
@@ -145,7 +145,7 @@ void SelectItem::Grant(const std::shared_ptr<Equip>& row) {
     pivot_Group_Index->SetActive(false);
     Init(row);
     GrowthServices::RefreshEquipBonus();
-    if (PlayerSaveData* data = GrowthServices::Record()) {
+    if (PlayerSaveData* data = PlayerData::Record()) {
         std::string time;
         if (links.serverNow) {
             time = links.serverNow().ToInvariantText();
@@ -158,14 +158,14 @@ void SelectItem::Grant(const std::shared_ptr<Equip>& row) {
 }
 
 void SelectItem::Do_Locate() {
-    if (!showData || GrowthServices::OwnedLevel(*showData) < 1) return;
+    if (!showData || PlayerData::OwnedLevel(*showData) < 1) return;
     if (showData->Tabletype == EquipTableType::pet) {
         AddEquip_PetList();
         RelayoutPets();
     } else if (const auto* cloth = dynamic_cast<const Cloth*>(showData.get())) {
         if (links.wearCostume) {
             links.wearCostume(cloth->clothStringData);
-        } else if (PlayerSaveData* data = GrowthServices::Record()) {
+        } else if (PlayerSaveData* data = PlayerData::Record()) {
             data->EquipCloth = cloth->clothStringData;
         }
     }
@@ -176,7 +176,7 @@ void SelectItem::Do_Locate() {
 }
 
 void SelectItem::AddEquip_PetList() {
-    PlayerSaveData* data = GrowthServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (!showData || data == nullptr) return;
     ActivePetList::TogglePanel(data->List_activePet, showData->IndexOfList);
 }

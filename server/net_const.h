@@ -9,6 +9,7 @@
 
 #include "server/link_settings.h"
 #include "state/game_const.h"
+#include "state/pref_keys.h"
 
 // The game's own numbers and keys live in GameConst, below the server folder; NetConst names them too.
 struct NetConst : GameConst {
@@ -96,7 +97,7 @@ struct NetConst : GameConst {
 
     // ---- Other texts ------------------------------------------------------------------------------
     static constexpr std::string_view PHP_MAILTYPE_PURCHASE = "Purchase";
-    static constexpr std::string_view TextKey_LoginType = "LoginType";
+    static constexpr std::string_view TextKey_LoginType = PrefKeys::LoginType;
     static constexpr std::string_view TextKey_InvokeAreadyLogin = "InvokeStart_AreadyLogin";
     static constexpr std::string_view TextKey_InvokeStartFirst = "InvokeStart_First";
 };

@@ -38,15 +38,6 @@ platform::BigInt Truncate(float value) {
     return platform::TruncateToBigInt(static_cast<double>(value)).ValueOr(platform::BigInt(0));
 }
 
-// The player's level of the row; 0 (not owned) when the record has no entry for it.
-int32_t OwnedLevel(const Equip& row) {
-    const PlayerData* player = PlayerData::Instance();
-    if (player == nullptr || row.IndexOfList < 0) return 0;
-    const std::vector<int32_t>& levels = player->saveData().EquipArray;
-    const size_t index = static_cast<size_t>(row.IndexOfList);
-    return index < levels.size() ? levels[index] : 0;
-}
-
 // The level an ability line shows: 1, or Level_Max for an ability limited to level 1 or less.
 int32_t ShownLevel(const Ability& ability) {
     int32_t level = 1;
@@ -56,7 +47,7 @@ int32_t ShownLevel(const Ability& ability) {
 
 // What one more level adds, while the row is below its MaxLevel; empty at MaxLevel.
 std::string GrowthText(const Equip& row, const Ability& ability) {
-    const int32_t owned = OwnedLevel(row);
+    const int32_t owned = PlayerData::OwnedLevel(row);
     if (owned >= row.MaxLevel) return {};
     const platform::BigInt perLevel = owned >= 1 ? Truncate(ability.Level_Per_Status) : platform::BigInt(0);
     std::string growth(kGrowthOpen);

@@ -10,12 +10,13 @@
 #include "platform/device.h"
 #include "platform/result.h"
 #include "shell/localization_table.h"
+#include "state/pref_keys.h"
 
 class Localization {
   public:
     static constexpr std::string_view kStartLanguage = "KR";
     static constexpr std::string_view kTableResource = "LocalizationText";
-    static constexpr std::string_view kLanguagePrefKey = "LOCALCODE";
+    static constexpr std::string_view kLanguagePrefKey = PrefKeys::LocalCode;
 
     // The text of the key in the current language, or the missing-key text.
     static std::string GetText(std::string_view key);

@@ -19,6 +19,7 @@
 #include "shell/ui_builder.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
+#include "state/record_rules.h"
 #include "state/stat_calc.h"
 #include "state/unit_math.h"
 
@@ -27,7 +28,6 @@ namespace {
 constexpr std::string_view kPurchaseQuestionKey = "UI_ETC_059";
 constexpr std::string_view kPopupLineKey = "UI_DEFAULT_033";
 constexpr int32_t kDiaPerPotion = 1;
-constexpr size_t kSoulCounter = static_cast<size_t>(AchType::SoulGained);
 // The stat levels whose cost the upgrade mark compares with the gold balance, in this order.
 constexpr std::array<StatusType, 4> kGoldStats = {StatusType::ATK, StatusType::Rate, StatusType::Cri,
                                                   StatusType::Crid};
@@ -70,18 +70,6 @@ constexpr UiBuilder::Box kAutoPotionToggle{{-190, -330}, {316, 52}};
 constexpr std::string_view kAutoPotionText = "AUTO";
 constexpr UiBuilder::Box kFirstPurchaseBadge{{300, 318}, {110, 56}};
 constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
-
-PlayerSaveData* Record() {
-    PlayerData* player = PlayerData::Instance();
-    return player ? &player->saveData() : nullptr;
-}
-
-// Record balances are 32-bit; a sum past the range stops at its end instead of overflowing.
-int32_t SaturatingAdd(int32_t value, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(value) + amount;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // The decimal text of a lifetime sum plus the amount; a sum the record holds unreadably counts as 0.
 std::string AddToSum(const std::string& sum, uint64_t amount, std::string_view field) {
@@ -142,7 +130,7 @@ std::optional<PotionOrder> ReadPotionCode(std::string_view code) {
 
 // The confirm of a potion purchase: pay, add the potions, announce them.
 void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
-    PlayerSaveData* record = Record();
+    PlayerSaveData* record = PlayerData::Record();
     // The balance may have changed while the box was open.
     if (record == nullptr || record->dia < order.Price() ||
         order.kind.index >= record->remain_potion.size()) {
@@ -152,7 +140,7 @@ void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
     }
     hud.ReAct_Dia(-order.Price());
     int32_t& potions = record->remain_potion[order.kind.index];
-    potions = SaturatingAdd(potions, order.count);
+    potions = RecordRules::SaturatingAdd(potions, order.count);
     const std::string name = GameUtil::TextBeforeBracket(order.kind.textKey);
     if (hud.links.pushRewardPopup) {
         hud.links.pushRewardPopup(
@@ -217,7 +205,7 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
 }
 
 void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
-    PlayerSaveData* data = Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     if (sign == GoldChangeSign::negative) {
         uint64_t spent = amount;
@@ -255,37 +243,33 @@ void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
 }
 
 void ReActUI::ReAct_Dia(int32_t n) {
-    PlayerSaveData* data = Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
-    data->dia = SaturatingAdd(data->dia, n);
+    data->dia = RecordRules::SaturatingAdd(data->dia, n);
     if (n >= 1) {
-        data->GetDia = SaturatingAdd(data->GetDia, n);
+        data->GetDia = RecordRules::SaturatingAdd(data->GetDia, n);
     } else {
-        data->SpentDia = SaturatingAdd(data->SpentDia, n);
+        data->SpentDia = RecordRules::SaturatingAdd(data->SpentDia, n);
     }
     WriteDiaLabels();
 }
 
 void ReActUI::ReAct_Soul(int32_t n) {
-    PlayerSaveData* data = Record();
-    if (data == nullptr) return;
-    data->soul = SaturatingAdd(data->soul, n);
+    PlayerData* player = PlayerData::Instance();
+    if (player == nullptr) return;
+    PlayerSaveData& data = player->saveData();
+    data.soul = RecordRules::SaturatingAdd(data.soul, n);
     if (n >= 1) {
-        data->GetSoul = SaturatingAdd(data->GetSoul, n);
-        if (kSoulCounter < data->AchRecord.size()) {
-            data->AchRecord[kSoulCounter] = SaturatingAdd(data->AchRecord[kSoulCounter], n);
-            if (links.refreshAchievementRow) links.refreshAchievementRow(static_cast<int32_t>(kSoulCounter));
-        } else {
-            engine::Log::Error("ReActUI: the record has no achievement counter for souls gained");
-        }
+        data.GetSoul = RecordRules::SaturatingAdd(data.GetSoul, n);
+        player->RaiseAchievement(AchType::SoulGained, n);
     } else {
-        data->SpentSoul = SaturatingAdd(data->SpentSoul, n);
+        data.SpentSoul = RecordRules::SaturatingAdd(data.SpentSoul, n);
     }
     WriteSoulLabels();
 }
 
 void ReActUI::RefreshUnits() {
-    PlayerSaveData* data = Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     WriteGoldLabels(UnitMath::FromULong(data->gold).unitStr());
     WriteDiaLabels();
@@ -302,7 +286,7 @@ void ReActUI::ReAct_potions() {
 }
 
 void ReActUI::ReAct_StageValue() {
-    PlayerSaveData* data = Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr || txt_StageValue == nullptr) return;
     const std::optional<std::string> dungeon = links.dungeonName ? links.dungeonName() : std::nullopt;
     txt_StageValue->text = dungeon ? *dungeon : std::to_string(data->stage);
@@ -316,7 +300,7 @@ void ReActUI::Purchase_potion(std::string_view code) {
     const std::optional<PotionOrder> order = ReadPotionCode(code);
     if (!order)
         engine::Log::Warning("ReActUI: no potion is sold under the code \"" + std::string(code) + "\"");
-    const PlayerSaveData* data = Record();
+    const PlayerSaveData* data = PlayerData::Record();
     Notice* notice = Notice::Instance();
     if (order && data && notice && data->dia < order->Price()) {
         notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
@@ -335,19 +319,19 @@ void ReActUI::WriteGoldLabels(const std::string& text) {
 }
 
 void ReActUI::WriteDiaLabels() {
-    const PlayerSaveData* data = Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     for (engine::Text* label : txt_PlayerDia) label->text = BalanceText(data->dia);
 }
 
 void ReActUI::WriteSoulLabels() {
-    const PlayerSaveData* data = Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     for (engine::Text* label : txt_PlayerSoul) label->text = BalanceText(data->soul);
 }
 
 void ReActUI::WritePotionLabels() {
-    const PlayerSaveData* data = Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     const std::array<engine::Text*, 5> labels = {txt_posion_01_Quantity, txt_posion_02_Quantity,
                                                  txt_posion_03_Quantity, txt_posion_01_WB_Quantity,
@@ -370,7 +354,7 @@ void ReActUI::ReAct_Open(engine::GameObject* window) {
         if (links.refreshCodexSlots) links.refreshCodexSlots();
     } else if (name == "Group_Dungeon") {
         window->SetActive(true);
-        const PlayerSaveData* data = Record();
+        const PlayerSaveData* data = PlayerData::Record();
         if (links.layoutDungeonCards && data) links.layoutDungeonCards(data->dungeon_stage);
     } else if (name == "Group_MailBox") {
         if (links.checkMail) links.checkMail();
@@ -428,7 +412,7 @@ void ReActUI::ShowAutoSprite(engine::Button* button, bool on) {
 }
 
 void ReActUI::ReAct_GetNewDungeon() {
-    PlayerSaveData* data = Record();
+    PlayerSaveData* data = PlayerData::Record();
     const DungeonTable* dungeons = DungeonTable::Instance();
     if (data == nullptr || dungeons == nullptr) return;
     // The list is grown to the table when the record loads; a shorter one announces what it covers.
@@ -457,7 +441,7 @@ void ReActUI::Update() {
         OnBackKey();
     }
     if (!links.isCombatPause() && popup_one_firstPurchase) {
-        const PlayerSaveData* data = Record();
+        const PlayerSaveData* data = PlayerData::Record();
         if (data) popup_one_firstPurchase->SetActive(data->one_firstPurchase);
     }
 }

@@ -47,11 +47,6 @@ constexpr const char* kPanelSprite = "Popup_Reward";
 constexpr const char* kWatchSprite = "Btn_GameExit_OK";
 constexpr const char* kCancelSprite = "Btn_GameExit_NO";
 
-PlayerSaveData* Record() {
-    PlayerData* player = PlayerData::Instance();
-    return player != nullptr ? &player->saveData() : nullptr;
-}
-
 bool Ready(const PlayerSaveData& record) {
     return record.dr_dailyVideoLastWatchTime == NetConst::TimeTextReady;
 }
@@ -145,13 +140,13 @@ std::string Ads::CooldownText(int64_t seconds) {
 }
 
 void Ads::ShowCount(bool white) {
-    const PlayerSaveData* record = Record();
+    const PlayerSaveData* record = PlayerData::Record();
     remainCountUI->text = std::to_string(record->dr_dailyVideoCount) + "/" + std::to_string(kDailyVideos);
     spt_RewardAds_Video->color = white ? engine::Color::white() : kGray;
 }
 
 void Ads::RefreshAdsRemainCount() {
-    PlayerSaveData* record = Record();
+    PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (Ready(*record)) {
         if (record->dr_dailyVideoCount > 0) {
@@ -184,7 +179,7 @@ void Ads::RefreshAdsRemainCount() {
 }
 
 void Ads::ShowRewardedVideo() {
-    const PlayerSaveData* record = Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (record->dr_dailyVideoCount < 1) {
         OneButton(kNoViewsLeftKey);
@@ -201,7 +196,7 @@ void Ads::ShowRewardedVideo() {
 }
 
 void Ads::OpenGroup_AdsNotice() {
-    const PlayerSaveData* record = Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (!Ready(*record)) {
         Group_AdsNotice->SetActive(false);
@@ -238,9 +233,10 @@ void Ads::OnAdFinished(std::string_view, platform::ShowResult result) {
 }
 
 void Ads::PayReward() {
-    PlayerSaveData* record = Record();
+    PlayerData* player = PlayerData::Instance();
     ReActUI* hud = ReActUI::Instance();
-    if (record == nullptr || hud == nullptr) return;
+    if (player == nullptr || hud == nullptr) return;
+    PlayerSaveData* record = &player->saveData();
     hud->ReAct_Dia(kRewardDia);
     if (GetItemPopup* popup = GetItemPopup::I()) {
         popup->PushQueue(GetItemPopup::Make_Gid(
@@ -249,24 +245,19 @@ void Ads::PayReward() {
     }
     if (ServerTime* clock = ServerTime::I()) record->dr_dailyVideoLastWatchTime = clock->OffsetTimeText();
     record->dr_dailyVideoCount = std::clamp(record->dr_dailyVideoCount - 1, 0, kDailyVideos);
-    if (record->AchRecord.size() > kAdViewCounter) {
-        ++record->AchRecord[kAdViewCounter];
-        if (hud->links.refreshAchievementRow)
-            hud->links.refreshAchievementRow(static_cast<int32_t>(kAdViewCounter));
-        if (record->AchRecord[kAdViewCounter] >= kPetViews) GrantPet();
-    }
+    player->RaiseAchievement(AchType::AdView, 1);
+    if (record->AchRecord.size() > kAdViewCounter && record->AchRecord[kAdViewCounter] >= kPetViews) GrantPet();
     CountDeviceView();
 }
 
 void Ads::GrantPet() {
-    PlayerSaveData* record = Record();
-    ItemTable* table = ItemTable::Instance();
-    if (table == nullptr || record->EquipArray.size() <= static_cast<size_t>(kPetRow) ||
-        table->equip_list.size() <= static_cast<size_t>(kPetRow) || record->EquipArray[kPetRow] != 0)
-        return;
+    const ItemTable* table = ItemTable::Instance();
+    if (table == nullptr || table->equip_list.size() <= static_cast<size_t>(kPetRow)) return;
     const Equip& pet = *table->equip_list[kPetRow];
+    int32_t* level = PlayerData::OwnedLevelEntry(pet);
+    if (level == nullptr || *level != 0) return;
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
     if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(pet);
-    record->EquipArray[kPetRow] += 1;
+    *level += 1;
     GameUtil::TogglePet(pet);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/rewarded_video.h"
+#include "state/table_enums.h"
 
 class Ads : public engine::Component, public engine::Singleton<Ads>, public platform::RewardedVideoListener {
   public:
@@ -24,7 +25,7 @@ class Ads : public engine::Component, public engine::Singleton<Ads>, public plat
     // Total rewarded views that give the pet of kPetRow.
     static constexpr int32_t kPetViews = 50;
     static constexpr int32_t kPetRow = 17;
-    static constexpr size_t kAdViewCounter = 5;
+    static constexpr size_t kAdViewCounter = static_cast<size_t>(AchType::AdView);
     static constexpr float kPollSeconds = 1.0f;
     static constexpr std::string_view kPlacementId = "rewardedVideo";
     static constexpr std::string_view kLoading = "Loading";

@@ -11,6 +11,7 @@
 #include "social/achievement_button.h"
 #include "social/achievement_ui.h"
 #include "social/social_ui.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -56,7 +57,7 @@ AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
 }
 
 bool AchReceiver::ReadProgress(int32_t& section, int32_t& counter) const {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr || !data || data->sheet.empty()) return false;
     bool hasSection = false;
     bool hasCounter = false;
@@ -106,7 +107,7 @@ bool AchReceiver::Claimable() const {
 void AchReceiver::GetDia() {
     // The button's state alone does not guard a claim: a hold may outlast the row's redraw.
     if (!Claimable()) return;
-    PlayerSaveData* record = GrowthServices::Record();
+    PlayerSaveData* record = PlayerData::Record();
     int32_t& s = record->AchArray[static_cast<size_t>(data->IndexOfList)];
     if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
     s += 1;

@@ -10,6 +10,7 @@
 #include "shell/re_act_ui.h"
 #include "shell/ui_builder.h"
 #include "state/etc_table.h"
+#include "state/player_data.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
 void AchievementUI::AnswerHud(ReActUI& hud) {
     hud.links.refreshAchievementRow = [this](int32_t counter) { RefreshRow(counter); };
     hud.links.initAchievements = [this] { Init(); };
+}
+
+void AchievementUI::AnswerRecord(PlayerData& player) {
+    player.achievementRaised.AddListener(
+        [this](AchType counter) { RefreshRow(static_cast<int32_t>(counter)); });
 }
 
 void AchievementUI::AnswerTexts(LocalizationUpdateComponentText& texts) {

@@ -12,12 +12,15 @@
 #include "social/ach_receiver.h"
 
 class LocalizationUpdateComponentText;
+class PlayerData;
 class ReActUI;
 
 class AchievementUI : public engine::Component, public engine::Singleton<AchievementUI> {
   public:
     // Redraws achievement rows for the HUD, and the whole panel for the text refresher.
     void AnswerHud(ReActUI& hud);
+    // A raised counter redraws the row bound to it.
+    void AnswerRecord(PlayerData& player);
     void AnswerTexts(LocalizationUpdateComponentText& texts);
     // The record keeps nine counters, so the panel shows at most nine achievements; table rows past
     // them are left out (logged).

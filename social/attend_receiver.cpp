@@ -14,6 +14,7 @@
 #include "startup/db_connect_black.h"
 #include "server/server_link.h"
 #include "social/social_ui.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -157,8 +158,8 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
         GameUtil::ShowNetworkError();
     } else if (!GameUtil::CheckServerState(NetConst::STATETOKEN_AttendReceiver, sent.body)) {
         AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimedKey);
-        GrowthServices::RaiseAchievement(AchType::Attendance, 1);
-        if (PlayerSaveData* saved = GrowthServices::Record()) saved->dr_dailyGift = false;
+        if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::Attendance, 1);
+        if (PlayerSaveData* saved = PlayerData::Record()) saved->dr_dailyGift = false;
         Grant();
         GrowthServices::Save();
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string_view>
 
 #include "engine/log.h"
@@ -16,7 +15,9 @@
 #include "social/cs_package.h"
 #include "social/gift_action.h"
 #include "state/item_table.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
+#include "state/record_rules.h"
 #include "state/recorvery_system.h"
 
 namespace GameUtil {
@@ -43,19 +44,13 @@ void Popup(std::string name, std::string_view icon, std::string line1) {
     }
 }
 
-int32_t SaturatingAdd(int32_t count, int32_t n) {
-    const int64_t sum = static_cast<int64_t>(count) + n;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 void GrantPotions(int32_t n, const std::string& message) {
-    PlayerSaveData* data = GrowthServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
     for (const Potion& potion : kPotions) {
         int32_t& count = data->remain_potion[potion.entry];
-        count = SaturatingAdd(count, n);
+        count = RecordRules::SaturatingAdd(count, n);
         Popup(ReplaceCount(n, Localization::GetText(potion.textKey)), potion.icon, message);
     }
     if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
@@ -102,7 +97,7 @@ void RunPackage(int32_t code) {
     const CsPackage* package = CsPackage::Find(code);
     if (package == nullptr) return;
     if (package->flag != nullptr) {
-        if (PlayerSaveData* data = GrowthServices::Record()) data->*(package->flag) = false;
+        if (PlayerSaveData* data = PlayerData::Record()) data->*(package->flag) = false;
     }
     for (const CsPackage::Grant& grant : package->grants) RunPackageGrant(grant);
 }
@@ -121,7 +116,7 @@ const Equip* GrantEquipLevel(int32_t position) {
         return nullptr;
     }
     const Equip& row = *items->equip_list[static_cast<size_t>(position)];
-    int32_t* level = GrowthServices::OwnedLevelEntry(row);
+    int32_t* level = PlayerData::OwnedLevelEntry(row);
     if (level == nullptr) {
         engine::Log::Error("gift: the record has no level for " + row.objectName);
         return nullptr;

@@ -17,6 +17,7 @@
 #include "shell/notice.h"
 #include "shell/ui_builder.h"
 #include "server/server_link.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -57,7 +58,7 @@ bool CombatPaused() {
 }
 
 bool IsBanned() {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     return record != nullptr && record->version == Rank::kBannedVersion;
 }
 
@@ -138,7 +139,7 @@ engine::Sequence Rank::RequestRoutine(std::string_view key) {
         co_return;
     }
     if (reply.body == NetConst::TextKey_BanUserDONOT || reply.body == NetConst::TextKey_BanUsareadyBanUser) {
-        if (PlayerSaveData* record = GrowthServices::Record()) record->version = kBannedVersion;
+        if (PlayerSaveData* record = PlayerData::Record()) record->version = kBannedVersion;
         co_return;
     }
     engine::PlayerPrefs::SetString(key, reply.body);
@@ -201,7 +202,7 @@ void Rank::RefreshLoadMyRank(const std::string& reply) {
 }
 
 void Rank::ShowCostumeIcon() {
-    const PlayerSaveData* record = GrowthServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     for (const auto& [costume, icon] : kCostumeIcons) {
         if (record->EquipCloth == costume) GrowthServices::ShowNativeSprite(Spt_PlayerIcon, icon);

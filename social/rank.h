@@ -16,12 +16,13 @@
 #include "social/per_rank.h"
 #include "social/rank_data.h"
 #include "social/rank_recevier.h"
+#include "state/pref_keys.h"
 
 class Rank : public engine::Component, public engine::Singleton<Rank> {
   public:
-    static constexpr std::string_view kTop100Key = "LoadRank100";
-    static constexpr std::string_view kMyRankKey = "MyRankCheck";
-    static constexpr std::string_view kResetKey = "ressetTime";
+    static constexpr std::string_view kTop100Key = PrefKeys::Top100;
+    static constexpr std::string_view kMyRankKey = PrefKeys::MyRank;
+    static constexpr std::string_view kResetKey = PrefKeys::RankReset;
     static constexpr float kRefreshSeconds = 900;
     // The record's version of a player banned from the ranking.
     static constexpr int32_t kBannedVersion = 99;

@@ -28,11 +28,13 @@ void RegisterWindows(const SocialBuild::Made& made) {
 }  // namespace
 
 SocialBuild::Made SocialBuild::Build(const UiLayers& layers, GameInitialize& init, ReActUI& hud,
-                                     LocalizationUpdateComponentText& texts, ServerTime& clock) {
+                                     LocalizationUpdateComponentText& texts, ServerTime& clock,
+                                     PlayerData& player) {
     const SocialScene::Components social = SocialScene::Build(layers.windows);
     const Made made{social.achievements, social.attendance, social.mailbox, social.rank};
     RegisterWindows(made);
     made.achievements->AnswerHud(hud);
+    made.achievements->AnswerRecord(player);
     made.achievements->AnswerTexts(texts);
     made.attendance->AnswerTextRefresh(texts);
     made.mailbox->AnswerClock(clock);

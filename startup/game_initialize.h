@@ -23,6 +23,7 @@
 #include "server/server_gateway.h"
 #include "server/server_type.h"
 #include "state/player_save_data.h"
+#include "state/pref_keys.h"
 #include "state/user_save_record.h"
 
 class AnalyticsEventBridge;
@@ -37,7 +38,7 @@ class GameInitialize : public engine::Component,
                        public engine::Singleton<GameInitialize>,
                        public ServerGateway {
   public:
-    static constexpr const char* kReviewPrefKey = "Review100";
+    static constexpr std::string_view kReviewPrefKey = PrefKeys::Review;
 
     // The main screen build at the entry: one codex card per equipment row, one dungeon card per
     // dungeon row and the shop cards in their strips (a second entry finds them made and stops); the

@@ -32,6 +32,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/pref_keys.h"
 #include "state/record_integrity.h"
 #include "state/recorvery_system.h"
 #include "state/table_loader.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* kTablePathPrefix = "PATH_";
 constexpr const char* kRecoveryKey = "UI_ETC_127";
 constexpr const char* kSavedReadKey = "UI_NOTICE_010";
-constexpr const char* kAutoItemSettingKey = "SetAutoItemSetting";
 constexpr const char* kAutoItemSettingInit = "Init";
 // The equipment rows a new player starts with, at level 1.
 constexpr std::array<std::size_t, 2> kStartingItems = {0, 20};
@@ -326,9 +326,9 @@ void GameInitialize::StartServices() {
     links.attendInit();
     links.offerwallInit();
     if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
-    if (engine::PlayerPrefs::GetString(kAutoItemSettingKey).empty()) {
-        for (const char* key : PlayerCombat::kAutoPotionKeys) engine::PlayerPrefs::SetInt(key, GameSetting::kAutoItemOn);
-        engine::PlayerPrefs::SetString(kAutoItemSettingKey, kAutoItemSettingInit);
+    if (engine::PlayerPrefs::GetString(PrefKeys::AutoItemSetting).empty()) {
+        for (std::string_view key : PrefKeys::AutoItem) engine::PlayerPrefs::SetInt(key, GameSetting::kAutoItemOn);
+        engine::PlayerPrefs::SetString(PrefKeys::AutoItemSetting, kAutoItemSettingInit);
         engine::Log::Info("Init First SetAutoItemSetting");
     } else {
         links.refreshAutoItem();

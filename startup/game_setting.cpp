@@ -15,6 +15,7 @@
 #include "shell/ui_builder.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
+#include "state/pref_keys.h"
 
 // Sections: the panel's objects, the account button, the switches, the support links. The pause
 // notices are in game_setting_pause.cpp.
@@ -69,11 +70,6 @@ constexpr int kTitleFont = 34, kRowFont = 28, kSmallFont = 20, kButtonFont = 24;
 constexpr const char* kPanelSprite = "Panel_Setting";
 constexpr const char* kButtonSprite = "Btn_Setting";
 constexpr const char* kAutoItemSprite = "Btn_AutoPotion";
-
-PlayerSaveData* Record() {
-    PlayerData* player = PlayerData::Instance();
-    return player != nullptr ? &player->saveData() : nullptr;
-}
 
 std::string OnOffText(bool on) {
     return Localization::GetText(on ? kOnKey : kOffKey);
@@ -239,7 +235,7 @@ void GameSetting::AskAccountSwitch() {
     if (notice == nullptr) return;
     notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSwitchKey));
     notice->YES->onClick.AddListener([this] {
-        if (PlayerSaveData* record = Record()) {
+        if (PlayerSaveData* record = PlayerData::Record()) {
             const ServerTime* clock = ServerTime::I();
             record->Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) +
                                   "] Guest->Google 전환 시도");
@@ -252,7 +248,7 @@ void GameSetting::AskAccountSwitch() {
 // ---- The switches -------------------------------------------------------------------------------------
 
 void GameSetting::TakeDeviceSoundSettings() const {
-    PlayerSaveData* record = Record();
+    PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     if (engine::PlayerPrefs::HasKey(kMusicPrefKey))
         record->mySettingData.isBGM = engine::PlayerPrefs::GetInt(kMusicPrefKey) != 0;
@@ -261,7 +257,7 @@ void GameSetting::TakeDeviceSoundSettings() const {
 }
 
 void GameSetting::ShowSoundSwitches() {
-    const PlayerSaveData* record = Record();
+    const PlayerSaveData* record = PlayerData::Record();
     const SettingData settings = record != nullptr ? record->mySettingData : SettingData{};
     toggle_SFX->sprite = settings.isSFX ? spt_on : spt_off;
     sfxState_->text = OnOffText(settings.isSFX);
@@ -277,8 +273,8 @@ void GameSetting::Button_BGM_OnOff() {
     FlipSoundSwitch(&SettingData::isBGM, kMusicPrefKey);
 }
 
-void GameSetting::FlipSoundSwitch(bool SettingData::*on, const char* prefKey) {
-    PlayerSaveData* record = Record();
+void GameSetting::FlipSoundSwitch(bool SettingData::*on, std::string_view prefKey) {
+    PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     bool& value = record->mySettingData.*on;
     value = !value;
@@ -289,7 +285,7 @@ void GameSetting::FlipSoundSwitch(bool SettingData::*on, const char* prefKey) {
 
 void GameSetting::SetAutoItem(int i) {
     if (i < 0 || i >= kAutoItems) return;
-    const char* key = PlayerCombat::kAutoPotionKeys[i];
+    const std::string_view key = PrefKeys::AutoItem[static_cast<size_t>(i)];
     const bool was = engine::PlayerPrefs::GetInt(key) == kAutoItemOn;
     engine::PlayerPrefs::SetInt(key, was ? 0 : kAutoItemOn);
     ShowAutoItem(i, !was);
@@ -297,7 +293,7 @@ void GameSetting::SetAutoItem(int i) {
 
 void GameSetting::RefreshAutoItem() {
     for (int i = 0; i < kAutoItems; ++i)
-        ShowAutoItem(i, engine::PlayerPrefs::GetInt(PlayerCombat::kAutoPotionKeys[i]) == kAutoItemOn);
+        ShowAutoItem(i, engine::PlayerPrefs::GetInt(PrefKeys::AutoItem[static_cast<size_t>(i)]) == kAutoItemOn);
 }
 
 void GameSetting::ShowAutoItem(int i, bool on) {
@@ -310,7 +306,7 @@ void GameSetting::ShowAutoItem(int i, bool on) {
 // ---- The support links --------------------------------------------------------------------------------
 
 void GameSetting::OnCopyIDClick() {
-    if (const PlayerSaveData* record = Record()) links.setClipboard(record->UserID);
+    if (const PlayerSaveData* record = PlayerData::Record()) links.setClipboard(record->UserID);
 }
 
 void GameSetting::Inquiry() {
@@ -318,7 +314,7 @@ void GameSetting::Inquiry() {
         engine::Log::Warning("support mail: no address is set");
         return;
     }
-    const PlayerSaveData* record = Record();
+    const PlayerSaveData* record = PlayerData::Record();
     const ServerTime* clock = ServerTime::I();
     const SupportLinks::MailFacts facts{
         .date = clock != nullptr ? clock->OffsetTimeText() : std::string(),

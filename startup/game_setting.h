@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "startup/support_links.h"
+#include "state/pref_keys.h"
 #include "state/setting_data.h"
 
 class GameInitialize;
@@ -23,12 +25,12 @@ class LocalizationUpdateComponentText;
 
 class GameSetting : public engine::Component, public engine::Singleton<GameSetting> {
   public:
-    static constexpr int kAutoItems = 3;
+    static constexpr int kAutoItems = static_cast<int>(PrefKeys::AutoItem.size());
     static constexpr int kAutoItemOn = 1;
     // The device's copy of the music and sound switches (1 on, 0 off), so that the title honours
     // them before the player's record is loaded.
-    static constexpr const char* kMusicPrefKey = "SettingBGM";
-    static constexpr const char* kSoundPrefKey = "SettingSFX";
+    static constexpr std::string_view kMusicPrefKey = PrefKeys::Music;
+    static constexpr std::string_view kSoundPrefKey = PrefKeys::Sound;
 
     // Makes the panel under `parent` (the windows layer), hidden, for the start-up controller `init`;
     // its fixed labels are bound to the text refresher.
@@ -103,7 +105,7 @@ class GameSetting : public engine::Component, public engine::Singleton<GameSetti
     // The record's switches from the device's copy, where it has one.
     void TakeDeviceSoundSettings() const;
     // Inverts one switch of the record and of the device's copy, and applies it.
-    void FlipSoundSwitch(bool SettingData::*on, const char* prefKey);
+    void FlipSoundSwitch(bool SettingData::*on, std::string_view prefKey);
     void ShowAutoItem(int i, bool on);
     void AskSignOut();
     void AskAccountSwitch();

@@ -4,19 +4,20 @@
 
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "state/pref_keys.h"
 
 using engine::PlayerPrefs;
 
 std::string BackupRing::CountKey(std::string_view userId) {
-    return std::string(userId) + "_COUNT";
+    return std::string(userId) + std::string(PrefKeys::BackupCountEnding);
 }
 
 std::string BackupRing::IndexKey(std::string_view userId) {
-    return std::string(userId) + "_INDEX";
+    return std::string(userId) + std::string(PrefKeys::BackupIndexEnding);
 }
 
 std::string BackupRing::SlotKey(std::string_view userId, int slot) {
-    return std::string(userId) + "," + std::to_string(slot) + ",JSON";
+    return std::string(userId) + "," + std::to_string(slot) + std::string(PrefKeys::BackupSlotEnding);
 }
 
 int BackupRing::Count(std::string_view userId) {

@@ -1,16 +1,19 @@
 #pragma once
-// The game's tunable numbers, table names and device preference keys, for every folder from state/
-// up (the server folder's NetConst extends it with the protocol's constants).
+// The game's tunable numbers and table names, for every folder from state/ up (the server folder's
+// NetConst extends it with the protocol's constants). Preference keys live in PrefKeys; two are
+// also known here by their own names.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "state/pref_keys.h"
+
 struct GameConst {
     // Preference key of the guest warning.
-    static constexpr std::string_view GUESTSTRING = "b3p0xcdsoskosa44w5";
+    static constexpr std::string_view GUESTSTRING = PrefKeys::GuestWarning;
     // Preference key of the device-side rewarded-video count.
-    static constexpr std::string_view PREF_OrvelAdsCount = "OrvelAdsCount";
+    static constexpr std::string_view PREF_OrvelAdsCount = PrefKeys::DeviceAdViews;
 
     // Daily rebirth allowance while the command package is still on sale, and once it is bought.
     static constexpr int32_t RebirtCountCommandPackPurchaseFalse = 15;

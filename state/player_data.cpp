@@ -10,6 +10,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/record_list_extension.h"
+#include "state/record_rules.h"
 #include "state/scene_values.h"
 #include "state/stat_calc.h"
 #include "state/unit_math.h"
@@ -26,6 +27,30 @@ int32_t DailyRebirthCount(const PlayerSaveData& record) {
 }
 
 }  // namespace
+
+PlayerSaveData* PlayerData::Record() {
+    PlayerData* player = Instance();
+    return player != nullptr ? &player->_saveData : nullptr;
+}
+
+int32_t PlayerData::OwnedLevel(const Equip& row) {
+    const PlayerSaveData* record = Record();
+    return record != nullptr ? RecordRules::OwnedLevel(*record, row) : 0;
+}
+
+int32_t* PlayerData::OwnedLevelEntry(const Equip& row) {
+    PlayerSaveData* record = Record();
+    return record != nullptr ? RecordRules::OwnedLevelEntry(*record, row) : nullptr;
+}
+
+void PlayerData::RaiseAchievement(AchType counter, int32_t by) {
+    if (!RecordRules::RaiseCounter(_saveData, counter, by)) {
+        engine::Log::Error("PlayerData: the record has no achievement counter " +
+                           std::to_string(static_cast<int32_t>(counter)));
+        return;
+    }
+    achievementRaised.Invoke(counter);
+}
 
 void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
                                       const Tables& tables) {

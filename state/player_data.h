@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/link.h"
 #include "engine/singleton.h"
 #include "state/dungeon_table_rows.h"
+#include "state/equip.h"
 #include "state/etc_table_rows.h"
 #include "state/item_table_rows.h"
 #include "state/player_default_data.h"
 #include "state/player_save_data.h"
+#include "state/table_enums.h"
 
 class PlayerData : public engine::Component, public engine::Singleton<PlayerData> {
   public:
@@ -46,6 +49,13 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     // The IndexOfList of every owned row of table type normal or legend: the items she throws.
     static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items);
 
+    // The live record, or nullptr when the scene has no PlayerData.
+    static PlayerSaveData* Record();
+    // The live record's owned level of a row (0 without a record or an entry for the row), and its
+    // entry (nullptr then).
+    static int32_t OwnedLevel(const Equip& row);
+    static int32_t* OwnedLevelEntry(const Equip& row);
+
     PlayerSaveData& saveData() { return _saveData; }
     const PlayerSaveData& saveData() const { return _saveData; }
     // A loaded or restored record takes over; its per-row lists grow to the scene's tables.
@@ -69,6 +79,12 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     // Every call of Save, paused or not.
     int32_t SaveRequestCount() const { return saveRequestCount_; }
     bool isSaving() const { return IsSequenceRunning(saveSequence_); }
+
+    // Raises an achievement counter of the record (RecordRules::RaiseCounter) and announces it on
+    // achievementRaised; a counter the record lacks is logged and announced to no one.
+    void RaiseAchievement(AchType counter, int32_t by);
+    // Heard by the achievement panel, which redraws the counter's row.
+    engine::Event<AchType> achievementRaised;
 
     float SaveInterval = kSaveIntervalAtCreation;
     std::vector<int32_t> EnableEquipList;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "state/game_const.h"
+#include "state/pref_keys.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ constexpr std::array<NamedEquipRow, 10> kNamedEquipRows = {{
 constexpr size_t kPotionRows = 3;  // red, green and yellow potions
 constexpr int32_t kMaxAchievementSections = 10000;
 constexpr int32_t kStoreProducts = static_cast<int32_t>(ShopProductId::ProductID_END);
-
-// Device preference keys of the game; an equipment row's objectName is a key of the same store.
-constexpr std::array<std::string_view, 12> kFixedPreferenceKeys = {
-    "LOCALCODE",    "LoginType",    "SetAutoItemSetting", "GetAutoItem0",
-    "GetAutoItem1", "GetAutoItem2", "Review100",          GameConst::GUESTSTRING,
-    "LoadRank100",  "MyRankCheck",  "ressetTime",         "OrvelAdsCount"};
-// Endings of the backup ring's keys ("{UserID}_COUNT", "{UserID}_INDEX", "{UserID},{slot},JSON").
-constexpr std::array<std::string_view, 3> kBackupKeyEndings = {"_COUNT", "_INDEX", ",JSON"};
 
 const BaseScriptable& AsRow(const BaseScriptable& row) {
     return row;
@@ -76,11 +69,11 @@ Status CheckIndexOfList(const std::vector<Row>& rows, std::string_view table) {
     return {};
 }
 
+// A fixed key of the game or one of the backup ring's; an equipment row's objectName is a key of the
+// same store.
 bool IsPreferenceKey(std::string_view name) {
-    if (std::find(kFixedPreferenceKeys.begin(), kFixedPreferenceKeys.end(), name) != kFixedPreferenceKeys.end()) {
-        return true;
-    }
-    return std::any_of(kBackupKeyEndings.begin(), kBackupKeyEndings.end(),
+    if (std::find(PrefKeys::Fixed.begin(), PrefKeys::Fixed.end(), name) != PrefKeys::Fixed.end()) return true;
+    return std::any_of(PrefKeys::BackupEndings.begin(), PrefKeys::BackupEndings.end(),
                        [name](std::string_view ending) { return name.ends_with(ending); });
 }
 

@@ -10,6 +10,7 @@
 #include "state/game_const.h"
 #include "state/number_text.h"
 #include "state/player_save_data.h"
+#include "state/record_rules.h"
 #include "state/stat_calc.h"
 #include "state/unit_suffix.h"
 #include "state/table_enums.h"
@@ -30,13 +31,6 @@ constexpr float kRageCritDamage = 100.0f;
 constexpr int32_t kPercentDivisor = 100;
 constexpr auto kAttack = static_cast<std::size_t>(StatusType::ATK);
 constexpr auto kCritDamage = static_cast<std::size_t>(StatusType::Crid);
-
-// Group arithmetic on stored Units, whose groups may hold anything a save text carried.
-int32_t SaturatingAdd(int32_t group, int64_t amount) {
-    const int64_t sum = static_cast<int64_t>(group) + amount;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Decimal text of the value, with a leading '-' when negative.
 std::string DecimalText(const mpz_class& value) {
@@ -173,8 +167,9 @@ Unit& UnitMath::Normalize(Unit& unit) {
 
     for (std::size_t i = 0; i + 1 < step.size(); ++i) {
         if (step[i] < 0) {
-            step[i + 1] = SaturatingAdd(step[i + 1], -1);
-            step[i] = SaturatingAdd(step[i], kBase);
+            // Stored groups may hold anything a save text carried.
+            step[i + 1] = RecordRules::SaturatingAdd(step[i + 1], -1);
+            step[i] = RecordRules::SaturatingAdd(step[i], kBase);
         }
     }
     if (step.back() < 0) unit.isNegative = true;
@@ -187,7 +182,7 @@ Unit& UnitMath::Normalize(Unit& unit) {
         const int32_t carry = step[i] / kBase;
         step[i] %= kBase;
         if (i + 1 < step.size()) {
-            step[i + 1] = SaturatingAdd(step[i + 1], carry);
+            step[i + 1] = RecordRules::SaturatingAdd(step[i + 1], carry);
         } else if (step.size() >= kMaxGroups) {
             step.resize(kMaxGroups);
             step.back() = kTopCap;

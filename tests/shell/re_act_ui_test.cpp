@@ -33,7 +33,8 @@ class ReActUITest : public shelltest::ShellSceneTest {
                                             std::string line1, std::string line2) {
             popups.push_back({name, icon, amount, line1, line2});
         };
-        hud->links.refreshAchievementRow = [this](int32_t row) { achievementRows.push_back(row); };
+        player->achievementRaised.AddListener(
+            [this](AchType row) { achievementRows.push_back(static_cast<int32_t>(row)); });
         hud->links.isCombatPause = [this] { return paused; };
     }
 

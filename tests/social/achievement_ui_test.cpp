@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "growth/growth_services.h"
 #include "social/achievement_button.h"
 #include "tests/social/social_test_scene.h"
 
@@ -20,6 +19,7 @@ class AchievementUITest : public SocialTestScene {
         AddRow(1, "UI_DEFAULT_038");
         record().AchArray.assign(2, 0);
         panel->AnswerHud(*hud);
+        panel->AnswerRecord(*player);
         RunFrames(1);
     }
     void AddRow(int32_t index, const char* key) {
@@ -149,7 +149,7 @@ TEST_F(AchievementUITest, HoldRepeatsFasterAndStopsWhenNothingIsLeftToClaim) {
 TEST_F(AchievementUITest, RaisedCounterRedrawsItsRowAndLightsTheMark) {
     panel->Init();
     EXPECT_FALSE(panel->Spt_NewMark->activeSelf());
-    GrowthServices::RaiseAchievement(AchType::Attendance, 10);
+    player->RaiseAchievement(AchType::Attendance, 10);
     EXPECT_TRUE(Row(0)->Btn_Ach_GetDia->interactable);
     EXPECT_TRUE(panel->Spt_NewMark->activeSelf());
     Row(0)->GetDia();
