@@ -114,7 +114,9 @@ CommandLine HeadlessLine(double seconds) {
 }
 
 // The whole game after a minute of play: frames in pairs, one plain and one with a tap on the field,
-// each timed on its own; "tap_extra_us" is what the tap adds to its frame.
+// each timed on its own; "tap_extra_us" is what the tap adds to its frame. An untimed frame after every
+// third pair moves the tap frames through every frame count, so work the game does every even number of
+// frames (saves, timers) falls on plain and tap frames alike.
 void BM_TapFrameOverPlainFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     engine::LogCapture quiet;
@@ -133,7 +135,8 @@ void BM_TapFrameOverPlainFrame(benchmark::State& state) {
     }
     Clock::duration plain{};
     Clock::duration tapped{};
-    for (auto _ : state) {
+    for (int pair = 1; auto _ : state) {
+        if (pair++ % 3 == 0) world.scene().Frame(kFrame);
         const auto start = Clock::now();
         world.scene().Frame(kFrame);
         const auto middle = Clock::now();
