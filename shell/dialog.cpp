@@ -1,5 +1,7 @@
 #include "shell/dialog.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/input.h"
@@ -31,17 +33,17 @@ constexpr engine::Color kFadeColour{0, 0, 0, 1};
 constexpr const char* kPortraitSprite = "Dialog_Portrait";
 constexpr const char* kNextIconSprite = "Dialog_NextIcon";
 
-// The spotlight holes: the attack area in the middle of the field and the bottom menu's buttons.
+// The spotlight holes: the attack area in the middle of the field, and the holes the game fits over
+// the buttons the tutorial shows.
 struct Hole {
     const char* name;
     UiBuilder::Box box;
 };
 constexpr Hole kAttackHole{"Unmask_Attack", {{0, 120}, {640, 520}}};
-constexpr Hole kMenuHoles[] = {
-    {"Unmask_Enhance", {{-300, -580}, {110, 110}}}, {"Unmask_Dungeon", {{-180, -580}, {110, 110}}},
-    {"Unmask_Item", {{-60, -580}, {110, 110}}},     {"Unmask_Index", {{60, -580}, {110, 110}}},
-    {"Unmask_Shop", {{180, -580}, {110, 110}}},     {"Unmask_Rebirth", {{300, -580}, {110, 110}}},
-};
+constexpr const char* kButtonHoles[] = {"Unmask_Enhance", "Unmask_Dungeon", "Unmask_Item",
+                                        "Unmask_Index",   "Unmask_Shop",    "Unmask_Rebirth"};
+// How far a fitted hole reaches past the objects it shows.
+constexpr float kHoleMargin = 6;
 
 // The text split into its characters (UTF-8 sequences), so Korean lines type one syllable at a time.
 std::vector<std::string> Characters(const std::string& text) {
@@ -52,6 +54,13 @@ std::vector<std::string> Characters(const std::string& text) {
         characters.back().push_back(static_cast<char>(byte));
     }
     return characters;
+}
+
+// The smallest rect holding both.
+engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const engine::Vector2 high{std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 engine::GameObject* Layer(engine::GameObject* parent, const char* name, engine::Color colour) {
@@ -86,8 +95,8 @@ Dialog* Dialog::Create(engine::GameObject* parent) {
     engine::GameObject** menuHoles[] = {&dialog->Unmask_Enhance, &dialog->Unmask_Dungeon,
                                         &dialog->Unmask_Item,    &dialog->Unmask_Index,
                                         &dialog->Unmask_Shop,    &dialog->Unmask_Rebirth};
-    for (size_t n = 0; n < std::size(kMenuHoles); ++n) {
-        *menuHoles[n] = HoleObject(dialog->pivot_Unmask, kMenuHoles[n]);
+    for (size_t n = 0; n < std::size(kButtonHoles); ++n) {
+        *menuHoles[n] = HoleObject(dialog->pivot_Unmask, {kButtonHoles[n], {}});
     }
     dialog->pivot_Unmask->SetActive(false);
 
@@ -186,7 +195,30 @@ void Dialog::Action_FadeOut() {
 }
 
 void Dialog::Action_UnmaskActiveSet(engine::GameObject* target, bool on) {
+    if (target != nullptr && on) FitHole(target);
     if (target != nullptr) target->SetActive(on);
     pivot_Unmask->SetActive(on);
     pivot_Black->SetActive(!on);
+}
+
+void Dialog::SetSpotlightTargets(engine::GameObject* hole, SpotTargets targets) {
+    spotTargets_.emplace_back(hole, std::move(targets));
+}
+
+void Dialog::FitHole(engine::GameObject* hole) const {
+    const auto entry = std::find_if(spotTargets_.begin(), spotTargets_.end(),
+                                    [hole](const auto& e) { return e.first == hole; });
+    if (entry == spotTargets_.end()) return;
+    std::optional<engine::Rect> around;
+    for (const engine::GameObject* target : entry->second()) {
+        if (target == nullptr || !target->activeInHierarchy()) continue;
+        const engine::Rect r = target->transform().worldRect();
+        around = around ? Around(*around, r) : r;
+    }
+    if (!around) return;
+    engine::RectTransform& place = hole->transform();
+    const engine::Vector2 centre = around->center();
+    place.SetPosition({centre.x, centre.y, place.position().z});
+    const engine::Vector3 scale = place.parent()->lossyScale();
+    place.SetSize({(around->width + 2 * kHoleMargin) / scale.x, (around->height + 2 * kHoleMargin) / scale.y});
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animator.h"
 #include "engine/component.h"
@@ -40,6 +42,10 @@ class Dialog : public engine::Component, public engine::Singleton<Dialog> {
     void Action_FadeOut();
     // Opens or closes one spotlight hole; the dark layer with holes replaces the plain one meanwhile.
     void Action_UnmaskActiveSet(engine::GameObject* target, bool on);
+    // What a hole shows: each time it opens it is fitted, with a margin, around the objects `targets`
+    // gives then (a menu button, a row of buttons). A hole without targets keeps its own place.
+    using SpotTargets = std::function<std::vector<const engine::GameObject*>()>;
+    void SetSpotlightTargets(engine::GameObject* hole, SpotTargets targets);
 
     std::deque<DialogData> list;
     bool isCoPlay = false;
@@ -68,4 +74,7 @@ class Dialog : public engine::Component, public engine::Singleton<Dialog> {
   private:
     engine::Sequence PlayRoutine();
     engine::Sequence PlayLine(const DialogData& line);
+    void FitHole(engine::GameObject* hole) const;
+
+    std::vector<std::pair<engine::GameObject*, SpotTargets>> spotTargets_;
 };

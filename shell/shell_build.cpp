@@ -11,6 +11,31 @@
 #include "shell/sprite_loader.h"
 #include "state/recorvery_system.h"
 
+namespace {
+
+// The tutorial's spotlights show the menu bar's buttons and the HUD's row of potions, wherever they
+// are laid out when each one opens.
+void AimSpotlights(Dialog& dialog, const MenuBar& menu, const ReActUI& hud) {
+    const std::pair<engine::GameObject*, std::string_view> buttons[] = {
+        {dialog.Unmask_Enhance, "Group_Enhance"}, {dialog.Unmask_Dungeon, "Group_Dungeon"},
+        {dialog.Unmask_Index, "Group_Index"},     {dialog.Unmask_Shop, "Group_Shop"},
+        {dialog.Unmask_Rebirth, "Group_Rebirth"}};
+    for (const auto& [hole, window] : buttons) {
+        dialog.SetSpotlightTargets(hole, [&menu, window]() -> std::vector<const engine::GameObject*> {
+            const engine::Button* button = menu.ButtonOf(window);
+            if (button == nullptr) return {};
+            return {button->gameObject()};
+        });
+    }
+    engine::GameObject* hudRoot = hud.gameObject();
+    dialog.SetSpotlightTargets(dialog.Unmask_Item, [hudRoot]() -> std::vector<const engine::GameObject*> {
+        return {hudRoot->FindChild("txt_posion_01_Quantity_Icon"), hudRoot->FindChild("txt_posion_02_Quantity_Icon"),
+                hudRoot->FindChild("txt_posion_03_Quantity_Icon")};
+    });
+}
+
+}  // namespace
+
 ShellBuild::Made ShellBuild::Build(engine::GameObject* services, const UiLayers& layers,
                                    RecorverySystem& recovery) {
     Sound::Create(services);
@@ -23,6 +48,7 @@ ShellBuild::Made ShellBuild::Build(engine::GameObject* services, const UiLayers&
     made.clock = ClockPanels::Create(layers.popups, layers.hud, *made.texts);
     windows->Register(made.clock.Group_LostTimePrice);
     made.dialog = Dialog::Create(layers.overlays);
+    AimSpotlights(*made.dialog, *made.menu, *made.hud);
     made.notice = Notice::Create(layers.notices);
     windows->Register(made.notice->Group_Notice);
     // The back key answers a box as its cancel would, or its one button.

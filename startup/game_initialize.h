@@ -16,6 +16,7 @@
 #include "engine/link.h"
 #include "engine/singleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/dissolve_effect.h"
 #include "engine/ui/text.h"
 #include "platform/http_client.h"
@@ -109,6 +110,10 @@ class GameInitialize : public engine::Component,
     engine::GameObject* Load_static = nullptr;
     engine::GameObject* Load_Animation = nullptr;
     engine::DissolveEffect* Load_DissolveScript = nullptr;
+    // The look of the whole title layer (this screen and the loading page): it fades out with the title
+    // fade that starts play, so the tutorial shows the field and buttons it talks about, and is whole
+    // again once the title hides. Null (a scene without the layer): the title stays as it is.
+    engine::CanvasGroup* titleLook = nullptr;
     engine::Text* Text_GameIdvalue = nullptr;
     engine::Text* Load_progress = nullptr;
     float Load_fillamount = 0;  // the progress bar's value

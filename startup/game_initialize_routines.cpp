@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
+#include "engine/tweens.h"
 #include "platform/json.h"
 #include "platform/short_hash.h"
 #include "server/game_util_server.h"
@@ -273,6 +274,7 @@ engine::Sequence GameInitialize::EnterGameRoutine() {
     co_await engine::Seconds(fade / 2);
 
     Load_DissolveScript->Play();
+    if (titleLook != nullptr) engine::Tweens::Fade(titleLook, 0, fade);
     Load_static->SetActive(false);
     if (PlayerCombat* combat = PlayerCombat::Instance()) combat->InitPlayerCombat();
     if (_AnalyticsBridge) _AnalyticsBridge->Log_EventWithAStringParameter("Tutorial Start");
@@ -320,6 +322,7 @@ void GameInitialize::BuildMainScreenAndPlay() {
 void GameInitialize::StartServices() {
     FirstLoginScreen->SetActive(false);
     ShowLoadingPage(false);
+    if (titleLook != nullptr) titleLook->alpha = 1;
     entered_ = true;
     links.settingsInit();
     PlayerData::Instance()->SaveInterval = NetConst::DefaultSaveInterval;

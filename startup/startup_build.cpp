@@ -44,6 +44,7 @@ void LinkSignIn(GameInitialize::SignInService& slot, const std::shared_ptr<platf
 
 StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services, const Askers& askers) {
     GameInitialize* init = GameInitialize::Create(layers.title, layers.notices);
+    init->titleLook = layers.title->AddComponent<engine::CanvasGroup>();
     DBConnectBlack::Create(layers.overlays);
     if (Dialog* dialog = Dialog::i()) dialog->hideNetworkCover = [] { DBConnectBlack::Cover(false); };
     engine::GameObject* root = init->gameObject();
