@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/localization_update_component_text.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/player_data.h"
 #include "state/stat_calc.h"
+#include "state/ui_builder.h"
 #include "state/unit_math.h"
 
 namespace {

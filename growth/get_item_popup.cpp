@@ -13,10 +13,10 @@
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/record_rules.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ GetItemPopup* GetItemPopup::Create(engine::GameObject* parent) {
     popup->ps_light =
         parent->scene()->CreateObject("ps_light", popup->pivot)->AddComponent<engine::ParticleSystem>();
     popup->ps_light->playOnAwake = false;
-    popup->Spt_ItemIcon = UiBuilder::Panel(popup->pivot, "Spt_ItemIcon", kIcon);
-    popup->Spt_ItemIcon->raycastTarget = false;
+    popup->Spt_ItemIcon = UiBuilder::Picture(popup->pivot, "Spt_ItemIcon", kIcon);
     popup->Text_ItemName = UiBuilder::Label(popup->pivot, "Text_ItemName", kName, kNameFontSize);
     popup->Text_Ability_01 = UiBuilder::Label(popup->pivot, "Text_Ability_01", kLine1, kLineFontSize);
     popup->Text_Ability_02 = UiBuilder::Label(popup->pivot, "Text_Ability_02", kLine2, kLineFontSize);

@@ -7,9 +7,9 @@
 #include "growth/growth_services.h"
 #include "growth/select_item.h"
 #include "shell/localization.h"
-#include "shell/ui_builder.h"
 #include "state/cloth.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -28,12 +28,6 @@ constexpr int kEquipFontSize = 16;
 constexpr engine::Color kCoverTint{0.2f, 0.2f, 0.2f, 0.6f};
 constexpr const char* kNewMarkSprite = "Mark_NewItem";
 
-engine::Image* Layer(engine::GameObject* slot, const char* name, UiBuilder::Box box) {
-    engine::Image* image = UiBuilder::Panel(slot, name, box);
-    image->raycastTarget = false;
-    return image;
-}
-
 }  // namespace
 
 ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row) {
@@ -43,13 +37,13 @@ ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<E
     auto* receiver = slot->AddComponent<ItemReceiver>();
     receiver->Spt_Item_SelectBG = background;
     // The frame lies under the icon, so the icon shows whatever the frame's picture covers.
-    receiver->Spt_Item_Grade = Layer(slot, "Spt_Item_Grade", kFrame);
-    receiver->Spt_Item_Icon = Layer(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
-    receiver->Spt_Item_Off = Layer(slot, "Spt_Item_Off", kFrame);
+    receiver->Spt_Item_Grade = UiBuilder::Picture(slot, "Spt_Item_Grade", kFrame);
+    receiver->Spt_Item_Icon = UiBuilder::Picture(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
+    receiver->Spt_Item_Off = UiBuilder::Picture(slot, "Spt_Item_Off", kFrame);
     receiver->Spt_Item_Off->color = kCoverTint;
-    receiver->Spt_Item_NewMark = Layer(slot, "Spt_Item_NewMark", kNewMark);
+    receiver->Spt_Item_NewMark = UiBuilder::Picture(slot, "Spt_Item_NewMark", kNewMark);
     receiver->Spt_Item_NewMark->sprite = kNewMarkSprite;
-    receiver->Spt_isEquip = Layer(slot, "Spt_isEquip", kEquipMark)->gameObject();
+    receiver->Spt_isEquip = UiBuilder::Picture(slot, "Spt_isEquip", kEquipMark)->gameObject();
     receiver->Text_isEquipText = UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText",
                                                   {{0, 0}, kEquipMark.size}, kEquipFontSize);
     receiver->Spt_isEquip->SetActive(false);

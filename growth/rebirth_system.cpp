@@ -16,8 +16,8 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent, engine::GameObj
     rebirth->slider_Progress = progress->AddComponent<engine::Slider>();
     rebirth->slider_Progress->interactable = false;
     rebirth->progressFill_ =
-        UiBuilder::Panel(progress, "Fill", {{0, 0}, kProgress.size}, kProgressFillSprite);
-    rebirth->progressFill_->raycastTarget = false;
+        UiBuilder::Picture(progress, "Fill", {{0, 0}, kProgress.size}, kProgressFillSprite);
     rebirth->ps_100 = Effect(rebirth->Group_Rebirth, "ps_100");
     rebirth->ps_500 = Effect(rebirth->Group_Rebirth, "ps_500");
     rebirth->ps_1000 = Effect(rebirth->Group_Rebirth, "ps_1000");

@@ -15,8 +15,8 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -94,17 +94,8 @@ PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuil
     const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, kFontSize, "Btn_Price");
     made.label->gameObject()->SetActive(false);
     engine::GameObject* face = made.button->gameObject();
-    engine::Image* icon = UiBuilder::Panel(face, std::string(name) + "_Icon", kButtonIcon);
-    icon->raycastTarget = false;
+    engine::Image* icon = UiBuilder::Picture(face, std::string(name) + "_Icon", kButtonIcon);
     return {made.button, UiBuilder::Label(face, std::string(name) + "_Value", kButtonPrice, kFontSize), icon};
-}
-
-// An invisible object that only groups its children.
-engine::GameObject* Holder(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
-    engine::Image* image = UiBuilder::Panel(parent, name, box);
-    image->color = engine::Color::clear();
-    image->raycastTarget = false;
-    return image->gameObject();
 }
 
 }  // namespace
@@ -128,12 +119,12 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
     }
     panel->petATKRATEtext = UiBuilder::Label(detail, "petATKRATEtext", kPetDps, kFontSize);
 
-    panel->Group_OneButton = Holder(detail, "Group_OneButton", kOneGroup);
+    panel->Group_OneButton = UiBuilder::Group(detail, "Group_OneButton", kOneGroup);
     const PriceButton one = MakePriceButton(panel->Group_OneButton, "Btn_One_Item_Enhace", kEnhanceButton);
     panel->Btn_One_Item_Enhace = one.button;
     panel->Text_One_Item_Enhance_Value = one.price;
     panel->Spt_Deco_Dia_One = one.icon;
-    panel->Group_TwoButton = Holder(detail, "Group_TwoButton", kTwoGroup);
+    panel->Group_TwoButton = UiBuilder::Group(detail, "Group_TwoButton", kTwoGroup);
     const PriceButton two = MakePriceButton(panel->Group_TwoButton, "Btn_Two_Item_Enhace", kTwoEnhanceButton);
     panel->Btn_Two_Item_Enhace = two.button;
     panel->Text_Two_Item_Enhance_Value = two.price;

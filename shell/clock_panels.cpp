@@ -1,7 +1,7 @@
 #include "shell/clock_panels.h"
 
 #include "shell/localization_update_component_text.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

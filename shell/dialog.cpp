@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/image.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
 }
 
 engine::GameObject* Layer(engine::GameObject* parent, const char* name, engine::Color colour) {
-    engine::Image* image = UiBuilder::Panel(parent, name, kFullScreen);
-    image->color = colour;
-    return image->gameObject();
+    return UiBuilder::Panel(parent, name, kFullScreen, colour)->gameObject();
 }
 
 engine::GameObject* HoleObject(engine::GameObject* parent, const Hole& hole) {

@@ -5,7 +5,7 @@
 #include "engine/scene.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

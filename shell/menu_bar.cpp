@@ -96,9 +96,8 @@ void MenuBar::Layout() {
         LocalizationUpdateComponentText::BindLabel(std::string(kEntries[e].labelKey), made.label);
         made.label->alignment = engine::TextAlignment::LowerCenter;
         made.label->color = engine::Color::white();
-        engine::Image* icon = UiBuilder::Panel(made.button->gameObject(), "Icon", {{0, 0}, {0, 0}},
-                                               std::string(kIconSpritePrefix) + std::string(role));
-        icon->raycastTarget = false;
+        engine::Image* icon = UiBuilder::Picture(made.button->gameObject(), "Icon", {{0, 0}, {0, 0}},
+                                                 std::string(kIconSpritePrefix) + std::string(role));
         icon->gameObject()->SetAsFirstSibling();
         engine::GameObject* mark = MarkOf(role, window);
         if (mark) mark->SetParent(made.button->gameObject(), false);

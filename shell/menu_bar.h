@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 class DrawView_Data;
 

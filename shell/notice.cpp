@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 #include "shell/localization.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shell/sound.h"
-#include "shell/ui_builder.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
 #include "state/record_rules.h"
 #include "state/stat_calc.h"
+#include "state/ui_builder.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -157,9 +157,7 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
     engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
     root->transform().SetSize(UiBuilder::kCanvasSize);
     auto* hud = root->AddComponent<ReActUI>();
-    engine::Image* strip = UiBuilder::Panel(root, "Panel_TopStrip", kTopStrip);
-    strip->color = kTopStripColour;
-    strip->raycastTarget = false;
+    UiBuilder::Picture(root, "Panel_TopStrip", kTopStrip, kTopStripColour);
     std::array<std::vector<engine::Text*>*, 3> currencyLabels = {&hud->txt_PlayerGold, &hud->txt_PlayerDia,
                                                                  &hud->txt_PlayerSoul};
     const std::array<std::string, 3> names = {"txt_PlayerGold", "txt_PlayerDia", "txt_PlayerSoul"};

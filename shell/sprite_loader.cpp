@@ -9,9 +9,9 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "platform/json.h"
-#include "shell/ui_builder.h"
 #include "state/item_table.h"
 #include "state/table_loader.h"
+#include "state/ui_builder.h"
 
 namespace {
 

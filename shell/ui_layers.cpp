@@ -1,6 +1,6 @@
 #include "shell/ui_layers.h"
 
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/ui_builder.h"
 #include "state/player_save_data.h"
 #include "state/shop_card.h"
+#include "state/ui_builder.h"
 
 class ShopCardReceiver : public engine::Component {
   public:

@@ -7,9 +7,9 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
-#include "shell/ui_builder.h"
 #include "shop/shop_card_layout.h"
 #include "state/item_table.h"
+#include "state/ui_builder.h"
 
 namespace {
 

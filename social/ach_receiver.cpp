@@ -7,12 +7,12 @@
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "social/achievement_button.h"
 #include "social/achievement_ui.h"
 #include "social/social_ui.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/etc_table.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

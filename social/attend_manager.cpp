@@ -6,16 +6,16 @@
 #include "engine/scene.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "server/server_link.h"
 #include "server/server_time.h"
 #include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
-#include "shell/ui_builder.h"
 #include "social/attend_calendar.h"
 #include "startup/db_connect_black.h"
-#include "server/server_link.h"
+#include "state/ui_builder.h"
 
 namespace {
 

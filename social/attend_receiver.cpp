@@ -8,14 +8,13 @@
 #include "server/server_link.h"
 #include "server/server_time.h"
 #include "shell/localization.h"
-#include "shell/ui_builder.h"
 #include "social/attend_user_data.h"
 #include "social/gift_action.h"
-#include "startup/db_connect_black.h"
-#include "server/server_link.h"
 #include "social/social_ui.h"
+#include "startup/db_connect_black.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "growth/growth_services.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "server/server_link.h"
 #include "server/server_time.h"
 #include "shell/localization.h"
 #include "shell/menu_bar.h"
-#include "shell/ui_builder.h"
 #include "social/game_util_gift.h"
 #include "startup/db_connect_black.h"
-#include "server/server_link.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "growth/text_format.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "server/server_link.h"
 #include "shell/localization.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
-#include "shell/ui_builder.h"
-#include "server/server_link.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/localization.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 class SocialUi {
   public:

@@ -1,7 +1,7 @@
 #include "startup/db_connect_black.h"
 
 #include "engine/ui/image.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 DBConnectBlack* DBConnectBlack::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("DBConnectBlack", parent);

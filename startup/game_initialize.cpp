@@ -13,10 +13,10 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/sprite_loader.h"
-#include "shell/ui_builder.h"
 #include "startup/db_connect_black.h"
 #include "state/aes_text.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 // Sections: creation of the title screen, the title notice, the title pages and timed start, login.
 // The server sequences of the start-up are in game_initialize_routines.cpp.

@@ -12,10 +12,10 @@
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shell/sound.h"
-#include "shell/ui_builder.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
 #include "state/pref_keys.h"
+#include "state/ui_builder.h"
 
 // Sections: the panel's objects, the account button, the switches, the support links. The pause
 // notices are in game_setting_pause.cpp.

@@ -10,7 +10,6 @@
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "startup/analytics_event_bridge.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
@@ -19,6 +18,7 @@
 #include "startup/support_links.h"
 #include "state/player_data.h"
 #include "state/recorvery_system.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "state/game_const.h"
 #include "state/item_table.h"
 #include "state/table_loader.h"
+#include "state/ui_builder.h"
 
 // Sections: layout, building the screen, the two requests, tabs and rows, the detail view.
 
@@ -22,10 +23,7 @@ namespace {
 // ---------------------------------------------------------------- layout
 
 // Positions from the canvas centre (720 x 1280).
-struct Box {
-    engine::Vector2 position;
-    engine::Vector2 size;
-};
+using Box = UiBuilder::Box;
 constexpr Box kLoadButton{{-250, 600}, {180, 56}};
 constexpr Box kPacketSize{{100, 600}, {460, 40}};
 constexpr float kTabTopRow = 530;
@@ -57,7 +55,6 @@ constexpr engine::Color kBackColour{0.1f, 0.1f, 0.14f, 1};
 constexpr engine::Color kControlColour{0.3f, 0.35f, 0.5f, 1};
 constexpr engine::Color kRowColour{0.2f, 0.22f, 0.3f, 1};
 constexpr engine::Color kCoverColour{0, 0, 0, 0.8f};
-constexpr engine::Color kTextColour{1, 1, 1, 1};
 
 constexpr const char* kTablePathPrefix = "PATH_";
 constexpr float kBytesPerMegabyte = 1024.0f * 1024.0f;
@@ -72,33 +69,13 @@ constexpr std::array<EquipTableType, 5> kEquipTabs = {EquipTableType::normal, Eq
                                                       EquipTableType::pet};
 enum Tab { kEnemyTab = 5, kBossTab, kAchievementTab, kBuffTab, kDungeonTab, kShopTab, kAttendTab };
 
-engine::GameObject* Place(engine::GameObject* parent, std::string name, Box box) {
-    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
-    object->transform().SetAnchoredPosition(box.position);
-    object->transform().SetSize(box.size);
-    return object;
-}
-
-engine::Image* Panel(engine::GameObject* parent, std::string name, Box box, engine::Color colour) {
-    auto* image = Place(parent, std::move(name), box)->AddComponent<engine::Image>();
-    image->color = colour;
-    return image;
-}
-
-engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
-                    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
-    auto* label = Place(parent, std::move(name), box)->AddComponent<engine::Text>();
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = kTextColour;
-    return label;
-}
-
+// A button in the viewer's control colour with its word in white.
 engine::Button* Button(engine::GameObject* parent, std::string name, Box box, std::string text, int fontSize) {
-    engine::Image* face = Panel(parent, name, box, kControlColour);
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
-    Label(face->gameObject(), name + "_Text", {{0, 0}, box.size}, fontSize)->text = std::move(text);
-    return button;
+    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, std::move(name), box, fontSize);
+    made.button->gameObject()->GetComponent<engine::Image>()->color = kControlColour;
+    made.label->color = engine::Color::white();
+    made.label->text = std::move(text);
+    return made.button;
 }
 
 // "0.##": at most two decimals, halves away from zero, no trailing zeros.
@@ -133,7 +110,8 @@ struct Detail {
 platform::Result<DBEditor_LoadDB*> DBEditor_LoadDB::Create(engine::GameObject* parent, Services services) {
     if (!services.post || !services.showSprite || !services.productName || services.allowedKey.empty())
         return platform::Fail("table viewer: a service is missing");
-    engine::Image* back = Panel(parent, "DBEditor_LoadDB", {{0, 0}, {720, 1280}}, kBackColour);
+    engine::Image* back =
+        UiBuilder::Panel(parent, "DBEditor_LoadDB", {{0, 0}, UiBuilder::kCanvasSize}, kBackColour);
     engine::GameObject* root = back->gameObject();
     root->AddComponent<ItemTable>();
     root->AddComponent<ETCTable>();
@@ -143,7 +121,8 @@ platform::Result<DBEditor_LoadDB*> DBEditor_LoadDB::Create(engine::GameObject* p
 
     viewer->Btn_LoadDB = Button(root, "Btn_LoadDB", kLoadButton, "LoadDB", kButtonFont);
     viewer->Btn_LoadDB->onClick.AddListener([viewer] { viewer->LoadDB(); });
-    viewer->PacketSizeText = Label(root, "PacketSizeText", kPacketSize, kLabelFont, engine::TextAlignment::MiddleLeft);
+    viewer->PacketSizeText = UiBuilder::WhiteLabel(root, "PacketSizeText", kPacketSize, kLabelFont,
+                                                   engine::TextAlignment::MiddleLeft);
     for (size_t k = 0; k < typeList.size(); ++k) {
         const engine::Vector2 at{kFirstTabX + kTabStep * static_cast<float>(k % kTabsPerRow),
                                  kTabTopRow - kTabRowStep * static_cast<float>(k / kTabsPerRow)};
@@ -153,25 +132,25 @@ platform::Result<DBEditor_LoadDB*> DBEditor_LoadDB::Create(engine::GameObject* p
         viewer->SelectLayoutList.push_back(tab);
     }
 
-    viewer->DBO_ObjectName = Label(root, "DBO_ObjectName", kName, kLabelFont);
-    viewer->DBO_ObjectType = Label(root, "DBO_ObjectType", kKind, kLabelFont);
-    viewer->DBO_ObjectPlaySize = Label(root, "DBO_ObjectPlaySize", kPlaySize, kLabelFont);
-    engine::GameObject* pivot = Place(root, "DBO_Pivot", {kDetailPivot, {0, 0}});
-    viewer->DBO_ObjectSpt = Place(pivot, "DBO_ObjectSpt", {kUpper, {0, 0}})->AddComponent<engine::Image>();
-    viewer->DBO_ObjectSpt->raycastTarget = false;
+    viewer->DBO_ObjectName = UiBuilder::WhiteLabel(root, "DBO_ObjectName", kName, kLabelFont);
+    viewer->DBO_ObjectType = UiBuilder::WhiteLabel(root, "DBO_ObjectType", kKind, kLabelFont);
+    viewer->DBO_ObjectPlaySize = UiBuilder::WhiteLabel(root, "DBO_ObjectPlaySize", kPlaySize, kLabelFont);
+    engine::GameObject* pivot = UiBuilder::Place(root, "DBO_Pivot", {kDetailPivot, {0, 0}});
+    viewer->DBO_ObjectSpt = UiBuilder::Picture(pivot, "DBO_ObjectSpt", {kUpper, {0, 0}});
 
-    engine::GameObject* view = Place(root, "DBObjectView", kListView);
-    viewer->Group_DBobject = Place(view, "Group_DBobject", {{0, 0}, {kListWidth, 0}});
+    engine::GameObject* view = UiBuilder::Place(root, "DBObjectView", kListView);
+    viewer->Group_DBobject = UiBuilder::Place(view, "Group_DBobject", {{0, 0}, {kListWidth, 0}});
     viewer->rt_Group_DBobject = &viewer->Group_DBobject->transform();
     Button(root, "Btn_PageBack", kPageBack, "Up", kButtonFont)->onClick.AddListener([viewer] {
         viewer->TurnPage(-1);
     });
-    viewer->PageText = Label(root, "PageText", kPageText, kLabelFont);
+    viewer->PageText = UiBuilder::WhiteLabel(root, "PageText", kPageText, kLabelFont);
     Button(root, "Btn_PageOn", kPageOn, "Down", kButtonFont)->onClick.AddListener([viewer] {
         viewer->TurnPage(1);
     });
-    viewer->isNotLoadDB = Panel(root, "isNotLoadDB", kListView, kCoverColour)->gameObject();
-    viewer->NoticeText = Label(viewer->isNotLoadDB, "NoticeText", {{0, 0}, kListView.size}, kNoticeFont);
+    viewer->isNotLoadDB = UiBuilder::Panel(root, "isNotLoadDB", kListView, kCoverColour)->gameObject();
+    viewer->NoticeText =
+        UiBuilder::WhiteLabel(viewer->isNotLoadDB, "NoticeText", {{0, 0}, kListView.size}, kNoticeFont);
     return viewer;
 }
 
@@ -294,11 +273,12 @@ void DBEditor_LoadDB::ShowTab(int k) {
     rt_Group_DBobject->SetSize({kListWidth, height});
     for (size_t i = 0; i < rows.size(); ++i) {
         const Box box{{0, height / 2 - kRowHeight * (static_cast<float>(i) + 0.5f)}, {kListWidth, kRowHeight - 4}};
-        engine::Image* face = Panel(Group_DBobject, "DBObjectData_" + std::to_string(i), box, kRowColour);
+        engine::Image* face =
+            UiBuilder::Panel(Group_DBobject, "DBObjectData_" + std::to_string(i), box, kRowColour);
         auto* row = face->gameObject()->AddComponent<DBObjectData>();
         row->data = rows[i];
-        row->Object_Name =
-            Label(face->gameObject(), "Object_Name", kRowLabel, kLabelFont, engine::TextAlignment::MiddleLeft);
+        row->Object_Name = UiBuilder::WhiteLabel(face->gameObject(), "Object_Name", kRowLabel, kLabelFont,
+                                                 engine::TextAlignment::MiddleLeft);
         row->Object_Name->text = rows[i]->name;
         face->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([row] { row->OpenData(); });
         DBObjectDataList.push_back(row);

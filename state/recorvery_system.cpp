@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "state/player_data.h"
 #include "state/recorvery_receiver.h"
+#include "state/ui_builder.h"
 
 namespace {
 
@@ -19,11 +20,8 @@ constexpr std::string_view kNoDataBefore = "복구할 데이터가 없습니다\
 constexpr std::string_view kNoDataAfter = "]";
 
 // Layout on the 720 x 1280 canvas, positions from its centre.
-struct Box {
-    engine::Vector2 position;
-    engine::Vector2 size;
-};
-constexpr Box kPanel{{0, 0}, {720, 1280}};
+using Box = UiBuilder::Box;
+constexpr Box kPanel{{0, 0}, UiBuilder::kCanvasSize};
 constexpr Box kTitle{{0, 560}, {680, 80}};
 constexpr float kFirstRowY = 400;
 constexpr float kRowStep = 210;
@@ -35,21 +33,6 @@ constexpr int kRowFontSize = 18;
 constexpr int kButtonFontSize = 24;
 constexpr engine::Color kPanelColour{0, 0, 0, 0.85f};
 
-engine::GameObject* Place(engine::GameObject* parent, std::string name, Box box) {
-    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
-    object->transform().SetAnchoredPosition(box.position);
-    object->transform().SetSize(box.size);
-    return object;
-}
-
-engine::Text* Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
-                    engine::TextAlignment alignment) {
-    auto* label = Place(parent, std::move(name), box)->AddComponent<engine::Text>();
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    return label;
-}
-
 // The player's owner is gone or has no save in flight (its saves end with it).
 bool NoSaveInFlight() {
     const PlayerData* player = PlayerData::Instance();
@@ -58,17 +41,15 @@ bool NoSaveInFlight() {
 
 RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int slot) {
     const Box box{{0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize};
-    engine::GameObject* object = Place(parent, "RecorveryReceiver_" + std::to_string(slot), box);
-    object->AddComponent<engine::Image>();
+    engine::GameObject* object =
+        UiBuilder::Panel(parent, "RecorveryReceiver_" + std::to_string(slot), box)->gameObject();
     auto* row = object->AddComponent<RecorveryReceiver>();
     row->owner = owner;
-    row->text = Label(object, "text", kRowText, kRowFontSize, engine::TextAlignment::MiddleLeft);
-    engine::GameObject* button = Place(object, "buton", kRowButton);
-    button->AddComponent<engine::Image>();
+    row->text = UiBuilder::Label(object, "text", kRowText, kRowFontSize, engine::TextAlignment::MiddleLeft);
+    engine::GameObject* button = UiBuilder::Panel(object, "buton", kRowButton)->gameObject();
     row->buton = button->AddComponent<engine::Button>();
     row->buton->onClick.AddListener([row] { row->StartRecorvery(); });
-    row->ButtonText = Label(button, "ButtonText", {{0, 0}, kRowButton.size}, kButtonFontSize,
-                            engine::TextAlignment::MiddleCenter);
+    row->ButtonText = UiBuilder::Label(button, "ButtonText", {{0, 0}, kRowButton.size}, kButtonFontSize);
     object->SetActive(false);
     return row;
 }
@@ -76,12 +57,10 @@ RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int s
 }  // namespace
 
 RecorverySystem* RecorverySystem::Create(engine::GameObject* parent) {
-    engine::GameObject* root = parent->scene()->CreateObject("RecorverySystem", parent);
+    engine::GameObject* root = UiBuilder::Child(parent, "RecorverySystem");
     auto* panel = root->AddComponent<RecorverySystem>();
-    panel->pivot = Place(root, "pivot", kPanel);
-    panel->pivot->AddComponent<engine::Image>()->color = kPanelColour;
-    panel->Text_Title =
-        Label(panel->pivot, "Text_Title", kTitle, kTitleFontSize, engine::TextAlignment::MiddleCenter);
+    panel->pivot = UiBuilder::Panel(root, "pivot", kPanel, kPanelColour)->gameObject();
+    panel->Text_Title = UiBuilder::Label(panel->pivot, "Text_Title", kTitle, kTitleFontSize);
     for (int slot = 0; slot < BackupRing::kSlots; ++slot)
         panel->list.push_back(Row(panel, panel->pivot, slot));
     panel->pivot->SetActive(false);

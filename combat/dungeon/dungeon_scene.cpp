@@ -8,8 +8,8 @@
 #include "shell/draw_view_data.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
 #include "state/dungeon_table.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/ui_builder.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "shell/draw_view_data.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
-#include "shell/ui_builder.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
+#include "state/ui_builder.h"
 #include "tests/shell/shell_scene_test.h"
 
 namespace shelltest {

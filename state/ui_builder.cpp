@@ -1,7 +1,18 @@
-#include "shell/ui_builder.h"
+#include "state/ui_builder.h"
+
+engine::GameObject* UiBuilder::Child(engine::GameObject* parent, std::string name) {
+    return parent->scene()->CreateObject(std::move(name), parent);
+}
+
+engine::GameObject* UiBuilder::Child(engine::GameObject* parent, std::string name,
+                                     engine::Vector3 localPosition) {
+    engine::GameObject* object = Child(parent, std::move(name));
+    object->transform().SetLocalPosition(localPosition);
+    return object;
+}
 
 engine::GameObject* UiBuilder::Place(engine::GameObject* parent, std::string name, Box box) {
-    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
+    engine::GameObject* object = Child(parent, std::move(name));
     object->transform().SetAnchoredPosition(box.position);
     object->transform().SetSize(box.size);
     return object;
@@ -13,11 +24,48 @@ engine::Image* UiBuilder::Panel(engine::GameObject* parent, std::string name, Bo
     return image;
 }
 
+engine::Image* UiBuilder::Panel(engine::GameObject* parent, std::string name, Box box, engine::Color colour,
+                                std::string sprite) {
+    engine::Image* image = Panel(parent, std::move(name), box, std::move(sprite));
+    image->color = colour;
+    return image;
+}
+
+engine::Image* UiBuilder::Picture(engine::GameObject* parent, std::string name, Box box, std::string sprite) {
+    engine::Image* image = Panel(parent, std::move(name), box, std::move(sprite));
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* UiBuilder::Picture(engine::GameObject* parent, std::string name, Box box, engine::Color colour,
+                                  std::string sprite) {
+    engine::Image* image = Panel(parent, std::move(name), box, colour, std::move(sprite));
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::GameObject* UiBuilder::Group(engine::GameObject* parent, std::string name, Box box) {
+    return Picture(parent, std::move(name), box, engine::Color::clear())->gameObject();
+}
+
+engine::Image* UiBuilder::FillBar(engine::GameObject* parent, const std::string& name, Box box,
+                                  engine::Color fill) {
+    engine::Image* back = Picture(parent, name + "_Back", box, kBarBack);
+    return Picture(back->gameObject(), name, {{0, 0}, box.size}, fill);
+}
+
 engine::Text* UiBuilder::Label(engine::GameObject* parent, std::string name, Box box, int fontSize,
                                engine::TextAlignment alignment) {
     auto* text = Place(parent, std::move(name), box)->AddComponent<engine::Text>();
     text->fontSize = fontSize;
     text->alignment = alignment;
+    return text;
+}
+
+engine::Text* UiBuilder::WhiteLabel(engine::GameObject* parent, std::string name, Box box, int fontSize,
+                                    engine::TextAlignment alignment) {
+    engine::Text* text = Label(parent, std::move(name), box, fontSize, alignment);
+    text->color = engine::Color::white();
     return text;
 }
 
