@@ -24,6 +24,8 @@ constexpr std::string_view kBuyForKey = "UI_ETC_041";
 constexpr std::string_view kSoulsGivenKey = "UI_ETC_059";
 constexpr int kLineKeys = 3;
 constexpr int kNameFont = 28, kInfoFont = 20, kPriceFont = 26, kSmallFont = 18;
+// The space a name beside the sale badge keeps from the badge and from the card's edge.
+constexpr float kBadgeGap = 6;
 
 // The diamond or soul card's bonus count; a table value that is no integer counts as none.
 int32_t BonusCount(const ShopCard& card) {
@@ -165,6 +167,18 @@ void ShopCardReceiver::Init() {
     Text_PI_PurchaseType->text = limitKey.empty() ? std::string() : Localization::GetText(limitKey);
     Spt_isSale->SetActive(data.salePer >= 1);
     if (data.salePer >= 1) Text_Value->text = std::to_string(data.salePer) + "%!";
+    PlaceName();
+}
+
+void ShopCardReceiver::PlaceName() {
+    engine::RectTransform& name = Text_PI_Name->transform();
+    const engine::RectTransform& badge = Spt_isSale->transform();
+    // Beside a sale badge the name takes the row's width up to the badge, shrinking to fit there.
+    const bool beside = Spt_isSale->activeSelf();
+    const float left = -kCardSize.x / 2 + (beside ? kBadgeGap : 0);
+    const float right = beside ? badge.anchoredPosition().x - badge.size().x / 2 - kBadgeGap : kCardSize.x / 2;
+    name.SetAnchoredPosition({(left + right) / 2, name.anchoredPosition().y});
+    name.SetSize({right - left, name.size().y});
 }
 
 void ShopCardReceiver::DrawPicture() {

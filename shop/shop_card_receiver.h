@@ -61,5 +61,6 @@ class ShopCardReceiver : public engine::Component {
   private:
     void DrawPicture();
     void DrawPrice();
+    void PlaceName();
     static std::vector<ShopCardReceiver*>& Live();
 };
