@@ -4,11 +4,10 @@
 #include <cstdio>
 
 #include "combat/combat_services.h"
-#include "combat/effects/bg_changer.h"
-#include "combat/enemy_receiver.h"
-#include "combat/player_combat.h"
+#include "combat/combat_state.h"
 #include "engine/time.h"
 #include "state/player_save_data.h"
+#include "state/table_loader.h"
 
 void BossStatus::RefreshTimeratio() {
     if (Spt_Time_Value) Spt_Time_Value->fillAmount = time / BossTimeLimit;
@@ -23,26 +22,47 @@ void BossStatus::SetHPratio(float ratio) {
     if (Spt_HP_Value) Spt_HP_Value->fillAmount = ratio;
 }
 
+void BossStatus::FullTimerAndHP() {
+    time = BossTimeLimit;
+    RefreshTimeratio();
+    SetHPratio(1);
+}
+
+void BossStatus::ShowNewBoss() {
+    pivot->SetActive(true);
+    FullTimerAndHP();
+}
+
+void BossStatus::ShowDungeonBoss(const std::string& name) {
+    if (Text_BOSS_Name) Text_BOSS_Name->text = name;
+    FullTimerAndHP();
+}
+
+void BossStatus::ClearName() {
+    if (Text_BOSS_Name) Text_BOSS_Name->text.clear();
+    RefreshTimeratio();
+}
+
+void BossStatus::ShowIcon(const std::string& bossPicture, bool onRetry) {
+    const std::string icon =
+        CombatServices::SpriteName(TableLoader::SafeName(std::string(kIconPrefix) + "_" + bossPicture));
+    if (BossIcon) BossIcon->sprite = icon;
+    if (onRetry && BossRetryIcon) BossRetryIcon->sprite = icon;
+}
+
 void BossStatus::ReTryNextBoss() {
     if (pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(false);
     for (engine::GameObject* bar : {pivot_HP_normal_01, pivot_HP_normal_02, pivot_HP_normal_03}) {
         if (bar) bar->SetActive(false);
     }
-    PlayerCombat* combat = PlayerCombat::Instance();
+    CombatState* combat = CombatState::Current();
     const PlayerSaveData* data = CombatServices::Record();
     if (combat && data) combat->INIT_STAGE(data->stage);
 }
 
 bool BossStatus::isHeld() const {
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat == nullptr || boss_script == nullptr) return true;
-    if (combat->isFirstLoginScreen() || combat->isCombatPause || boss_script->isAnimation ||
-        combat->isStageInitialize) {
-        return true;
-    }
-    // A boss that has died is never also a time-out: its timer stops with it.
-    const bool bossFight = combat->combatType != CombatType::Normal;
-    return bossFight && (combat->isStageClearAnimate || boss_script->HP == 0);
+    const CombatState* combat = CombatState::Current();
+    return combat == nullptr || combat->isBossTimerHeld();
 }
 
 void BossStatus::Update() {
@@ -54,7 +74,7 @@ void BossStatus::Update() {
 void BossStatus::CountDown(float step) {
     time -= step;
     RefreshTimeratio();
-    if (PlayerCombat::Instance()->combatType == CombatType::Normal) return;
+    if (CombatState::Current()->combatType == CombatType::Normal) return;
     if (time >= kBeepBelow) {
         BossEmptyTime = kBeepInterval;
     } else if (BossEmptyTime > 0) {
@@ -66,16 +86,9 @@ void BossStatus::CountDown(float step) {
 }
 
 void BossStatus::TimeOut() {
-    PlayerCombat* combat = PlayerCombat::Instance();
-    const PlayerSaveData* data = CombatServices::Record();
+    CombatState* combat = CombatState::Current();
     const CombatType kind = combat->combatType;
-    if (kind == CombatType::Normal || data == nullptr) return;
+    if (kind == CombatType::Normal || CombatServices::Record() == nullptr) return;
     if (kind == CombatType::Boss && pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(true);
-    if (kind == CombatType::Dungeon) combat->Fail_Dungeon();
-    // Shots still flying at the boss deal nothing once it has left the fight.
-    boss_script->isWithdrawn = true;
-    combat->INIT_STAGE(data->stage);
-    if (kind == CombatType::Dungeon) {
-        if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
-    }
+    combat->BossTimedOut();
 }

@@ -2,20 +2,20 @@
 // The boss status bar and the boss timer: a stage boss not beaten in time sends the player back to the
 // stage's normal waves with a retry button; a dungeon boss not beaten in time fails the dungeon.
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-class EnemyReceiver;
-
 class BossStatus : public engine::Component, public engine::Singleton<BossStatus> {
   public:
     // Seconds a boss may take.
     static constexpr float BossTimeLimit = 20;
-    // The timer text of a full limit, as the dungeon bar first shows it.
-    static constexpr const char* kFullTimeText = "20.0";
+    // The icon of a boss is the picture "<prefix>_<boss picture>".
+    static constexpr const char* kIconPrefix = "BossIcon";
     // Below this many seconds left the warning beep sounds, once every kBeepInterval seconds.
     static constexpr float kBeepBelow = 6;
     static constexpr float kBeepInterval = 2;
@@ -30,7 +30,6 @@ class BossStatus : public engine::Component, public engine::Singleton<BossStatus
     engine::GameObject* pivot_HP_normal_03 = nullptr;
     engine::Text* Text_TIME_value = nullptr;
     engine::Text* Text_BOSS_Name = nullptr;
-    EnemyReceiver* boss_script = nullptr;
     engine::GameObject* pivot_BOSS_RetryBtn = nullptr;
     float time = 0;
     float BossEmptyTime = kBeepInterval;
@@ -38,6 +37,16 @@ class BossStatus : public engine::Component, public engine::Singleton<BossStatus
     // Timer fill and text ("0.0") from the time left; a time just below 0 shows as "0.0".
     void RefreshTimeratio();
     void SetHPratio(float ratio);
+    // A stage boss comes on: the bar with a full timer and full hit points.
+    void ShowNewBoss();
+    // The dungeon form of the bar: the boss's name, a full timer and full hit points.
+    void ShowDungeonBoss(const std::string& name);
+    // After a dungeon: no name, the timer as it stands.
+    void ClearName();
+    // The boss's icon from its picture name, on the retry button too when asked.
+    void ShowIcon(const std::string& bossPicture, bool onRetry);
+    // The give-up button: the next frame acts as a time-out.
+    void GiveUp() { time = 0; }
     // The retry button: hides it and the monster bars, and brings the boss of the record's stage back.
     void ReTryNextBoss();
 
@@ -45,6 +54,7 @@ class BossStatus : public engine::Component, public engine::Singleton<BossStatus
     void Update() override;
 
   private:
+    void FullTimerAndHP();
     bool isHeld() const;
     void CountDown(float step);
     void TimeOut();

@@ -204,7 +204,6 @@ BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat*
     status->pivot_BOSS_RetryBtn = combat->pivot_BOSS_RetryBtn = retry.button->gameObject();
     combat->pivot_BOSS_RetryBtn->SetActive(false);
 
-    status->boss_script = combat->boss;
     status->pivot_HP_normal_01 = combat->normals[0]->pivot_HP;
     status->pivot_HP_normal_02 = combat->normals[1]->pivot_HP;
     status->pivot_HP_normal_03 = combat->normals[2]->pivot_HP;

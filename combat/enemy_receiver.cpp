@@ -4,12 +4,11 @@
 
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/effects/enemy_shake.h"
-#include "combat/player_combat.h"
 #include "engine/scene.h"
 #include "engine/sequence.h"
 #include "shell/localization.h"
-#include "state/table_loader.h"
 
 void EnemyReceiver::Awake() {
     if (anim == nullptr) anim = gameObject()->GetComponent<engine::Animator>();
@@ -49,7 +48,7 @@ void EnemyReceiver::Init(const Enemy& row, const STAGE& stage, CombatType kind) 
         if (status) status->pivot->SetActive(true);
         SetBossLook(row);
         HP = HP_MAX = stage.StageMonsterHP;
-        PlayerCombat* combat = PlayerCombat::Instance();
+        CombatState* combat = CombatState::Current();
         if (combat && combat->anim_BossWarning) {
             combat->anim_BossWarning->gameObject()->SetActive(true);
             combat->anim_BossWarning->SetAnimation(0, "Warning", false);
@@ -61,11 +60,7 @@ void EnemyReceiver::Init(const Enemy& row, const STAGE& stage, CombatType kind) 
 void EnemyReceiver::SetBossLook(const Enemy& row) {
     BossStatus* status = BossStatus::Instance();
     if (status == nullptr) return;
-    const std::string pictureName = row.spt ? *row.spt : std::string();
-    const std::string icon =
-        CombatServices::SpriteName(TableLoader::SafeName(std::string(kBossIconPrefix) + "_" + pictureName));
-    if (status->BossIcon) status->BossIcon->sprite = icon;
-    if (combatType == CombatType::Boss && status->BossRetryIcon) status->BossRetryIcon->sprite = icon;
+    status->ShowIcon(row.spt ? *row.spt : std::string(), combatType == CombatType::Boss);
     if (status->Text_BOSS_Name) {
         status->Text_BOSS_Name->text =
             Localization::GetText(kBossNameKey) + " " + Localization::GetText(row.LocalizationTextKey);
@@ -130,7 +125,7 @@ void EnemyReceiver::HPSliderVisibleSet() {
 
 void EnemyReceiver::Dead() {
     if (Text_HP_value) Text_HP_value->text.clear();
-    PlayerCombat* combat = PlayerCombat::Instance();
+    CombatState* combat = CombatState::Current();
     if (combat == nullptr || combat->isFirstLoginScreen() || combat->isCombatPause ||
         (combat->isStageClearAnimate && combat->isStageInitialize)) {
         return;

@@ -28,7 +28,6 @@ class EnemyReceiver : public engine::Component {
     static constexpr float kFlashAmount = 0.75f;
     static constexpr float kFlashSeconds = 0.03f;
     static constexpr const char* kBossNameKey = "UI_ETC_003";
-    static constexpr const char* kBossIconPrefix = "BossIcon";
 
     CombatType combatType = CombatType::Normal;
     const Enemy* myData = nullptr;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
-#include "combat/player_combat.h"
 #include "engine/random.h"
 #include "state/dungeon.h"
 #include "state/player_save_data.h"
@@ -80,7 +80,7 @@ void DropGold(CombatType kind, engine::Vector3 point, const Dungeon* dungeon) {
 }
 
 bool CanTargetEnemy(const EnemyReceiver& enemy) {
-    const PlayerCombat* combat = PlayerCombat::Instance();
+    const CombatState* combat = CombatState::Current();
     if (combat == nullptr) return false;
     return !enemy.isAnimation && !combat->isStageInitialize && !combat->isStageClearAnimate &&
            !combat->isCombatPause && !combat->isFirstLoginScreen();

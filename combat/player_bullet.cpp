@@ -3,26 +3,17 @@
 #include <algorithm>
 
 #include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/effects/berserker_rage.h"
 #include "combat/effects/show_dmg_text.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
-#include "combat/player_combat.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "state/bezier.h"
 #include "state/unit_math.h"
-
-namespace {
-
-bool RageModeOn() {
-    const BerserkerRage* rage = BerserkerRage::Instance();
-    return rage && rage->isBerserkerRageMode;
-}
-
-}  // namespace
 
 std::string PlayerBullet::OrdinaryEffectFor(SoundTarget hitSound) {
     switch (hitSound) {
@@ -73,7 +64,7 @@ void PlayerBullet::RandomSpin() {
 
 void PlayerBullet::Update() {
     if (exploded_) return;
-    const PlayerCombat* combat = PlayerCombat::Instance();
+    const CombatState* combat = CombatState::Current();
     if (combat && combat->isCombatPause) {
         Explode();
         return;
@@ -108,7 +99,7 @@ void PlayerBullet::Hit() {
 void PlayerBullet::Explode() {
     exploded_ = true;
     isMove = false;
-    if (RageModeOn()) {
+    if (BerserkerRage::RageModeOn()) {
         LeaveEffect(ps_RageMeteo, transform().localPosition());
     } else {
         LeaveEffect(isCritical ? ps_Critical : ps_Normal, isCritical ? transform().localPosition() : pos_End);

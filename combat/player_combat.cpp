@@ -1,5 +1,6 @@
-// PlayerCombat's frame: slot visibility, the attack step with its input and target choice, and the
-// automatic potions. The stage sequences and the kill report are in player_combat_stages.cpp.
+// PlayerCombat's frame: slot visibility, the attack step with its input and target choice, the
+// automatic potions, and the boss timer's hold and time-out. The stage sequences and the kill report
+// are in player_combat_stages.cpp.
 
 #include "combat/player_combat.h"
 
@@ -8,6 +9,7 @@
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
 #include "combat/effects/berserker_rage.h"
+#include "combat/effects/bg_changer.h"
 #include "combat/effects/player_use.h"
 #include "combat/enemy_receiver.h"
 #include "combat/weapon_control.h"
@@ -112,20 +114,46 @@ bool PlayerCombat::IsItemPopupClosed() const {
     return !(links.isItemPopupShowing && links.isItemPopupShowing());
 }
 
+CombatState* CombatState::Current() {
+    return PlayerCombat::Instance();
+}
+
+bool PlayerCombat::isBossTimerHeld() const {
+    if (boss == nullptr || isFirstLoginScreen() || isCombatPause || boss->isAnimation || isStageInitialize) {
+        return true;
+    }
+    // A boss that has died is never also a time-out: its timer stops with it.
+    const bool bossFight = combatType != CombatType::Normal;
+    return bossFight && (isStageClearAnimate || boss->HP == 0);
+}
+
+void PlayerCombat::BossTimedOut() {
+    const PlayerSaveData* data = CombatServices::Record();
+    if (data == nullptr) return;
+    const bool dungeon = combatType == CombatType::Dungeon;
+    if (dungeon) Fail_Dungeon();
+    // Shots still flying at the boss deal nothing once it has left the fight.
+    if (boss) boss->isWithdrawn = true;
+    INIT_STAGE(data->stage);
+    if (dungeon) {
+        if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
+    }
+}
+
 void PlayerCombat::ExitBossRoom() {
-    if (BossStatus* status = BossStatus::Instance()) status->time = 0;
+    if (BossStatus* status = BossStatus::Instance()) status->GiveUp();
 }
 
 void PlayerCombat::BossStatusReset(const Dungeon* row, bool leaving, const mpz_class& hitPoints) {
     BossStatus* status = BossStatus::Instance();
     if (status == nullptr) return;
     const bool entering = !leaving && row != nullptr;
-    if (status->Text_BOSS_Name) status->Text_BOSS_Name->text = entering ? row->objectName : "";
-    if (status->Text_TIME_value) status->Text_TIME_value->text = entering ? BossStatus::kFullTimeText : "";
-    if (boss && boss->Text_HP_value)
+    if (boss && boss->Text_HP_value) {
         boss->Text_HP_value->text = entering ? UnitMath::BigToText(hitPoints) : "0";
-    if (entering) status->SetHPratio(1);
-    if (status->Spt_Time_Value) status->Spt_Time_Value->fillAmount = entering ? 1.0f : 0.0f;
-    if (entering) status->time = BossStatus::BossTimeLimit;
-    status->RefreshTimeratio();
+    }
+    if (entering) {
+        status->ShowDungeonBoss(row->objectName);
+    } else {
+        status->ClearName();
+    }
 }

@@ -8,11 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include "combat/combat_state.h"
 #include "combat/stage.h"
-#include "engine/link.h"
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/link.h"
 #include "engine/singleton.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_renderer.h"
@@ -25,7 +26,7 @@
 class EnemyReceiver;
 class WeaponControl;
 
-class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCombat> {
+class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCombat>, public CombatState {
   public:
     // What this frame's input asks for.
     enum class InputType { none, timer, tap };
@@ -45,22 +46,15 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     EnemyReceiver* boss = nullptr;
     STAGE nowSTAGE;
     engine::GameObject* pivot_BOSS_RetryBtn = nullptr;
-    engine::SkeletonAnimation* anim_BossWarning = nullptr;
     engine::Animator* Text_StageClear = nullptr;
-    bool isStageInitialize = false;
     // The dungeon being fought; the dungeon mode sets it before its stage start.
     const Dungeon* dungeon_data = nullptr;
     engine::GameObject* Group_Dungeon = nullptr;
     engine::GameObject* Load_DissolveScript = nullptr;
-    bool isCombatPause = false;
     bool isCombatWorldBoss = false;
-    CombatType combatType = CombatType::Normal;
     WeaponControl* weaponControl = nullptr;
     EnemyReceiver* target = nullptr;
-    float AutoAtkTimer = 0;
     InputType inputType = InputType::none;
-    engine::GameObject* Attack_Particle_Group = nullptr;
-    bool isStageClearAnimate = false;
 
     // What combat asks of components of modes built elsewhere (start-up, world boss, dungeons, heroine,
     // reward popups). Their owners fill these in; an empty one stands for a component not in the scene.
@@ -88,10 +82,11 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     void StartStageClear();
     bool IsItemPopupClosed() const;
 
-    // Starts the stage start sequence for stage s; ignored while one runs.
-    void INIT_STAGE(int32_t s);
-    // The kill report of an enemy's death: gold, a boss's drop item, the counters.
-    void report_EnemyDead(CombatType kind, const Enemy* row, const engine::SpriteRenderer::Bounds& bounds);
+    void INIT_STAGE(int32_t s) override;
+    void report_EnemyDead(CombatType kind, const Enemy* row,
+                          const engine::SpriteRenderer::Bounds& bounds) override;
+    bool isBossTimerHeld() const override;
+    void BossTimedOut() override;
     // The boss bar for a dungeon boss (entering) or after a dungeon (leaving).
     void BossStatusReset(const Dungeon* row, bool leaving, const mpz_class& hitPoints);
     // The give-up button: the next boss timer frame acts as a time-out.
@@ -100,15 +95,16 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     // Starts a dungeon fight against the row's boss (the row outlives the fight: it is a table row).
     // Combat pauses until the boss has come on.
     void Init_Dungeon(const Dungeon& dungeon);
-    // The dungeon boss has died: drops and rewards, then back to the record's stage.
-    void Clear_Dungeon();
+    void Clear_Dungeon() override;
     // The dungeon timer ran out: back to Normal combat at once, so the stage start the timer begins
     // sets up the record's stage and not the dungeon boss again.
     void Fail_Dungeon();
     // From Init_Dungeon to the end of the clear or failure sequence.
     bool isDungeonRunning() const { return dungeonRunning_; }
 
-    bool isFirstLoginScreen() const { return links.isFirstLoginScreen && links.isFirstLoginScreen(); }
+    bool isFirstLoginScreen() const override {
+        return links.isFirstLoginScreen && links.isFirstLoginScreen();
+    }
 
   protected:
     void Update() override;

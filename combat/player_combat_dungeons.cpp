@@ -1,8 +1,6 @@
 // PlayerCombat's dungeon mode: the entry, clear and failure sequences that take combat into a dungeon
 // boss fight and back to the record's stage, and the clear's drops.
 
-#include <string>
-
 #include "combat/boss_status.h"
 #include "combat/combat_services.h"
 #include "combat/effects/bg_changer.h"
@@ -15,7 +13,6 @@
 #include "engine/ui/dissolve_effect.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
-#include "state/table_loader.h"
 
 namespace {
 
@@ -72,10 +69,7 @@ engine::Sequence PlayerCombat::DungeonEnterRoutine(const Dungeon& row) {
         background->Set(CombatServices::SpriteName(row.Sprite_Background_index));
     combatType = CombatType::Dungeon;
     BossStatusReset(&row, false, UnitMath::StageMonsterHp(row.RecommandStage, CombatType::Dungeon));
-    if (status && status->BossIcon) {
-        status->BossIcon->sprite = CombatServices::SpriteName(TableLoader::SafeName(
-            std::string(EnemyReceiver::kBossIconPrefix) + "_" + row.Sprite_Enemy_index));
-    }
+    if (status) status->ShowIcon(row.Sprite_Enemy_index, false);
     INIT_STAGE(row.RecommandStage);
 
     PlayDissolve(false);

@@ -116,12 +116,7 @@ bool PlayerCombat::SetUpBossWave(int32_t s) {
     boss->gameObject()->SetActive(true);
     boss->Init(tables->list_Boss[static_cast<size_t>(row)], nowSTAGE, CombatType::Boss);
     for (EnemyReceiver* slot : normals) slot->gameObject()->SetActive(false);
-    if (BossStatus* status = BossStatus::Instance()) {
-        status->pivot->SetActive(true);
-        status->time = BossStatus::BossTimeLimit;
-        status->RefreshTimeratio();
-        status->SetHPratio(1);
-    }
+    if (BossStatus* status = BossStatus::Instance()) status->ShowNewBoss();
     CombatServices::PlaySound(SoundTarget::BattleShowBossHP);
     CombatServices::PlaySound(SoundTarget::EncountBoss);
     return true;

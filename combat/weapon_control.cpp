@@ -4,11 +4,11 @@
 #include <cassert>
 
 #include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/effects/berserker_rage.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/player_bullet.h"
-#include "combat/player_combat.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -26,11 +26,6 @@ struct ShotLook {
     float speed = 1;
     engine::Vector3 start;
 };
-
-bool RageModeOn() {
-    const BerserkerRage* rage = BerserkerRage::Instance();
-    return rage && rage->isBerserkerRageMode;
-}
 
 // A random owned throwable row, or nullptr when she owns none.
 const Equip* PickThrownItem(const PlayerData& player) {
@@ -50,7 +45,7 @@ const Equip* PickThrownItem(const PlayerData& player) {
 }  // namespace
 
 engine::Vector3 WeaponControl::ToShotSpace(engine::Vector3 world) const {
-    const PlayerCombat* combat = PlayerCombat::Instance();
+    const CombatState* combat = CombatState::Current();
     const engine::GameObject* group = combat ? combat->Attack_Particle_Group : nullptr;
     return group ? group->transform().InverseTransformPoint(world) : world;
 }
@@ -70,12 +65,12 @@ mpz_class WeaponControl::ShotDamage(const PlayerSaveData& data, bool isRage, boo
 }
 
 bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
-    PlayerCombat* combat = PlayerCombat::Instance();
+    const CombatState* combat = CombatState::Current();
     PlayerData* player = CombatServices::Player();
     if (enemy == nullptr || combat == nullptr || player == nullptr || !GameUtil::CanTargetEnemy(*enemy)) {
         return false;
     }
-    const bool rage = RageModeOn();
+    const bool rage = BerserkerRage::RageModeOn();
     if (rage) kind = BulletType::RageMeteo;
 
     std::array<engine::Vector3, 4> path;

@@ -40,6 +40,12 @@ std::string Printed(const char* format, float value) {
 
 }  // namespace
 
+void DungeonControl::AddCard(DungeonReceiver* card) {
+    DungeonCard.push_back(card);
+    card->entered.AddListener([this] { Close(); });
+    card->infoAsked.AddListener([this](const Dungeon& row) { BossInfoRefresh(row); });
+}
+
 void DungeonControl::Close() {
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(pivot);
     if (bossInfo.pivot_BossInfo) bossInfo.pivot_BossInfo->SetActive(false);

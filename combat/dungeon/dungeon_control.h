@@ -20,6 +20,9 @@ class DungeonControl : public engine::Component, public engine::Singleton<Dungeo
     std::vector<DungeonReceiver*> DungeonCard;
     BossInfo bossInfo;
 
+    // Takes the card as the next one and listens to it: an entry closes the panel, its info button shows
+    // the boss information.
+    void AddCard(DungeonReceiver* card);
     // Hides the boss information and the panel, and tells the HUD the window is closed.
     void Close();
     // Card i shows row start + i; the walk ends at the first row missing from the table or from either

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "combat/combat_services.h"
-#include "combat/dungeon/dungeon_control.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_combat.h"
 #include "shell/game_util_text.h"
@@ -132,12 +131,11 @@ void DungeonReceiver::EnterTheDungeon(bool free) {
         if (monster->pivot_HP) monster->pivot_HP->SetActive(false);
     }
     combat->Init_Dungeon(*data);
-    if (DungeonControl* panel = DungeonControl::Instance()) panel->Close();
+    entered.Invoke();
     record.dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)] = false;
     player->Save();
 }
 
 void DungeonReceiver::TouchShowDungeonInfo() {
-    DungeonControl* panel = DungeonControl::Instance();
-    if (panel && data) panel->BossInfoRefresh(*data);
+    if (data) infoAsked.Invoke(*data);
 }

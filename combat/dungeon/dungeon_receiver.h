@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,10 @@ class DungeonReceiver : public engine::Component {
     engine::Text* Text_Dun_Price = nullptr;
     engine::Text* Text_Fight = nullptr;
     engine::Text* Spt_Reward_Text = nullptr;
+    // The fight has started (the panel closes).
+    engine::Event<> entered;
+    // The info button asks for the row's boss information.
+    engine::Event<const Dungeon&> infoAsked;
 
     // Fills the card from its row, the row's check value and whether today's free entry is open.
     void Refresh(const Dungeon& row, int32_t checkValue, bool freeOpen);

@@ -69,7 +69,7 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
         tables->pivot_Dungeon = canvas->scene()->CreateObject("pivot_Dungeon", panel->gameObject());
         tables->template_DungeonCard = [control, v](engine::GameObject* strip, const Dungeon& /*row*/) {
             DungeonReceiver* card = BuildCard(strip, control->DungeonCard.size(), v);
-            control->DungeonCard.push_back(card);
+            control->AddCard(card);
             return card->gameObject();
         };
     }

@@ -4,7 +4,7 @@
 
 class AttackRecalc {
   public:
-    // With the record's levels, the running buffs and the current rage state; nothing without a
-    // player record in the scene.
-    static void Run();
+    // With the record's levels, the running buffs and the given rage state; nothing without a player
+    // record in the scene.
+    static void Run(bool rageMode);
 };

@@ -43,5 +43,5 @@ void BerserkerRage::Update() {
 void BerserkerRage::SetRageMode(bool on) {
     isBerserkerRageMode = on;
     if (links.showRageLook) links.showRageLook(on);
-    AttackRecalc::Run();
+    AttackRecalc::Run(on);
 }

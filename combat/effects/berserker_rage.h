@@ -19,6 +19,11 @@ class BerserkerRage : public engine::Component, public engine::Singleton<Berserk
     static constexpr const char* kRageLabelKey = "UI_ETC_011";
 
     static BerserkerRage* I() { return Instance(); }
+    // The scene's gauge is in rage mode.
+    static bool RageModeOn() {
+        const BerserkerRage* rage = Instance();
+        return rage != nullptr && rage->isBerserkerRageMode;
+    }
 
     float value = 0;
     float max = kMaxAtCreation;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/effects/attack_recalc.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/effects/potion_kind.h"
 #include "combat/effects/whole_number_text.h"
 #include "combat/player_combat.h"
@@ -87,6 +88,6 @@ bool BuffControl::Tick() {
         }
         counting = counting || buffs[k] > 0;
     }
-    if (attackBuffWasRunning != AttackBuffRunning(buffs)) AttackRecalc::Run();
+    if (attackBuffWasRunning != AttackBuffRunning(buffs)) AttackRecalc::Run(BerserkerRage::RageModeOn());
     return counting;
 }

@@ -2,9 +2,10 @@
 
 #include <limits>
 
+#include "combat/combat_state.h"
 #include "combat/effects/attack_recalc.h"
+#include "combat/effects/berserker_rage.h"
 #include "combat/effects/potion_kind.h"
-#include "combat/player_combat.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "shell/re_act_ui.h"
@@ -44,7 +45,7 @@ void PlayerUse::UsePotion(int32_t i) {
         record.remain_potion[k] -= 1;
         record.BuffArray[k] = table->buffs[k].remainTime_max;
         CountPotionUsed(record);
-        if (i == static_cast<int32_t>(PotionKind::Red)) AttackRecalc::Run();
+        if (i == static_cast<int32_t>(PotionKind::Red)) AttackRecalc::Run(BerserkerRage::RageModeOn());
         if (i == static_cast<int32_t>(PotionKind::Green)) RearmAttackTimer(*player);
         if (engine::ParticleSystem* effect = Effect(i)) {
             effect->gameObject()->SetActive(true);
@@ -77,7 +78,7 @@ void PlayerUse::CountPotionUsed(PlayerSaveData& record) {
 
 void PlayerUse::RearmAttackTimer(const PlayerData& player) {
     // The shorter interval applies to the shot being timed now, not only to the next one.
-    if (PlayerCombat* combat = PlayerCombat::Instance()) {
+    if (CombatState* combat = CombatState::Current()) {
         combat->AutoAtkTimer = StatCalc::Cal_PlayerAttackRate(player.saveData(), player.defaultData);
     }
 }

@@ -1,15 +1,18 @@
 // The folders' layering, read from the sources: a folder includes only itself and the folders below
-// it, and its library links exactly the folders it includes.
+// it, and its library links exactly the folders it includes; inside combat/, no circle of includes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,69 @@ TEST(Layers, EachLibraryLinksTheFoldersItIncludes) {
                 << folder << " links " << target << " but includes nothing of it";
         }
     }
+}
+
+// The combat/ files a combat/ file's header and source include, by path without extension: a class's
+// header and source are one node, so a .cpp including its user's header closes a circle too.
+std::map<std::string, std::set<std::string>> CombatIncludeGraph() {
+    static const std::regex include(R"re(^\s*#\s*include\s+"(combat/[a-z_/]+)\.h")re");
+    std::map<std::string, std::set<std::string>> graph;
+    for (const auto& entry : fs::recursive_directory_iterator(Root() / "combat")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        fs::path node = fs::relative(entry.path(), Root());
+        node.replace_extension();
+        std::set<std::string>& targets = graph[node.string()];
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, match, include)) continue;
+            if (match[1] != node.string()) targets.insert(match[1]);
+        }
+    }
+    return graph;
+}
+
+// One circle of the graph as "a -> b -> a", or empty when there is none.
+std::string FindCircle(const std::map<std::string, std::set<std::string>>& graph) {
+    enum class Mark { unseen, onPath, done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::string circle;
+    std::function<bool(const std::string&)> visit = [&](const std::string& node) {
+        marks[node] = Mark::onPath;
+        path.push_back(node);
+        const auto found = graph.find(node);
+        if (found != graph.end()) {
+            for (const std::string& next : found->second) {
+                if (marks[next] == Mark::onPath) {
+                    for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) {
+                        circle += *it + " -> ";
+                    }
+                    circle += next;
+                    return true;
+                }
+                if (marks[next] == Mark::unseen && visit(next)) return true;
+            }
+        }
+        path.pop_back();
+        marks[node] = Mark::done;
+        return false;
+    };
+    for (const auto& [node, targets] : graph) {
+        if (marks[node] == Mark::unseen && visit(node)) break;
+    }
+    return circle;
+}
+
+TEST(Layers, CombatFilesIncludeEachOtherWithoutACircle) {
+    const std::map<std::string, std::set<std::string>> graph = CombatIncludeGraph();
+    ASSERT_TRUE(graph.contains("combat/player_combat")) << "combat/ read from " << Root();
+    EXPECT_EQ(FindCircle(graph), "");
+    // The finder on small graphs: a circle of three, and a shared target that closes none.
+    EXPECT_EQ(FindCircle({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "a -> b -> c -> a");
+    EXPECT_EQ(FindCircle({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}), "");
 }
 
 }  // namespace
