@@ -109,10 +109,7 @@ CombatEffectsScene::Components CombatEffectsScene::Build(engine::GameObject* can
     built.buffs = BuildBuffWidgets(canvas, values);
     built.numbers = BuildNumbers(canvas, values);
     if (player != nullptr) {
-        player->isRageMode = [] {
-            const BerserkerRage* rage = BerserkerRage::Instance();
-            return rage != nullptr && rage->isBerserkerRageMode;
-        };
+        player->isRageMode = [] { return BerserkerRage::RageModeOn(); };
     }
     return built;
 }
