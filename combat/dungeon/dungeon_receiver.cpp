@@ -26,8 +26,8 @@ constexpr const char* kSpendKey = "UI_ETC_041";
 constexpr const char* kEnterKey = "UI_ETC_053";
 constexpr const char* kDiaRewardSprite = "Img_Dia(High)";
 constexpr const char* kGoldRewardSprite = "Img_Gold(High)";
-constexpr const char* kDiaRewardText = "타입 : 다이아\n첫 클리어시 보상 확률 증가";
-constexpr const char* kGoldRewardText = "타입 : 금화";
+constexpr const char* kDiaRewardKey = "UI_DUNGEON_001";
+constexpr const char* kGoldRewardKey = "UI_DUNGEON_002";
 
 std::string T(std::string_view key) {
     return Localization::GetText(key);
@@ -57,7 +57,7 @@ void DungeonReceiver::Refresh(const Dungeon& row, int32_t checkValue, bool freeO
 
     const bool cleared = checkValue == kCleared;
     Reward_Item_01_Image->sprite = CombatServices::SpriteName(cleared ? kGoldRewardSprite : kDiaRewardSprite);
-    Reward_Item_01_Info_Text->text = cleared ? kGoldRewardText : kDiaRewardText;
+    Reward_Item_01_Info_Text->text = T(cleared ? kGoldRewardKey : kDiaRewardKey);
     ShowDropPicture(Reward_Item_02_Image, row.DropItem_01.get());
     ShowDropPicture(Reward_Item_03_Image, row.DropItem_02.get());
 

@@ -13,28 +13,19 @@
 #include "combat/player_skel_contorl.h"
 #include "combat/world_boss/wb_animator.h"
 #include "combat/world_boss/wb_table_loader.h"
+#include "combat/world_boss/wb_text_keys.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
 
 namespace {
 
-constexpr const char* kBossName = "월드보스 - 푸른늑대";
-constexpr const char* kHPTitle = "남음 체력 ";
-constexpr const char* kAttackTimePrefix = "공격가능 시간 ";
-constexpr const char* kSecondsSuffix = "초";
-constexpr const char* kResultTitle = "월드보스 결과";
-constexpr const char* kResultFailed = "도전실패";
-constexpr const char* kPlayTimePrefix = "도전시간 : ";
-constexpr const char* kMinutesSuffix = "분 ";
-constexpr const char* kRemainHPPrefix = "남은 보스 체력 : ";
-constexpr const char* kDealPrefix = "입힌 피해량 : ";
-constexpr const char* kDealStackPrefix = "월드보스 피해총량 : ";
-constexpr const char* kSoulPrefix = "영혼석 ";
-constexpr const char* kSoulSuffix = " 개";
+namespace K = WB_TextKeys;
 // Nothing hurts the world boss yet, so a battle pays no souls.
 constexpr int32_t kSoulsPaid = 0;
 constexpr float kSecondsPerMinute = 60;
@@ -66,6 +57,15 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void SetText(engine::Text* label, std::string text) {
     if (label) label->text = std::move(text);
+}
+
+std::string T(std::string_view key) {
+    return Localization::GetText(key);
+}
+
+// "공격가능 시간 12초"
+std::string AttackTimeText(float seconds) {
+    return T(K::AttackTime) + " " + WholeNumberText::Of(seconds) + T(K::Seconds);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void WB_Manager::Update() {
 void WB_Manager::SetAttackWindow(float seconds) {
     isCanWBattackTime = seconds;
     if (WB_EnableAttackFillamount) WB_EnableAttackFillamount->fillAmount = seconds / kAttackWindowSeconds;
-    SetText(WB_EnableAttackTime, kAttackTimePrefix + WholeNumberText::Of(seconds) + kSecondsSuffix);
+    SetText(WB_EnableAttackTime, AttackTimeText(seconds));
 }
 
 void WB_Manager::ClearBattleViews() {
@@ -182,12 +182,12 @@ engine::Sequence WB_Manager::EntranceRoutine() {
 
 void WB_Manager::InitWB(const WB_LevelRow& level) {
     data = level;
-    SetText(WB_Name_Title, kBossName);
-    SetText(WB_HP_Title, kHPTitle + UnitMath::BigToFullText(data.HP_MAX));
+    SetText(WB_Name_Title, T(K::TitlePrefix) + " " + T(K::BossName));
+    SetText(WB_HP_Title, T(K::HPTitle) + " " + UnitMath::BigToFullText(data.HP_MAX));
     if (WB_HP_Fillamount) WB_HP_Fillamount->transform().SetLocalScale(engine::Vector3::one());
     isCanWBattackTime = kAttackWindowSeconds;
     SetText(WB_EnableAttackTime,
-            kAttackTimePrefix + WholeNumberText::Of(kAttackWindowSeconds) + kSecondsSuffix);
+            AttackTimeText(kAttackWindowSeconds));
     if (WB_EnableAttackFillamount) WB_EnableAttackFillamount->fillAmount = 1;
 }
 
@@ -268,22 +268,22 @@ std::string WB_Manager::PlayTimeText(float seconds) {
         // Whole seconds first, so 119.6 s reads 2 minutes 0 rather than 1 minute 60.
         const float whole = std::round(seconds);
         const float minutes = std::floor(whole / kSecondsPerMinute);
-        return kPlayTimePrefix + WholeNumberText::Of(minutes) + kMinutesSuffix +
-               WholeNumberText::Of(whole - minutes * kSecondsPerMinute) + kSecondsSuffix;
+        return T(K::PlayTime) + " " + WholeNumberText::Of(minutes) + T(K::Minutes) + " " +
+               WholeNumberText::Of(whole - minutes * kSecondsPerMinute) + T(K::Seconds);
     }
-    return kPlayTimePrefix + WholeNumberText::Of(seconds) + kSecondsSuffix;
+    return T(K::PlayTime) + " " + WholeNumberText::Of(seconds) + T(K::Seconds);
 }
 
 void WB_Manager::WB_UI_RESULT_SET() {
     isWBEnd = true;
     SetActive(pivot_WB_Result, true);
-    SetText(WB_Result_TitleText, kResultTitle);
+    SetText(WB_Result_TitleText, T(K::ResultTitle));
     if (WB_Result_ResultIconSpt) WB_Result_ResultIconSpt->effectEnabled = true;
-    SetText(WB_Result_REsultIconText, kResultFailed);
+    SetText(WB_Result_REsultIconText, T(K::ResultFailed));
     SetText(WB_Result_PlayTime, PlayTimeText(WB_TryTime));
-    SetText(WB_Result_RemainWBHP, kRemainHPPrefix + UnitMath::BigToText(data.HP));
-    SetText(WB_Result_Deal, kDealPrefix + WB_DEAL_STACK);
+    SetText(WB_Result_RemainWBHP, T(K::ResultRemainHP) + " " + UnitMath::BigToText(data.HP));
+    SetText(WB_Result_Deal, T(K::Deal) + " " + WB_DEAL_STACK);
     const PlayerSaveData* record = CombatServices::Record();
-    SetText(WB_Result_DealStack, kDealStackPrefix + (record ? record->WB_DMG_STACK : std::string("0")));
-    SetText(WB_Result_GetSoul, kSoulPrefix + std::to_string(kSoulsPaid) + kSoulSuffix);
+    SetText(WB_Result_DealStack, T(K::DealStack) + " " + (record ? record->WB_DMG_STACK : std::string("0")));
+    SetText(WB_Result_GetSoul, GameUtil::ReplaceCount(kSoulsPaid, T(K::Souls)));
 }

@@ -4,29 +4,24 @@
 
 #include "combat/combat_services.h"
 #include "combat/world_boss/wb_table_loader.h"
+#include "combat/world_boss/wb_text_keys.h"
 #include "engine/log.h"
 #include "platform/bignum.h"
 #include "server/net_const.h"
+#include "shell/game_util_text.h"
+#include "shell/localization.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
 
 namespace {
 
 constexpr int32_t kRankPriceSouls = 10;
-constexpr const char* kRankPricePrefix = "현재랭킹 예상 보상\n<color=#FF39D8>영혼석 ";
-constexpr const char* kSoulCountSuffix = "개</color>";
-constexpr const char* kRemainHPPrefix = "남은체력 ";
-constexpr const char* kBossName = "푸른늑대";
-constexpr const char* kNameTitlePrefix = "월드보스 - ";
-constexpr const char* kNameLinePrefix = "월드보스 이름 : ";
-constexpr const char* kLevelPrefix = "월드보스 레벨 : ";
-constexpr const char* kHPMaxPrefix = "월드보스 최대 HP : ";
-constexpr const char* kChallengePrefix = "도전시 <color=#FF39D8>영혼석 ";
-constexpr const char* kClearPrefix = "처치시 <color=#FF39D8>영혼석 ";
-constexpr const char* kOfferSuffix = "개</color> 획득 가능";
-
 void SetText(engine::Text* label, std::string text) {
     if (label) label->text = std::move(text);
+}
+
+std::string T(std::string_view key) {
+    return Localization::GetText(key);
 }
 
 // The stored hit points as a short text; a stored text that is not a decimal shows the level's full
@@ -44,17 +39,19 @@ std::string RemainingHPText(const std::string& stored, const WB_LevelRow& row) {
 void WB_TAB::Open_WB_Tab() {
     if (WB_Group) WB_Group->SetActive(true);
     if (WB_RankBoard) WB_RankBoard->SetActive(false);
-    SetText(RankPrice_IFSOUL, kRankPricePrefix + std::to_string(kRankPriceSouls) + kSoulCountSuffix);
+    namespace K = WB_TextKeys;
+    SetText(RankPrice_IFSOUL, GameUtil::ReplaceCount(kRankPriceSouls, T(K::RankPrice)));
     const PlayerSaveData* record = CombatServices::Record();
     if (record == nullptr) return;
     const WB_LevelRow row = WB_TableLoader::GetData(record->WB_LEVEL);
-    SetText(RemainHP, kRemainHPPrefix + RemainingHPText(record->WB_NOW_HP, row));
-    SetText(WB_Name_01, std::string(kNameTitlePrefix) + kBossName);
-    SetText(WB_Name_02, std::string(kNameLinePrefix) + kBossName);
-    SetText(WB_Level, kLevelPrefix + std::to_string(record->WB_LEVEL));
-    SetText(WB_HPMAX, kHPMaxPrefix + row.HP_MAX_unitStr);
-    SetText(WB_IFSOUL_CHALAGE, kChallengePrefix + std::to_string(row.TryPrice) + kOfferSuffix);
-    SetText(WB_IFSOUL_CLEAR, kClearPrefix + std::to_string(row.CompletePrice) + kOfferSuffix);
+    const std::string bossName = T(K::BossName);
+    SetText(RemainHP, T(K::RemainHP) + " " + RemainingHPText(record->WB_NOW_HP, row));
+    SetText(WB_Name_01, T(K::TitlePrefix) + " " + bossName);
+    SetText(WB_Name_02, T(K::NameLine) + " " + bossName);
+    SetText(WB_Level, T(K::Level) + " " + std::to_string(record->WB_LEVEL));
+    SetText(WB_HPMAX, T(K::HPMax) + " " + row.HP_MAX_unitStr);
+    SetText(WB_IFSOUL_CHALAGE, GameUtil::ReplaceCount(row.TryPrice, T(K::ChallengeSouls)));
+    SetText(WB_IFSOUL_CLEAR, GameUtil::ReplaceCount(row.CompletePrice, T(K::ClearSouls)));
 }
 
 platform::Form WB_TAB::MakeRankForm(const std::string& platformUserName, const std::string& userAesId,

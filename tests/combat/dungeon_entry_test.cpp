@@ -188,6 +188,26 @@ TEST_F(DungeonEntryTest, ACardShowsItsPriceMarksAndRewardsByItsRecord) {
     EXPECT_TRUE(Card(1)->Reward_Item_03_Image->enabled());
 }
 
+TEST_F(DungeonEntryTest, TheRewardLineFollowsThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        int32_t check;
+        const char* text;
+    };
+    const Case cases[] = {{"EN", 1, "Type: Diamonds\nBetter reward odds on the first clear"},
+                          {"EN", 2, "Type: Gold"},
+                          {"JP", 2, "タイプ : ゴールド"},
+                          {"CHT", 1, "類型 : 鑽石\n首次通關時獎勵機率提高"},
+                          {"CHS", 2, "类型 : 金币"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.check));
+        Localization::SetLanguage(c.language);
+        record().dungeon_CheckList.assign(kRows, c.check);
+        panel->Refresh_RecommandStage(0);
+        EXPECT_EQ(Card(0)->Reward_Item_01_Info_Text->text, c.text);
+    }
+}
+
 TEST_F(DungeonEntryTest, TheBossInfoShowsTheBossAndOnlyTheDropsThatExist) {
     Card(0)->TouchShowDungeonInfo();
     const BossInfo& info = panel->bossInfo;

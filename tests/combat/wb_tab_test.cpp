@@ -1,5 +1,6 @@
 // The world boss tab's texts and the score post.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "combat/world_boss/wb_table_loader.h"
 #include "platform/fake_http_client.h"
 #include "server/net_const.h"
+#include "shell/localization.h"
 #include "wb_scene_test.h"
 
 namespace worldbosstest {
@@ -62,6 +64,34 @@ TEST_F(WorldBossTabTest, OpeningShowsTheLevelTheBossAndTheSoulsOnOffer) {
                   "월드보스 최대 HP : " + WB_TableLoader::GetData(c.level).HP_MAX_unitStr);
         EXPECT_EQ(tab->WB_IFSOUL_CHALAGE->text, c.tryText);
         EXPECT_EQ(tab->WB_IFSOUL_CLEAR->text, c.clearText);
+    }
+}
+
+TEST_F(WorldBossTabTest, TheLinesFollowThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* name;
+        const char* tryText;
+    };
+    const Case cases[] = {{"EN", "World boss: Blue Wolf", "Challenge it: <color=#FF39D8>30 Souls</color>"},
+                          {"JP", "ワールドボス名 : 青い狼", "挑戦で<color=#FF39D8>魂石 30個</color>獲得可能"},
+                          {"CHT", "世界首領名稱 : 藍狼", "挑戰可獲得<color=#FF39D8>靈魂石 30個</color>"},
+                          {"CHS", "世界首领名称 : 蓝狼", "挑战可获得<color=#FF39D8>灵魂石 30个</color>"}};
+    record().WB_LEVEL = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localization::SetLanguage(c.language);
+        tab->Open_WB_Tab();
+        EXPECT_EQ(tab->WB_Name_02->text, c.name);
+        EXPECT_EQ(tab->WB_IFSOUL_CHALAGE->text, c.tryText);
+        for (const engine::Text* line : {tab->RankPrice_IFSOUL, tab->RemainHP, tab->WB_Name_01, tab->WB_Level,
+                                         tab->WB_HPMAX, tab->WB_IFSOUL_CLEAR}) {
+            // Hangul syllables are U+AC00 to U+D7A3: UTF-8 lead bytes 0xEA to 0xED.
+            const bool korean = std::any_of(line->text.begin(), line->text.end(), [](char b) {
+                return static_cast<unsigned char>(b) >= 0xEA && static_cast<unsigned char>(b) <= 0xED;
+            });
+            EXPECT_FALSE(korean) << line->text;
+        }
     }
 }
 
