@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr engine::Color kBarBack{0, 0, 0, 0.6f};
 constexpr engine::Color kHPFill{0.85f, 0.15f, 0.15f, 1};
 constexpr engine::Color kTimerFill{0.95f, 0.8f, 0.2f, 1};
 constexpr const char* kDeadEffect = "particle_dead";
@@ -30,33 +29,11 @@ UiBuilder::Box ToBox(const CombatValues::Box& box) {
     return {{box.x, box.y}, {box.width, box.height}};
 }
 
-engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vector3 localPosition = {}) {
-    engine::GameObject* object = parent->scene()->CreateObject(std::move(name), parent);
-    object->transform().SetLocalPosition(localPosition);
-    return object;
-}
-
-// A picture that only decorates: taps go through it.
-engine::Image* Picture(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                       engine::Color colour, std::string sprite = {}) {
-    engine::Image* image = UiBuilder::Panel(parent, std::move(name), box, std::move(sprite));
-    image->color = colour;
-    image->raycastTarget = false;
-    return image;
-}
-
-// A fill bar: a dark back with a coloured fill over it; gives the fill.
-engine::Image* FillBar(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                       engine::Color fill) {
-    engine::Image* back = Picture(parent, std::move(name), box, kBarBack);
-    return Picture(back->gameObject(), "Fill", {{0, 0}, box.size}, fill);
-}
-
 std::vector<engine::GameObject*> PointObjects(engine::GameObject* parent, const std::string& name,
                                               const std::vector<CombatValues::Point>& points) {
     std::vector<engine::GameObject*> objects;
     for (size_t i = 0; i < points.size(); ++i) {
-        objects.push_back(Child(parent, name + "_" + std::to_string(i), ToVector(points[i])));
+        objects.push_back(UiBuilder::Child(parent, name + "_" + std::to_string(i), ToVector(points[i])));
     }
     return objects;
 }
@@ -80,25 +57,24 @@ engine::Animator* IntroAnimator(engine::GameObject* enemy, EnemyReceiver* receiv
 
 CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const CombatValues& v,
                                            engine::GameObject* pickupLayer) {
-    engine::Scene* scene = canvas->scene();
-    engine::GameObject* field = scene->CreateObject("CombatField", canvas);
+    engine::GameObject* field = UiBuilder::Child(canvas, "CombatField");
     field->transform().SetAnchoredPosition({v.FieldPosition.x, v.FieldPosition.y});
     field->transform().SetLocalScale({v.FieldUnit, v.FieldUnit, 1});
 
-    auto* combat = Child(field, "PlayerCombat")->AddComponent<PlayerCombat>();
+    auto* combat = UiBuilder::Child(field, "PlayerCombat")->AddComponent<PlayerCombat>();
     combat->waitTime_SceneIntro = v.waitTime_SceneIntro;
     combat->waitTime_SceneClear = v.waitTime_SceneClear;
     combat->waitTime_SceneBoss = v.waitTime_SceneBoss;
     combat->AutoPotionUse = v.AutoPotionUse;
 
-    engine::GameObject* overlay = scene->CreateObject("CombatOverlay", canvas);
+    engine::GameObject* overlay = UiBuilder::Child(canvas, "CombatOverlay");
     for (size_t i = 0; i < v.MonsterSlots.size(); ++i) {
         combat->normals.push_back(
             BuildEnemy(field, overlay, "Enemy_" + std::to_string(i), v.MonsterSlots[i], v, true));
     }
     combat->boss = BuildEnemy(field, overlay, "Boss", v.BossSlot, v, false);
     combat->weaponControl = BuildLauncher(field, v);
-    combat->Attack_Particle_Group = Child(field, "Attack_Particle_Group");
+    combat->Attack_Particle_Group = UiBuilder::Child(field, "Attack_Particle_Group");
     ParticleGold* pickups = BuildPickups(field, pickupLayer, v);
     BossStatus* status = BuildBossBar(overlay, combat, v);
     BuildBanners(overlay, combat, v);
@@ -108,23 +84,24 @@ CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const Com
 EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
                                        const std::string& name, CombatValues::Point place,
                                        const CombatValues& v, bool ownBar) {
-    engine::GameObject* slot = Child(Child(field, name + "_Slot", ToVector(place)), name);
+    engine::GameObject* slot =
+        UiBuilder::Child(UiBuilder::Child(field, name + "_Slot", ToVector(place)), name);
     slot->AddComponent<EnemyShake>();
     auto* enemy = slot->AddComponent<EnemyReceiver>();
     enemy->anim = IntroAnimator(slot, enemy, v.IntroSeconds);
-    enemy->myPivot = Child(slot, "myPivot");
-    engine::GameObject* picture = Child(enemy->myPivot, "sr_my");
+    enemy->myPivot = UiBuilder::Child(slot, "myPivot");
+    engine::GameObject* picture = UiBuilder::Child(enemy->myPivot, "sr_my");
     enemy->sr_my = enemy->render = picture->AddComponent<engine::SpriteRenderer>();
     enemy->sr_my->size = {v.EnemySize, v.EnemySize};
     enemy->sr_my->SetEnabled(false);
-    enemy->myHeadPoint = Child(slot, "myHeadPoint");
-    auto* dead = Child(slot, kDeadEffect)->AddComponent<engine::ParticleSystem>();
+    enemy->myHeadPoint = UiBuilder::Child(slot, "myHeadPoint");
+    auto* dead = UiBuilder::Child(slot, kDeadEffect)->AddComponent<engine::ParticleSystem>();
     dead->playOnAwake = false;
     enemy->particle_dead = dead;
     if (ownBar) {
-        enemy->pivot_HP = overlay->scene()->CreateObject(name + "_pivot_HP", overlay);
+        enemy->pivot_HP = UiBuilder::Child(overlay, name + "_pivot_HP");
         const UiBuilder::Box bar = ToBox(v.MonsterHPBar);
-        enemy->spt_HP_fillamount = FillBar(enemy->pivot_HP, "spt_HP_fillamount", bar, kHPFill);
+        enemy->spt_HP_fillamount = UiBuilder::FillBar(enemy->pivot_HP, "spt_HP_fillamount", bar, kHPFill);
         enemy->Text_HP_value =
             UiBuilder::Outlined(UiBuilder::Label(enemy->pivot_HP, "Text_HP_value", bar, v.HPFontSize));
         enemy->pivot_HP->SetActive(false);
@@ -133,7 +110,8 @@ EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameOb
 }
 
 WeaponControl* CombatScene::BuildLauncher(engine::GameObject* field, const CombatValues& v) {
-    auto* weapon = Child(field, "WeaponControl", ToVector(v.Launcher))->AddComponent<WeaponControl>();
+    auto* weapon =
+        UiBuilder::Child(field, "WeaponControl", ToVector(v.Launcher))->AddComponent<WeaponControl>();
     weapon->Sprite_RageMode_Meteo = v.Sprite_RageMode_Meteo;
     weapon->BulletSpeed_Normal = v.BulletSpeed_Normal;
     weapon->BulletSpeed_Meteo = v.BulletSpeed_Meteo;
@@ -149,18 +127,18 @@ ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, engine::GameO
                                         const CombatValues& v) {
     engine::GameObject* space = field;
     if (pickupLayer != nullptr) {
-        space = field->scene()->CreateObject("PickupField", pickupLayer);
+        space = UiBuilder::Child(pickupLayer, "PickupField");
         space->transform().SetAnchoredPosition(field->transform().anchoredPosition());
         space->transform().SetLocalScale(field->transform().localScale());
     }
-    auto* pickups = Child(space, "ParticleGold")->AddComponent<ParticleGold>();
+    auto* pickups = UiBuilder::Child(space, "ParticleGold")->AddComponent<ParticleGold>();
     pickups->BezierPoint = {{PointObjects(field, "PickupVia1", v.PickupVia1)},
                             {PointObjects(field, "PickupVia2", v.PickupVia2)}};
     // The counters sit on the canvas; their points live in the field at the same place on screen.
     auto counter = [field](const char* name, CombatValues::Point onCanvas) {
         const engine::RectTransform* canvas = field->transform().parent();
         const engine::Vector3 world = canvas->TransformPoint(ToVector(onCanvas));
-        return Child(field, name, field->transform().InverseTransformPoint(world));
+        return UiBuilder::Child(field, name, field->transform().InverseTransformPoint(world));
     };
     pickups->LastPoint_Gold = counter("LastPoint_Gold", v.GoldCounter);
     pickups->LastPoint_Dia = counter("LastPoint_Dia", v.DiaCounter);
@@ -171,20 +149,19 @@ ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, engine::GameO
 
 BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat* combat,
                                       const CombatValues& v) {
-    auto* status = overlay->scene()->CreateObject("BossStatus", overlay)->AddComponent<BossStatus>();
+    auto* status = UiBuilder::Child(overlay, "BossStatus")->AddComponent<BossStatus>();
     engine::GameObject* bar =
-        Picture(status->gameObject(), "pivot", ToBox(v.BossBar), kBarBack)->gameObject();
+        UiBuilder::Picture(status->gameObject(), "pivot", ToBox(v.BossBar), UiBuilder::kBarBack)
+            ->gameObject();
     status->pivot = bar;
-    status->BossIcon = Picture(bar, "BossIcon", ToBox(v.BossIcon), engine::Color::white());
-    status->Spt_HP_Value = FillBar(bar, "Spt_HP_Value", ToBox(v.BossHP), kHPFill);
-    status->Spt_Time_Value = FillBar(bar, "Spt_Time_Value", ToBox(v.BossTimer), kTimerFill);
-    status->Text_BOSS_Name = UiBuilder::Label(bar, "Text_BOSS_Name", ToBox(v.BossName), v.BossFontSize);
-    status->Text_TIME_value = UiBuilder::Label(bar, "Text_TIME_value", ToBox(v.BossTimeText), v.BossFontSize);
-    combat->boss->Text_HP_value = UiBuilder::Label(bar, "Text_HP_value", ToBox(v.BossHP), v.BossFontSize);
-    for (engine::Text* text :
-         {status->Text_BOSS_Name, status->Text_TIME_value, combat->boss->Text_HP_value}) {
-        text->color = engine::Color::white();
-    }
+    status->BossIcon = UiBuilder::Picture(bar, "BossIcon", ToBox(v.BossIcon));
+    status->Spt_HP_Value = UiBuilder::FillBar(bar, "Spt_HP_Value", ToBox(v.BossHP), kHPFill);
+    status->Spt_Time_Value = UiBuilder::FillBar(bar, "Spt_Time_Value", ToBox(v.BossTimer), kTimerFill);
+    status->Text_BOSS_Name = UiBuilder::WhiteLabel(bar, "Text_BOSS_Name", ToBox(v.BossName), v.BossFontSize);
+    status->Text_TIME_value =
+        UiBuilder::WhiteLabel(bar, "Text_TIME_value", ToBox(v.BossTimeText), v.BossFontSize);
+    combat->boss->Text_HP_value =
+        UiBuilder::WhiteLabel(bar, "Text_HP_value", ToBox(v.BossHP), v.BossFontSize);
     UiBuilder::LabelledButton giveUp =
         UiBuilder::Button(bar, "Btn_ExitBossRoom", ToBox(v.GiveUpButton), v.BossFontSize);
     giveUp.label->text = "X";
@@ -195,8 +172,8 @@ BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat*
         UiBuilder::Button(overlay, "pivot_BOSS_RetryBtn", ToBox(v.RetryButton), v.BossFontSize);
     // The boss's icon on the left, the word on the rest.
     const float side = v.RetryButton.height;
-    status->BossRetryIcon = Picture(retry.button->gameObject(), "BossRetryIcon",
-                                    {{(side - v.RetryButton.width) / 2, 0}, {side, side}}, engine::Color::white());
+    status->BossRetryIcon = UiBuilder::Picture(retry.button->gameObject(), "BossRetryIcon",
+                                               {{(side - v.RetryButton.width) / 2, 0}, {side, side}});
     retry.label->transform().SetAnchoredPosition({side / 2, 0});
     retry.label->transform().SetSize({v.RetryButton.width - side, side});
     LocalizationUpdateComponentText::BindLabel(std::string(kRetryKey), retry.label);
@@ -212,7 +189,7 @@ BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat*
 
 void CombatScene::BuildBanners(engine::GameObject* overlay, PlayerCombat* combat, const CombatValues& v) {
     engine::Image* warningPicture =
-        Picture(overlay, "anim_BossWarning", ToBox(v.BossWarning), engine::Color::white(), "Boss_Warning");
+        UiBuilder::Picture(overlay, "anim_BossWarning", ToBox(v.BossWarning), "Boss_Warning");
     auto* warning = warningPicture->gameObject()->AddComponent<engine::SkeletonAnimation>();
     warning->DefineAnimation(kWarningAnimation, v.BossWarningSeconds);
     // The warning shows for one run of its animation.
@@ -221,8 +198,8 @@ void CombatScene::BuildBanners(engine::GameObject* overlay, PlayerCombat* combat
     warning->gameObject()->SetActive(false);
     combat->anim_BossWarning = warning;
 
-    engine::Image* banner = Picture(overlay, "Text_StageClear", ToBox(v.StageClearBanner),
-                                    engine::Color::white(), "Text_StageClear");
+    engine::Image* banner =
+        UiBuilder::Picture(overlay, "Text_StageClear", ToBox(v.StageClearBanner), "Text_StageClear");
     auto* anim = banner->gameObject()->AddComponent<engine::Animator>();
     anim->AddState(kIdleState, 1, true);
     anim->AddState(PlayerCombat::kStageClearState, v.StageClearSeconds);

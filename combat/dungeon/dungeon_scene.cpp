@@ -30,33 +30,24 @@ UiBuilder::Box Part(const DungeonValues::Parts& parts, const char* name) {
     return ToBox(parts.at(name));
 }
 
-// A picture that only decorates: taps go through it.
-engine::Image* Picture(engine::GameObject* parent, const char* name, const UiBuilder::Box& box,
-                       std::string sprite = {}) {
-    engine::Image* image = UiBuilder::Panel(parent, name, box, std::move(sprite));
-    image->raycastTarget = false;
-    return image;
-}
+// The parts of one view, each at the box the scene values give under its name.
+struct Parts {
+    const DungeonValues::Parts& boxes;
+    int32_t fontSize;
 
-// An invisible parent that shows and hides its children together.
-engine::GameObject* Group(engine::GameObject* parent, const char* name, const UiBuilder::Box& box) {
-    engine::Image* image = Picture(parent, name, box);
-    image->color = engine::Color::clear();
-    return image->gameObject();
-}
-
-engine::Text* Label(engine::GameObject* parent, const char* name, const UiBuilder::Box& box, int32_t size) {
-    engine::Text* text = UiBuilder::Label(parent, name, box, size);
-    text->color = engine::Color::white();
-    return text;
-}
+    engine::Text* Label(engine::GameObject* parent, const char* name) const {
+        return UiBuilder::WhiteLabel(parent, name, Part(boxes, name), fontSize);
+    }
+    engine::Image* Picture(engine::GameObject* parent, const char* name, std::string sprite = {}) const {
+        return UiBuilder::Picture(parent, name, Part(boxes, name), std::move(sprite));
+    }
+};
 
 }  // namespace
 
 DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonValues& v, PlayerCombat* combat,
                                     ReActUI* hud, engine::GameObject* coverParent) {
-    engine::Image* panel = UiBuilder::Panel(canvas, "Group_Dungeon", ToBox(v.Panel));
-    panel->color = kPanelBack;
+    engine::Image* panel = UiBuilder::Panel(canvas, "Group_Dungeon", ToBox(v.Panel), kPanelBack);
     auto* control = panel->gameObject()->AddComponent<DungeonControl>();
     control->pivot = combat->Group_Dungeon = panel->gameObject();
     UiBuilder::LabelledButton close =
@@ -66,7 +57,7 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
 
     // The cards are made at the entry, one per dungeon row, into the strip (the main screen build).
     if (DungeonTable* tables = DungeonTable::Instance()) {
-        tables->pivot_Dungeon = canvas->scene()->CreateObject("pivot_Dungeon", panel->gameObject());
+        tables->pivot_Dungeon = UiBuilder::Child(panel->gameObject(), "pivot_Dungeon");
         tables->template_DungeonCard = [control, v](engine::GameObject* strip, const Dungeon& /*row*/) {
             DungeonReceiver* card = BuildCard(strip, control->DungeonCard.size(), v);
             control->AddCard(card);
@@ -98,56 +89,49 @@ void DungeonScene::LinkToHud(DungeonControl* control, PlayerCombat* combat, ReAc
 DungeonReceiver* DungeonScene::BuildCard(engine::GameObject* cards, size_t index, const DungeonValues& v) {
     UiBuilder::Box box = ToBox(v.FirstCard);
     box.position.y -= v.CardStep * static_cast<float>(index);
-    engine::Image* back = UiBuilder::Panel(cards, "DungeonCard_" + std::to_string(index), box);
-    back->color = kCardBack;
-    engine::GameObject* card = back->gameObject();
+    engine::GameObject* card =
+        UiBuilder::Panel(cards, "DungeonCard_" + std::to_string(index), box, kCardBack)->gameObject();
     auto* receiver = card->AddComponent<DungeonReceiver>();
     const DungeonValues::Parts& p = v.CardParts;
+    const Parts parts{p, v.FontSize};
 
     UiBuilder::LabelledButton info = UiBuilder::Button(card, "Spt_BOSS", Part(p, "Spt_BOSS"), v.FontSize);
     receiver->Spt_BOSS = info.button->gameObject()->GetComponent<engine::Image>();
     info.button->onClick.AddListener([receiver] { receiver->TouchShowDungeonInfo(); });
-    receiver->Text_BOSS_Name = Label(card, "Text_BOSS_Name", Part(p, "Text_BOSS_Name"), v.FontSize);
-    receiver->Text_UnlockRecommandStage_Title = Label(card, "Text_UnlockRecommandStage_Title",
-                                                      Part(p, "Text_UnlockRecommandStage_Title"), v.FontSize);
-    receiver->Text_RecommandStage =
-        Label(card, "Text_RecommandStage", Part(p, "Text_RecommandStage"), v.FontSize);
-    receiver->Text_Dun_Front = Label(card, "Text_Dun_Front", Part(p, "Text_Dun_Front"), v.FontSize);
-    receiver->Spt_Reward_Text = Label(card, "Spt_Reward_Text", Part(p, "Spt_Reward_Text"), v.FontSize);
-    receiver->Reward_Item_01_Image = Picture(card, "Reward_Item_01_Image", Part(p, "Reward_Item_01_Image"));
-    receiver->Reward_Item_01_Info_Text =
-        Label(card, "Reward_Item_01_Info_Text", Part(p, "Reward_Item_01_Info_Text"), v.FontSize);
-    receiver->Reward_Item_02_Image = Picture(card, "Reward_Item_02_Image", Part(p, "Reward_Item_02_Image"));
-    receiver->Reward_Item_03_Image = Picture(card, "Reward_Item_03_Image", Part(p, "Reward_Item_03_Image"));
-    receiver->Spt_UnlockMark =
-        Picture(card, "Spt_UnlockMark", Part(p, "Spt_UnlockMark"), kUnlockMarkSprite)->gameObject();
-    receiver->Spt_ClearMark =
-        Picture(card, "Spt_ClearMark", Part(p, "Spt_ClearMark"), kClearMarkSprite)->gameObject();
+    receiver->Text_BOSS_Name = parts.Label(card, "Text_BOSS_Name");
+    receiver->Text_UnlockRecommandStage_Title = parts.Label(card, "Text_UnlockRecommandStage_Title");
+    receiver->Text_RecommandStage = parts.Label(card, "Text_RecommandStage");
+    receiver->Text_Dun_Front = parts.Label(card, "Text_Dun_Front");
+    receiver->Spt_Reward_Text = parts.Label(card, "Spt_Reward_Text");
+    receiver->Reward_Item_01_Image = parts.Picture(card, "Reward_Item_01_Image");
+    receiver->Reward_Item_01_Info_Text = parts.Label(card, "Reward_Item_01_Info_Text");
+    receiver->Reward_Item_02_Image = parts.Picture(card, "Reward_Item_02_Image");
+    receiver->Reward_Item_03_Image = parts.Picture(card, "Reward_Item_03_Image");
+    receiver->Spt_UnlockMark = parts.Picture(card, "Spt_UnlockMark", kUnlockMarkSprite)->gameObject();
+    receiver->Spt_ClearMark = parts.Picture(card, "Spt_ClearMark", kClearMarkSprite)->gameObject();
 
     UiBuilder::LabelledButton fight =
         UiBuilder::Button(card, "Btn_Fight", Part(p, "Btn_Fight"), v.FontSize, kFightSprite);
     receiver->Text_Fight = fight.label;
     fight.button->onClick.AddListener([receiver] { receiver->Btn_TryToDungeon(); });
     receiver->pivot_Spt_Dun_Price =
-        Group(fight.button->gameObject(), "pivot_Spt_Dun_Price", Part(p, "pivot_Spt_Dun_Price"));
-    receiver->Text_Dun_Price =
-        Label(receiver->pivot_Spt_Dun_Price, "Text_Dun_Price", Part(p, "Text_Dun_Price"), v.FontSize);
+        UiBuilder::Group(fight.button->gameObject(), "pivot_Spt_Dun_Price", Part(p, "pivot_Spt_Dun_Price"));
+    receiver->Text_Dun_Price = parts.Label(receiver->pivot_Spt_Dun_Price, "Text_Dun_Price");
     return receiver;
 }
 
 void DungeonScene::BuildBossInfo(engine::GameObject* panel, DungeonControl* control, const DungeonValues& v) {
     BossInfo& info = control->bossInfo;
-    engine::Image* back = UiBuilder::Panel(panel, "pivot_BossInfo", ToBox(v.BossInfoPanel));
-    back->color = kPanelBack;
-    engine::GameObject* group = info.pivot_BossInfo = back->gameObject();
+    engine::GameObject* group = info.pivot_BossInfo =
+        UiBuilder::Panel(panel, "pivot_BossInfo", ToBox(v.BossInfoPanel), kPanelBack)->gameObject();
     const DungeonValues::Parts& p = v.BossInfoParts;
-    info.BossInfo_Spt = Picture(group, "BossInfo_Spt", Part(p, "BossInfo_Spt"));
-    info.BossInfo_BigName = Label(group, "BossInfo_BigName", Part(p, "BossInfo_BigName"), v.FontSize);
-    info.BossInfo_Name = Label(group, "BossInfo_Name", Part(p, "BossInfo_Name"), v.FontSize);
-    info.BossInfo_ReqireStage =
-        Label(group, "BossInfo_ReqireStage", Part(p, "BossInfo_ReqireStage"), v.FontSize);
-    info.BossInfo_Timer = Label(group, "BossInfo_Timer", Part(p, "BossInfo_Timer"), v.FontSize);
-    info.BossInfo_HP = Label(group, "BossInfo_HP", Part(p, "BossInfo_HP"), v.FontSize);
+    const Parts parts{p, v.FontSize};
+    info.BossInfo_Spt = parts.Picture(group, "BossInfo_Spt");
+    info.BossInfo_BigName = parts.Label(group, "BossInfo_BigName");
+    info.BossInfo_Name = parts.Label(group, "BossInfo_Name");
+    info.BossInfo_ReqireStage = parts.Label(group, "BossInfo_ReqireStage");
+    info.BossInfo_Timer = parts.Label(group, "BossInfo_Timer");
+    info.BossInfo_HP = parts.Label(group, "BossInfo_HP");
     info.BossInfo_GetableItem01 = BuildGetableItem(group, "BossInfo_GetableItem01", v.GetableItem01, v);
     info.BossInfo_GetableItem02 = BuildGetableItem(group, "BossInfo_GetableItem02", v.GetableItem02, v);
     UiBuilder::LabelledButton close =
@@ -158,22 +142,22 @@ void DungeonScene::BuildBossInfo(engine::GameObject* panel, DungeonControl* cont
 
 BossInfo::GetableItem DungeonScene::BuildGetableItem(engine::GameObject* parent, const char* name,
                                                      const DungeonValues::Box& box, const DungeonValues& v) {
-    const DungeonValues::Parts& p = v.GetableParts;
+    const Parts parts{v.GetableParts, v.FontSize};
     BossInfo::GetableItem item;
-    item.group = Group(parent, name, ToBox(box));
-    item.title = Label(item.group, "Title", Part(p, "Title"), v.FontSize);
-    item.Spt = Picture(item.group, "Spt", Part(p, "Spt"));
-    item.Name = Label(item.group, "Name", Part(p, "Name"), v.FontSize);
-    item.Option1 = Label(item.group, "Option1", Part(p, "Option1"), v.FontSize);
-    item.Option2 = Label(item.group, "Option2", Part(p, "Option2"), v.FontSize);
-    item.GetPer = Label(item.group, "GetPer", Part(p, "GetPer"), v.FontSize);
+    item.group = UiBuilder::Group(parent, name, ToBox(box));
+    item.title = parts.Label(item.group, "Title");
+    item.Spt = parts.Picture(item.group, "Spt");
+    item.Name = parts.Label(item.group, "Name");
+    item.Option1 = parts.Label(item.group, "Option1");
+    item.Option2 = parts.Label(item.group, "Option2");
+    item.GetPer = parts.Label(item.group, "GetPer");
     return item;
 }
 
 void DungeonScene::BuildCover(engine::GameObject* canvas, PlayerCombat* combat, const DungeonValues& v) {
     // The whole canvas; taps go through it (combat is paused while it shows).
-    engine::Image* picture = Picture(canvas, "Load_DissolveScript", {{0, 0}, UiBuilder::kCanvasSize});
-    picture->color = kCover;
+    engine::Image* picture =
+        UiBuilder::Picture(canvas, "Load_DissolveScript", {{0, 0}, UiBuilder::kCanvasSize}, kCover);
     auto* dissolve = picture->gameObject()->AddComponent<engine::DissolveEffect>();
     dissolve->duration = v.DissolveSeconds;
     auto* cover = picture->gameObject()->AddComponent<DissolveCover>();

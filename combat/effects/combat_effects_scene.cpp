@@ -18,31 +18,16 @@ namespace {
 // The buttons lie over the HUD's potion pictures and only catch their taps.
 constexpr engine::Color kInvisible = engine::Color::clear();
 constexpr engine::Color kGaugeColour{0.25f, 0.05f, 0.05f, 0.8f};
-constexpr engine::Color kBuffBackColour{0, 0, 0, 0.6f};
 constexpr engine::Color kBuffFillColour{0.95f, 0.8f, 0.2f, 1};
 
 UiBuilder::Box ToBox(const CombatEffectsValues::Box& box) {
     return {{box.x, box.y}, {box.width, box.height}};
 }
 
-// A picture that only decorates: taps go through it.
-engine::Image* Picture(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                       std::string sprite = {}) {
-    engine::Image* image = UiBuilder::Panel(parent, std::move(name), box, std::move(sprite));
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::GameObject* Group(engine::GameObject* parent, std::string name) {
-    return parent->scene()->CreateObject(std::move(name), parent);
-}
-
 engine::ParticleSystem* PotionEffect(engine::GameObject* parent, std::string name,
                                      const CombatEffectsValues& v) {
-    engine::GameObject* object = Group(parent, std::move(name));
-    object->transform().SetAnchoredPosition({v.PotionEffect.x, v.PotionEffect.y});
-    object->transform().SetSize({v.PotionEffect.width, v.PotionEffect.height});
-    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    auto* effect = UiBuilder::Place(parent, std::move(name), ToBox(v.PotionEffect))
+                       ->AddComponent<engine::ParticleSystem>();
     effect->playOnAwake = false;
     effect->burstCount = v.PotionEffectBurst;
     effect->startLifetime = v.PotionEffectLifetime;
@@ -55,16 +40,15 @@ BuffUI BuffWidget(engine::GameObject* parent, const CombatEffectsValues::BuffWid
     const UiBuilder::Box box = ToBox(w.box);
     const std::string name = "BuffUI_" + std::to_string(w.kind) + "_" + std::to_string(number);
     BuffUI widget;
-    engine::Image* back = Picture(parent, name, box);
-    back->color = kBuffBackColour;
-    widget.obj_parent = back->gameObject();
-    const UiBuilder::Box inside{{0, 0}, box.size};
-    widget.spt_fillamount = Picture(widget.obj_parent, "spt_fillamount", inside);
-    widget.spt_fillamount->color = kBuffFillColour;
+    // The widget's back holds the fill, the icon and the seconds.
+    widget.obj_parent = UiBuilder::Picture(parent, name, box, UiBuilder::kBarBack)->gameObject();
+    widget.spt_fillamount =
+        UiBuilder::Picture(widget.obj_parent, "spt_fillamount", {{0, 0}, box.size}, kBuffFillColour);
     // The potion's icon at the left end, the seconds beside it.
     const float side = box.size.y;
     const UiBuilder::Box icon{{(side - box.size.x) / 2, 0}, {side, side}};
-    widget.spt_Icon = Picture(widget.obj_parent, "spt_Icon", icon, v.BuffIcons[static_cast<size_t>(w.kind)]);
+    widget.spt_Icon =
+        UiBuilder::Picture(widget.obj_parent, "spt_Icon", icon, v.BuffIcons[static_cast<size_t>(w.kind)]);
     const UiBuilder::Box seconds{{side / 2, 0}, {box.size.x - side, side}};
     widget.text_remainTime =
         UiBuilder::Outlined(UiBuilder::Label(widget.obj_parent, "text_remainTime", seconds, v.BuffFontSize));
@@ -116,7 +100,7 @@ CombatEffectsScene::Components CombatEffectsScene::Build(engine::GameObject* can
 
 BGchanger* CombatEffectsScene::BuildBackground(engine::GameObject* canvas,
                                                const CombatEffectsValues& values) {
-    engine::Image* picture = Picture(canvas, "BGchanger", ToBox(values.Background));
+    engine::Image* picture = UiBuilder::Picture(canvas, "BGchanger", ToBox(values.Background));
     picture->gameObject()->SetAsFirstSibling();
     auto* background = picture->gameObject()->AddComponent<BGchanger>();
     background->mySprite = picture;
@@ -127,17 +111,15 @@ BGchanger* CombatEffectsScene::BuildBackground(engine::GameObject* canvas,
 
 BerserkerRage* CombatEffectsScene::BuildRage(engine::GameObject* canvas, const CombatEffectsValues& values) {
     const UiBuilder::Box box = ToBox(values.RageGauge);
-    engine::Image* gauge = Picture(canvas, "BerserkerRage", box);
-    gauge->color = kGaugeColour;
+    engine::Image* gauge = UiBuilder::Picture(canvas, "BerserkerRage", box, kGaugeColour);
     auto* rage = gauge->gameObject()->AddComponent<BerserkerRage>();
     rage->br_Value =
-        UiBuilder::Label(gauge->gameObject(), "br_Value", {{0, 0}, box.size}, values.RageFontSize);
-    rage->br_Value->color = engine::Color::white();
+        UiBuilder::WhiteLabel(gauge->gameObject(), "br_Value", {{0, 0}, box.size}, values.RageFontSize);
     return rage;
 }
 
 PlayerUse* CombatEffectsScene::BuildPotions(engine::GameObject* canvas, const CombatEffectsValues& values) {
-    engine::GameObject* root = Group(canvas, "PlayerUse");
+    engine::GameObject* root = UiBuilder::Child(canvas, "PlayerUse");
     auto* use = root->AddComponent<PlayerUse>();
     use->ps_RedPotion = PotionEffect(root, "ps_RedPotion", values);
     use->ps_GreenPotion = PotionEffect(root, "ps_GreenPotion", values);
@@ -156,7 +138,7 @@ PlayerUse* CombatEffectsScene::BuildPotions(engine::GameObject* canvas, const Co
 
 BuffControl* CombatEffectsScene::BuildBuffWidgets(engine::GameObject* canvas,
                                                   const CombatEffectsValues& values) {
-    engine::GameObject* root = Group(canvas, "BuffControl");
+    engine::GameObject* root = UiBuilder::Child(canvas, "BuffControl");
     auto* buffs = root->AddComponent<BuffControl>();
     std::vector<BuffUI>* lists[] = {&buffs->RedPotion, &buffs->GreenPotion, &buffs->YellowPotion};
     for (const CombatEffectsValues::BuffWidget& widget : values.BuffWidgets) {
@@ -167,7 +149,7 @@ BuffControl* CombatEffectsScene::BuildBuffWidgets(engine::GameObject* canvas,
 }
 
 ShowDmgText* CombatEffectsScene::BuildNumbers(engine::GameObject* canvas, const CombatEffectsValues& values) {
-    engine::GameObject* root = Group(canvas, "ShowDmgText");
+    engine::GameObject* root = UiBuilder::Child(canvas, "ShowDmgText");
     auto* numbers = root->AddComponent<ShowDmgText>();
     for (int32_t i = 0; i < values.DamageNumberPool; ++i) {
         numbers->list_object.push_back(NumberView(root, static_cast<size_t>(i), values));

@@ -23,7 +23,6 @@ namespace {
 constexpr int kFontSize = 24;
 constexpr int kTitleFontSize = 30;
 constexpr int kSmallFontSize = 20;
-constexpr engine::Color kBarBack{0, 0, 0, 0.6f};
 constexpr engine::Color kHPFill{0.85f, 0.15f, 0.15f, 1};
 constexpr engine::Color kWindowFill{0.95f, 0.8f, 0.2f, 1};
 constexpr engine::Color kCurtain = engine::Color::black();
@@ -59,38 +58,12 @@ constexpr const char* kCloseText = "X";
 constexpr const char* kChallengeKey = "UI_GAME_037";
 constexpr const char* kRankingKey = "UI_GAME_009";
 
-engine::GameObject* Child(engine::GameObject* parent, std::string name) {
-    return parent->scene()->CreateObject(std::move(name), parent);
-}
-
 engine::Vector3 ToVector(WB_Values::Point p) {
     return {p.x, p.y, 0};
 }
 
 engine::Vector3 ToVector(const std::array<float, 3>& v) {
     return {v[0], v[1], v[2]};
-}
-
-// A picture that only decorates: taps go through it.
-engine::Image* Picture(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                       engine::Color colour, std::string sprite = {}) {
-    engine::Image* image = UiBuilder::Panel(parent, std::move(name), box, std::move(sprite));
-    image->color = colour;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Image* FillBar(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                       engine::Color fill) {
-    engine::Image* back = Picture(parent, name + "_Back", box, kBarBack);
-    return Picture(back->gameObject(), std::move(name), {{0, 0}, box.size}, fill);
-}
-
-engine::Text* WhiteLabel(engine::GameObject* parent, std::string name, const UiBuilder::Box& box,
-                         int fontSize) {
-    engine::Text* label = UiBuilder::Label(parent, std::move(name), box, fontSize);
-    label->color = engine::Color::white();
-    return label;
 }
 
 // The look's animator: rests in the first state; an attack trigger enters the attack state, which
@@ -115,11 +88,11 @@ engine::Animator* LookAnimator(engine::GameObject* look, const WB_Values& v) {
 
 WB_Scene::Components WB_Scene::Build(engine::GameObject* canvas, engine::GameObject* field,
                                                  const WB_Values& v, engine::GameObject* windows) {
-    engine::GameObject* worldBossField = Child(field, WB_SceneValues::kWorldBossField);
+    engine::GameObject* worldBossField = UiBuilder::Child(field, WB_SceneValues::kWorldBossField);
     Components made{};
     made.heroine = BuildHeroine(field, worldBossField, v);
 
-    engine::GameObject* holder = Child(canvas, "WorldBoss");
+    engine::GameObject* holder = UiBuilder::Child(canvas, "WorldBoss");
     made.manager = holder->AddComponent<WB_Manager>();
     made.levels = holder->AddComponent<WB_TableLoader>();
     WB_Manager* manager = made.manager;
@@ -140,7 +113,7 @@ WB_Scene::Components WB_Scene::Build(engine::GameObject* canvas, engine::GameObj
     manager->ButtonMaxY = v.ButtonMaxY;
     made.boss = BuildBoss(worldBossField, manager, v);
 
-    engine::GameObject* screen = Child(canvas, "Group_WorldBoss");
+    engine::GameObject* screen = UiBuilder::Child(canvas, "Group_WorldBoss");
     screen->transform().SetSize(UiBuilder::kCanvasSize);
     BuildBattleHud(screen, manager);
     BuildCounterButtons(screen, manager, v);
@@ -159,13 +132,13 @@ WB_Scene::Components WB_Scene::Build(engine::GameObject* canvas, engine::GameObj
 
 PlayerSkelContorl* WB_Scene::BuildHeroine(engine::GameObject* field, engine::GameObject* worldBossField,
                                                 const WB_Values& v) {
-    engine::GameObject* heroine = Child(field, "Heroine");
+    engine::GameObject* heroine = UiBuilder::Child(field, "Heroine");
     auto* normalLook = heroine->AddComponent<engine::SpriteRenderer>();
     normalLook->sprite = v.HeroineSprite;
     normalLook->size = {v.HeroineSize, v.HeroineSize};
     engine::Animator* normalAnim = LookAnimator(heroine, v);
 
-    engine::GameObject* rage = Child(heroine, "Rage_Object");
+    engine::GameObject* rage = UiBuilder::Child(heroine, "Rage_Object");
     auto* rageLook = rage->AddComponent<engine::SpriteRenderer>();
     rageLook->sprite = v.HeroineRageSprite;
     rageLook->size = {v.HeroineSize, v.HeroineSize};
@@ -195,7 +168,7 @@ PlayerSkelContorl* WB_Scene::BuildHeroine(engine::GameObject* field, engine::Gam
 
 WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager* manager,
                                        const WB_Values& v) {
-    engine::GameObject* boss = Child(worldBossField, "WB_Boss");
+    engine::GameObject* boss = UiBuilder::Child(worldBossField, "WB_Boss");
     boss->transform().SetLocalPosition(ToVector(v.BossPosition));
     boss->transform().SetLocalScale({v.BossSideScale, v.BossSideScale, v.BossSideScale});
     auto* picture = boss->AddComponent<engine::SpriteRenderer>();
@@ -205,10 +178,10 @@ WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager*
     anim->AddState(WB_Manager::kStateIdle, 1, true);
     for (const WB_Values::State& state : v.BossStates)
         anim->AddState(state.name, state.length, state.loop);
-    auto* shout = Child(boss, "ps_forceShout")->AddComponent<engine::ParticleSystem>();
+    auto* shout = UiBuilder::Child(boss, "ps_forceShout")->AddComponent<engine::ParticleSystem>();
     shout->playOnAwake = false;
 
-    auto* holder = Child(worldBossField, "WB_Animator")->AddComponent<WB_Animator>();
+    auto* holder = UiBuilder::Child(worldBossField, "WB_Animator")->AddComponent<WB_Animator>();
     holder->pivot = boss;
     holder->ps_forceShout = shout;
     // The field is hidden in normal play, where a search would not find the holder.
@@ -217,7 +190,7 @@ WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager*
     CameraShake* shakers[2] = {};
     engine::Camera* cameras[2] = {};
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* object = Child(worldBossField, "Cam" + std::to_string(i + 1));
+        engine::GameObject* object = UiBuilder::Child(worldBossField, "Cam" + std::to_string(i + 1));
         object->transform().SetLocalPosition(ToVector(v.CameraResetPos));
         object->transform().SetLocalEulerAngles(ToVector(v.CameraResetRot));
         cameras[i] = object->AddComponent<engine::Camera>();
@@ -235,37 +208,37 @@ WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager*
 }
 
 void WB_Scene::BuildBattleHud(engine::GameObject* screen, WB_Manager* manager) {
-    manager->WB_Name_Title = WhiteLabel(screen, "WB_Name_Title", kNameTitle, kTitleFontSize);
-    manager->WB_HP_Title = WhiteLabel(screen, "WB_HP_Title", kHPTitle, kSmallFontSize);
-    manager->WB_HP_Fillamount = FillBar(screen, "WB_HP_Fillamount", kHPBar, kHPFill);
-    manager->WB_EnableAttackTime = WhiteLabel(screen, "WB_EnableAttackTime", kAttackTime, kFontSize);
+    manager->WB_Name_Title = UiBuilder::WhiteLabel(screen, "WB_Name_Title", kNameTitle, kTitleFontSize);
+    manager->WB_HP_Title = UiBuilder::WhiteLabel(screen, "WB_HP_Title", kHPTitle, kSmallFontSize);
+    manager->WB_HP_Fillamount = UiBuilder::FillBar(screen, "WB_HP_Fillamount", kHPBar, kHPFill);
+    manager->WB_EnableAttackTime =
+        UiBuilder::WhiteLabel(screen, "WB_EnableAttackTime", kAttackTime, kFontSize);
     manager->WB_EnableAttackFillamount =
-        FillBar(screen, "WB_EnableAttackFillamount", kAttackBar, kWindowFill);
+        UiBuilder::FillBar(screen, "WB_EnableAttackFillamount", kAttackBar, kWindowFill);
     UiBuilder::LabelledButton leave = UiBuilder::Button(screen, "Btn_WB_Exit", kLeaveButton, kFontSize);
     leave.label->text = kCloseText;
     leave.button->onClick.AddListener([manager] { manager->WB_UI_SET(false); });
-    manager->warningObject =
-        Picture(screen, "WB_Warning", kWarning, engine::Color::white(), "Boss_Warning")->gameObject();
+    manager->warningObject = UiBuilder::Picture(screen, "WB_Warning", kWarning, "Boss_Warning")->gameObject();
     manager->warningObject->SetActive(false);
 }
 
 void WB_Scene::BuildCounterButtons(engine::GameObject* screen, WB_Manager* manager,
                                          const WB_Values& v) {
-    engine::GameObject* area = Child(screen, "StrongAttackTouchButtons");
+    engine::GameObject* area = UiBuilder::Child(screen, "StrongAttackTouchButtons");
     area->transform().SetAnchoredPosition({v.ButtonArea.x, v.ButtonArea.y});
     const engine::Vector2 size{v.ButtonSize, v.ButtonSize};
     for (auto [side, buttons] : {std::pair{"Left", &manager->StrongAttackTouchButtons_Left},
                                  std::pair{"Right", &manager->StrongAttackTouchButtons_Right}}) {
         for (size_t i = 0; i < kButtonsPerSide; ++i) {
             engine::GameObject* object =
-                Child(area, std::string("TouchBtn_") + side + "_" + std::to_string(i));
+                UiBuilder::Child(area, std::string("TouchBtn_") + side + "_" + std::to_string(i));
             object->transform().SetSize(size);
             auto* receiver = object->AddComponent<TouchBtnReceiver>();
             UiBuilder::LabelledButton button =
                 UiBuilder::Button(object, "Btn_Touch", {{0, 0}, size}, kFontSize, "Btn_WB_Touch");
             receiver->pivot = button.button->gameObject();
             receiver->Btn_Touch = button.button;
-            receiver->psTouch = Child(object, "psTouch")->AddComponent<engine::ParticleSystem>();
+            receiver->psTouch = UiBuilder::Child(object, "psTouch")->AddComponent<engine::ParticleSystem>();
             receiver->psTouch->playOnAwake = false;
             button.button->onClick.AddListener([receiver] { receiver->TouchSuccess(); });
             receiver->pivot->SetActive(false);
@@ -281,7 +254,7 @@ void WB_Scene::BuildResult(engine::GameObject* screen, WB_Manager* manager) {
     manager->WB_Result_TitleText =
         UiBuilder::Label(result, "WB_Result_TitleText", kResultTitle, kTitleFontSize);
     manager->WB_Result_ResultIconSpt =
-        Picture(result, "WB_Result_ResultIconSpt", kResultIcon, engine::Color::white(), "Icon_WB_Result");
+        UiBuilder::Picture(result, "WB_Result_ResultIconSpt", kResultIcon, "Icon_WB_Result");
     manager->WB_Result_REsultIconText =
         UiBuilder::Label(result, "WB_Result_REsultIconText", kResultIconText, kFontSize);
     engine::Text** lines[] = {&manager->WB_Result_PlayTime, &manager->WB_Result_RemainWBHP,
@@ -306,8 +279,8 @@ WB_TAB* WB_Scene::BuildTab(engine::GameObject* canvas, engine::GameObject* windo
     engine::GameObject* group =
         UiBuilder::Panel(windows, "WB_Group", kTabPanel, "Panel_WorldBoss")->gameObject();
     tab->WB_Group = group;
-    tab->WB_BattleBoard = Child(group, "WB_BattleBoard");
-    tab->WB_RankBoard = Child(group, "WB_RankBoard");
+    tab->WB_BattleBoard = UiBuilder::Child(group, "WB_BattleBoard");
+    tab->WB_RankBoard = UiBuilder::Child(group, "WB_RankBoard");
     engine::GameObject* board = tab->WB_BattleBoard;
     engine::Text** lines[] = {&tab->WB_Name_01, &tab->WB_Name_02,        &tab->WB_Level,       &tab->WB_HPMAX,
                               &tab->RemainHP,   &tab->WB_IFSOUL_CHALAGE, &tab->WB_IFSOUL_CLEAR};
@@ -341,8 +314,8 @@ void WB_Scene::BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
     engine::DissolveEffect** effects[] = {&manager->dissolve, &manager->dissolve2};
     const char* names[] = {"WB_Dissolve", "WB_Dissolve2"};
     for (size_t i = 0; i < std::size(effects); ++i) {
-        engine::Image* curtain = UiBuilder::Panel(canvas, names[i], {{0, 0}, UiBuilder::kCanvasSize});
-        curtain->color = kCurtain;
+        engine::Image* curtain =
+            UiBuilder::Panel(canvas, names[i], {{0, 0}, UiBuilder::kCanvasSize}, kCurtain);
         *effects[i] = curtain->gameObject()->AddComponent<engine::DissolveEffect>();
         (*effects[i])->duration = v.DissolveSeconds;
         curtain->gameObject()->SetActive(false);
