@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
-#include <thread>
 
 #include "app/embedded_server.h"
 #include "app/run_clock.h"
@@ -248,8 +247,18 @@ void GameWorld::WaitForReplies() {
         return init_->isAwaitingServer() || (DBConnectBlack::Covered() && link_->client().InFlight() > 0);
     };
     while (waiting() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(kReplyPause);
+        link_->client().AwaitReply(kReplyPause);
         scene_.Frame(0);
+    }
+}
+
+void GameWorld::WaitForEveryReply() {
+    WaitForReplies();
+    platform::HttpClient& client = link_->client();
+    const auto until = std::chrono::steady_clock::now() + link_->timeout();
+    while (client.InFlight() > 0 && std::chrono::steady_clock::now() < until) {
+        client.AwaitReply(kReplyPause);
+        client.Poll();
     }
 }
 

@@ -54,6 +54,10 @@ class GameWorld {
     // Runs frames of zero length while the player waits on a reply (a start-up request, or one under the
     // network cover), at most the time-out, so play in fixed steps never outruns what she waits for.
     void WaitForReplies();
+    // That, then every other request in flight (saves too) answered without frames of its own: the
+    // sequences awaiting them go on in the next step, so a stepped run plays the same for the same
+    // seed however fast the machine answers.
+    void WaitForEveryReply();
     // True while the tutorial talk box waits for the player (the headless player taps it on).
     bool isTalking() const;
     // The figures of the run for the headless JSON line.

@@ -18,7 +18,7 @@ platform::Json HeadlessRunner::Run() {
     for (; frame <= frames && !world_.quitRequested(); ++frame) {
         const double frameEnd = static_cast<double>(frame) / kFramesPerSecond;
         // The replies first, so that zero-length frames do not take this frame's input.
-        world_.WaitForReplies();
+        world_.WaitForEveryReply();
         // The script's pointer goes first; a tap of the runner's own then falls in a later frame.
         if (!script_.BeforeFrame(frameEnd)) {
             const auto tapsDue = static_cast<int64_t>(std::floor(frameEnd * line_.tapsPerSecond + 1e-9));

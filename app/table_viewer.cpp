@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "app/embedded_server.h"
 #include "app/headless_runner.h"
@@ -84,7 +83,7 @@ platform::Status TableViewer::Build(const CommandLine& line) {
 void TableViewer::WaitForReplies() {
     const auto until = std::chrono::steady_clock::now() + timeout_;
     while (viewer_->isLoading() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(kReplyPause);
+        client_->AwaitReply(kReplyPause);
         scene_.Frame(0);
     }
 }

@@ -95,6 +95,16 @@ void CurlHttpClient::Poll() {
     }
 }
 
+void CurlHttpClient::AwaitReply(std::chrono::milliseconds limit) {
+    if (!refused_.empty()) return;
+    if (transfers_.empty()) {
+        HttpClient::AwaitReply(limit);
+        return;
+    }
+    const auto waitMs = std::clamp<std::chrono::milliseconds::rep>(limit.count(), 0, INT_MAX);
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(waitMs), nullptr);
+}
+
 void CurlHttpClient::Finish(CURL* easy, CURLcode code) {
     const auto found = transfers_.find(easy);
     if (found == transfers_.end()) return;

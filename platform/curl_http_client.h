@@ -28,6 +28,8 @@ class CurlHttpClient : public HttpClient {
     void Poll() override;
 
     std::size_t InFlight() const override { return transfers_.size() + refused_.size(); }
+    // Wakes as soon as a transfer's socket is ready (or curl's own timer is due).
+    void AwaitReply(std::chrono::milliseconds limit) override;
 
   private:
     struct Transfer;

@@ -15,6 +15,10 @@ bool IsSuccessStatus(long status) {
     return status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
 }
 
+void HttpClient::AwaitReply(std::chrono::milliseconds limit) {
+    std::this_thread::sleep_for(limit);
+}
+
 void HttpCall::Complete(HttpReply reply) {
     if (done_) return;
     reply_ = std::move(reply);
@@ -27,7 +31,7 @@ bool Wait(HttpClient& client, const HttpCall& call, std::chrono::milliseconds ti
         client.Poll();
         if (call.Done()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kWaitStep);
+        client.AwaitReply(kWaitStep);
     }
 }
 

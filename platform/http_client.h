@@ -50,6 +50,9 @@ class HttpClient {
     virtual void Poll() = 0;
     // Requests started and not yet completed.
     virtual std::size_t InFlight() const = 0;
+    // Blocks until a call in flight may move on, at most `limit`; the next Poll() takes what arrived.
+    // This one waits the whole limit.
+    virtual void AwaitReply(std::chrono::milliseconds limit);
 };
 
 // For tools and tests outside the frame loop: polls until the call is done or the time is up.

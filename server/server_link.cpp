@@ -1,7 +1,5 @@
 #include "server/server_link.h"
 
-#include <thread>
-
 #include "engine/log.h"
 #include "platform/curl_http_client.h"
 #include "server/duple_session_check.h"
@@ -119,7 +117,7 @@ bool ServerLink::FinishSaves(engine::Scene& scene) {
     const auto until = std::chrono::steady_clock::now() + kSavesToFinish * timeout() + kFinishMargin;
     while (player != nullptr && player->isSaving()) {
         if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(kFinishPause);
+        if (state_->client) state_->client->AwaitReply(kFinishPause);
         scene.Frame(0);
     }
     return true;
