@@ -1,8 +1,8 @@
 #include "localserver/save_envelope.h"
 
+#include "localserver/json_text.h"
 #include "localserver/utf8_text.h"
 
-#include <nlohmann/json.hpp>
 #include <rapidjson/reader.h>
 
 #include <array>
@@ -11,8 +11,6 @@
 namespace localserver {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The envelope's members, in the order the client writes them.
 enum Member { kBlockUser, kUserId, kAesUserId, kSaveDateTime, kData, kMemberCount, kNoMember = kMemberCount };
@@ -200,7 +198,7 @@ std::optional<std::string> SaveEnvelope::WithIds(std::string_view text, const st
                                 : member->key == kAesUserId ? &aes_user_id
                                                             : nullptr;
         if (id == nullptr) continue;
-        result.replace(member->value_at, member->value_size, Json(*id).dump());
+        result.replace(member->value_at, member->value_size, JsonString(*id));
         ++replaced;
     }
     if (replaced != 2) return std::nullopt;

@@ -1,9 +1,8 @@
 #include "localserver/save_service.h"
 
+#include "localserver/json_text.h"
 #include "localserver/protocol.h"
 #include "localserver/save_envelope.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -76,13 +75,17 @@ Reply SaveService::Save(const FormRequest& form) {
     if (outcome.older) return Refuse("the record is older than the stored one");
     if (outcome.first_record) return Reply::Ok(Protocol::kNewUserDataSave);
 
-    nlohmann::ordered_json reply;
-    reply["ServerTime"] = TimeText::ServerTime(clock_());
-    reply[SaveEnvelope::kSaveDateTime] = envelope->save_date_time;
-    reply[SaveEnvelope::kDailyReset] = envelope->daily_reset;
-    reply[SaveEnvelope::kVideoLastWatch] = envelope->video_last_watch;
-    reply["MailboxCount"] = outcome.mails;
-    return Reply::Ok(reply.dump());
+    // {"ServerTime":"..","SaveDateTime":"..",..,"MailboxCount":n}, the client's times as it sent them.
+    std::string reply = "{\"ServerTime\":";
+    AppendJsonString(reply, TimeText::ServerTime(clock_()));
+    for (const auto& [name, value] : {std::pair{SaveEnvelope::kSaveDateTime, &envelope->save_date_time},
+                                      std::pair{SaveEnvelope::kDailyReset, &envelope->daily_reset},
+                                      std::pair{SaveEnvelope::kVideoLastWatch, &envelope->video_last_watch}}) {
+        reply.append(",\"").append(name).append("\":");
+        AppendJsonString(reply, *value);
+    }
+    reply.append(",\"MailboxCount\":").append(std::to_string(outcome.mails)).append("}");
+    return Reply::Ok(std::move(reply));
 }
 
 }  // namespace localserver
