@@ -1,17 +1,13 @@
 #include "localserver/local_server.h"
 
 #include "localserver/fault_injector.h"
+#include "localserver/http_server.h"
 #include "localserver/request_router.h"
 #include "localserver/server_store.h"
 #include "localserver/table_dump.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 namespace localserver {
 
@@ -19,16 +15,6 @@ namespace {
 
 // Enough threads that every client of a load run (and the game) keeps its connection.
 constexpr std::size_t kWorkerThreads = 32;
-constexpr std::size_t kKeepAliveRequests = 1000;
-constexpr std::chrono::milliseconds kStartPoll{1};
-constexpr const char* kReplyType = "text/plain; charset=utf-8";
-
-// The library listens with a backlog of 5; a burst of connections past it waits a second for
-// the SYN to be resent. Listening again on the bound socket widens the queue.
-class WideBacklogServer : public httplib::Server {
-  public:
-    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-};
 
 }  // namespace
 
@@ -51,10 +37,11 @@ class LocalServer::Impl {
             Release();
             return false;
         }
-        http_ = std::make_unique<WideBacklogServer>();
-        Configure(*http_);
+        http_ = std::make_unique<HttpServer>(
+            [this](const std::string& path, const std::string& body) { return router_->Handle(path, body); },
+            kMaxBodyBytes, kWorkerThreads);
         errno = 0;
-        port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
+        port_ = http_->Start(kHost, port);
         if (port_ < 0) {
             error_ = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port) +
                      (errno == EADDRINUSE ? ": the port is in use"
@@ -63,14 +50,6 @@ class LocalServer::Impl {
             Release();
             return false;
         }
-        http_->WidenBacklog();
-        listener_done_ = false;
-        listener_ = std::thread([this] {
-            http_->listen_after_bind();
-            listener_done_ = true;
-        });
-        // The library's stop() does nothing until its accept loop has begun, so wait for that.
-        while (!http_->is_running() && !listener_done_) std::this_thread::sleep_for(kStartPoll);
         error_.clear();
         return true;
     }
@@ -78,8 +57,7 @@ class LocalServer::Impl {
     void Stop() {
         if (!http_) return;
         faults_.Cancel();
-        http_->stop();
-        listener_.join();
+        http_->Stop();
         Release();
         faults_.Resume();
     }
@@ -90,38 +68,6 @@ class LocalServer::Impl {
     FaultInjector& Faults() { return faults_; }
 
   private:
-    void Configure(httplib::Server& http) {
-        // The library also sets SO_REUSEPORT, which lets a second server listen on a port in use
-        // and take half its connections. Only SO_REUSEADDR: a restart may bind again at once.
-        http.set_socket_options([](socket_t sock) {
-            int yes = 1;
-            ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-        http.set_payload_max_length(kMaxBodyBytes);
-        http.set_keep_alive_max_count(kKeepAliveRequests);
-        // Replies go out as headers and body; without this Nagle holds the body for the ACK.
-        http.set_tcp_nodelay(true);
-        // The body is read here rather than by the library, which refuses form bodies over 8 KiB.
-        http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& read_content) {
-            std::string body;
-            bool too_big = false;
-            bool complete = read_content([&](const char* data, std::size_t size) {
-                too_big = body.size() + size > kMaxBodyBytes;
-                if (!too_big) body.append(data, size);
-                return !too_big;
-            });
-            Reply reply = complete ? router_->Handle(request.path.substr(1), body)
-                                   : Reply::Error(too_big || response.status == Reply::kPayloadTooLarge
-                                                      ? Reply::kPayloadTooLarge
-                                                      : Reply::kBadRequest,
-                                                  "request body refused");
-            response.status = reply.status;
-            response.set_content(reply.text, kReplyType);
-        });
-    }
-
     void Release() {
         http_.reset();
         router_.reset();
@@ -135,9 +81,7 @@ class LocalServer::Impl {
     std::unique_ptr<ServerStore> store_;
     std::unique_ptr<TableDump> tables_;
     std::unique_ptr<RequestRouter> router_;
-    std::unique_ptr<WideBacklogServer> http_;
-    std::thread listener_;
-    std::atomic<bool> listener_done_{false};
+    std::unique_ptr<HttpServer> http_;
     int port_ = -1;
     std::string error_;
 };

@@ -11,6 +11,7 @@ struct Reply {
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
     static constexpr int kConflict = 409;
+    static constexpr int kLengthRequired = 411;
     static constexpr int kPayloadTooLarge = 413;
     static constexpr int kServerError = 500;
 

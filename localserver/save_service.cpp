@@ -78,9 +78,10 @@ Reply SaveService::Save(const FormRequest& form) {
     // {"ServerTime":"..","SaveDateTime":"..",..,"MailboxCount":n}, the client's times as it sent them.
     std::string reply = "{\"ServerTime\":";
     AppendJsonString(reply, TimeText::ServerTime(clock_()));
-    for (const auto& [name, value] : {std::pair{SaveEnvelope::kSaveDateTime, &envelope->save_date_time},
-                                      std::pair{SaveEnvelope::kDailyReset, &envelope->daily_reset},
-                                      std::pair{SaveEnvelope::kVideoLastWatch, &envelope->video_last_watch}}) {
+    for (const auto& [name, value] :
+         {std::pair{SaveEnvelope::kSaveDateTime, &envelope->save_date_time},
+          std::pair{SaveEnvelope::kDailyReset, &envelope->daily_reset},
+          std::pair{SaveEnvelope::kVideoLastWatch, &envelope->video_last_watch}}) {
         reply.append(",\"").append(name).append("\":");
         AppendJsonString(reply, *value);
     }
