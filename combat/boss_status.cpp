@@ -6,6 +6,7 @@
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "engine/time.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 #include "state/table_loader.h"
 
@@ -56,7 +57,7 @@ void BossStatus::ReTryNextBoss() {
         if (bar) bar->SetActive(false);
     }
     CombatState* combat = CombatState::Current();
-    const PlayerSaveData* data = CombatServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (combat && data) combat->INIT_STAGE(data->stage);
 }
 
@@ -88,7 +89,7 @@ void BossStatus::CountDown(float step) {
 void BossStatus::TimeOut() {
     CombatState* combat = CombatState::Current();
     const CombatType kind = combat->combatType;
-    if (kind == CombatType::Normal || CombatServices::Record() == nullptr) return;
+    if (kind == CombatType::Normal || PlayerData::Record() == nullptr) return;
     if (kind == CombatType::Boss && pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(true);
     combat->BossTimedOut();
 }

@@ -8,11 +8,6 @@ PlayerData* CombatServices::Player() {
     return PlayerData::Instance();
 }
 
-PlayerSaveData* CombatServices::Record() {
-    PlayerData* player = PlayerData::Instance();
-    return player ? &player->saveData() : nullptr;
-}
-
 void CombatServices::PlaySound(SoundTarget target) {
     if (Sound* sound = Sound::i()) sound->PlaySound(target);
 }

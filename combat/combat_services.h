@@ -1,5 +1,5 @@
 #pragma once
-// Combat's short roads to the scene's shared services: the player record, sounds and sprite names.
+// Combat's short roads to the scene's shared services: the player, sounds and sprite names.
 // Each tolerates a missing service (logged by its Instance) so a partial scene still runs.
 
 #include <string>
@@ -7,13 +7,10 @@
 
 #include "state/table_enums.h"
 
-struct PlayerSaveData;
 class PlayerData;
 
 class CombatServices {
   public:
-    // The live record, or nullptr when there is no PlayerData.
-    static PlayerSaveData* Record();
     static PlayerData* Player();
     static void PlaySound(SoundTarget target);
     // The registry's name for a picture (its placeholder for an unknown name); the name itself when

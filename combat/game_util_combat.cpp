@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
 #include "engine/random.h"
 #include "state/dungeon.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -41,7 +41,7 @@ uint64_t NearestNonNegative(double value) {
 template <class Spawn>
 void SpawnDrop(CombatType kind, const Dungeon* dungeon, Spawn spawn) {
     ParticleGold* spawner = ParticleGold::Instance();
-    const PlayerSaveData* data = CombatServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (spawner == nullptr || data == nullptr) return;
     const int32_t count = DropCount(kind);
     const uint64_t worth = GameUtil::GoldDropWorth(kind, count, *data, dungeon);

@@ -37,7 +37,7 @@ void AddRage() {
 
 void PlayerCombat::InitPlayerCombat() {
     AutoAtkTimer = AttackInterval();
-    if (const PlayerSaveData* data = CombatServices::Record()) INIT_STAGE(data->stage);
+    if (const PlayerSaveData* data = PlayerData::Record()) INIT_STAGE(data->stage);
 }
 
 void PlayerCombat::Update() {
@@ -128,7 +128,7 @@ bool PlayerCombat::isBossTimerHeld() const {
 }
 
 void PlayerCombat::BossTimedOut() {
-    const PlayerSaveData* data = CombatServices::Record();
+    const PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
     const bool dungeon = combatType == CombatType::Dungeon;
     if (dungeon) Fail_Dungeon();

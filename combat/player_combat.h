@@ -4,8 +4,10 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "combat/combat_state.h"
@@ -20,10 +22,12 @@
 #include "state/dungeon.h"
 #include "state/enemy.h"
 #include "state/player_save_data.h"
+#include "state/pref_keys.h"
 #include "state/table_enums.h"
 #include "state/unit_math.h"
 
 class EnemyReceiver;
+class PlayerData;
 class WeaponControl;
 
 class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCombat>, public CombatState {
@@ -32,7 +36,7 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     enum class InputType { none, timer, tap };
 
     // Preference keys of the three automatic potion switches (the settings panel writes them).
-    static constexpr const char* kAutoPotionKeys[] = {"GetAutoItem0", "GetAutoItem1", "GetAutoItem2"};
+    static constexpr std::array<std::string_view, 3> kAutoPotionKeys = PrefKeys::AutoItem;
     // The clear banner's state that plays its animation.
     static constexpr const char* kStageClearState = "Play";
 
@@ -130,12 +134,9 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     void GrantStageUnlocks(PlayerSaveData& data);
     void GrantStagePet(PlayerSaveData& data, bool bossFight);
     void GrantEquip(PlayerSaveData& data, const Equip& row);
-    // The owned level of a row, or nullptr when the record has no entry for it.
-    static int32_t* OwnedLevel(PlayerSaveData& data, const Equip& row);
-    void RecordStageClear(PlayerSaveData& data);
+    void RecordStageClear(PlayerData& player);
     // The counters of a kill; false when its row is missing or names no equipment row.
-    bool CountKill(PlayerSaveData& data, const Enemy* row);
-    void RaiseAchievement(PlayerSaveData& data, AchType counter, int32_t by);
+    bool CountKill(PlayerData& player, const Enemy* row);
     void ShowSlots();
     void UseAutoPotions();
     bool retryShowing() const;

@@ -13,6 +13,7 @@
 #include "engine/ui/dissolve_effect.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ engine::Sequence PlayerCombat::DungeonClearRoutine() {
     co_await engine::Seconds(kRewardShowSeconds);
     co_await engine::Until([this] { return IsItemPopupClosed(); });
 
-    if (PlayerSaveData* data = CombatServices::Record()) {
-        RaiseAchievement(*data, AchType::DungeonClear, 1);
-        data->DungeonClearCount += 1;
+    if (PlayerData* player = CombatServices::Player()) {
+        player->RaiseAchievement(AchType::DungeonClear, 1);
+        player->saveData().DungeonClearCount += 1;
     }
     co_await engine::Seconds(kDissolveWaits * PlayDissolve(true));
 
@@ -125,12 +126,12 @@ void PlayerCombat::ResumeRecordStage() {
     dungeonRunning_ = false;
     dungeon_data = nullptr;
     // Ignored while the stage start the boss timer began is still running.
-    if (const PlayerSaveData* data = CombatServices::Record()) INIT_STAGE(data->stage);
+    if (const PlayerSaveData* data = PlayerData::Record()) INIT_STAGE(data->stage);
     if (PlayerData* player = CombatServices::Player()) player->Save();
 }
 
 void PlayerCombat::DropDungeonItems(const Dungeon& row) {
-    PlayerSaveData* data = CombatServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     const ItemTable* items = ItemTable::Instance();
     // Both rolls are drawn first, whatever the items, so the random sequence does not depend on them.
     const bool first = Rolled(row.DropItem_01_Chance);
@@ -139,7 +140,7 @@ void PlayerCombat::DropDungeonItems(const Dungeon& row) {
     bool dropped = false;
     for (const auto& [won, item] : {std::pair{first, row.DropItem_01}, std::pair{second, row.DropItem_02}}) {
         // An empty drop ("none") pays nothing.
-        int32_t* level = won && item ? OwnedLevel(*data, *item) : nullptr;
+        int32_t* level = won && item ? RecordRules::OwnedLevelEntry(*data, *item) : nullptr;
         if (level == nullptr || static_cast<size_t>(item->IndexOfList) >= items->equip_list.size()) continue;
         dropped = true;
         if (*level < item->MaxLevel) {

@@ -18,13 +18,14 @@
 #include "state/dungeon_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/pref_keys.h"
+#include "state/record_rules.h"
 
 namespace {
 
 constexpr int32_t kBossEvery = 5;
 constexpr int32_t kNewBackgroundEvery = 10;
 constexpr int32_t kReviewStage = 101;
-constexpr const char* kReviewKey = "Review100";
 // The pet a boss clear grants once the record reaches this stage, by its place in the equipment list.
 constexpr int32_t kStagePetStage = 100;
 constexpr size_t kStagePetRow = 14;
@@ -40,11 +41,6 @@ void RefreshEquipBonus() {
 
 }  // namespace
 
-int32_t* PlayerCombat::OwnedLevel(PlayerSaveData& data, const Equip& row) {
-    if (row.IndexOfList < 0 || static_cast<size_t>(row.IndexOfList) >= data.EquipArray.size()) return nullptr;
-    return &data.EquipArray[static_cast<size_t>(row.IndexOfList)];
-}
-
 bool PlayerCombat::retryShowing() const {
     return pivot_BOSS_RetryBtn && pivot_BOSS_RetryBtn->activeSelf();
 }
@@ -59,11 +55,11 @@ void PlayerCombat::StartStageClear() {
 }
 
 engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
-    PlayerSaveData* data = CombatServices::Record();
+    PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) co_return;
     // A dungeon's stage number is only its boss's strength: the ladder's own events stay with the ladder.
     const bool ladderStage = combatType != CombatType::Dungeon;
-    if (ladderStage && s == kReviewStage && engine::PlayerPrefs::GetString(kReviewKey).empty() &&
+    if (ladderStage && s == kReviewStage && engine::PlayerPrefs::GetString(PrefKeys::Review).empty() &&
         links.showReviewNotice) {
         links.showReviewNotice();
     }
@@ -154,8 +150,9 @@ void PlayerCombat::FinishStageStart() {
 }
 
 engine::Sequence PlayerCombat::StageClearRoutine() {
-    PlayerSaveData* data = CombatServices::Record();
-    if (data == nullptr) co_return;
+    PlayerData* player = CombatServices::Player();
+    if (player == nullptr) co_return;
+    PlayerSaveData* data = &player->saveData();
     isStageClearAnimate = true;
     if (Text_StageClear) Text_StageClear->Play(kStageClearState);
     CombatServices::PlaySound(SoundTarget::StageClear);
@@ -165,12 +162,12 @@ engine::Sequence PlayerCombat::StageClearRoutine() {
 
     if (!retryShowing()) data->stage += 1;
     INIT_STAGE(data->stage);
-    RecordStageClear(*data);
+    RecordStageClear(*player);
     isStageClearAnimate = false;
 }
 
 void PlayerCombat::GrantEquip(PlayerSaveData& data, const Equip& row) {
-    int32_t* level = OwnedLevel(data, row);
+    int32_t* level = RecordRules::OwnedLevelEntry(data, row);
     if (level == nullptr) return;
     if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
     if (links.pushEquipPopup) links.pushEquipPopup(row);
@@ -182,7 +179,7 @@ void PlayerCombat::GrantStageUnlocks(PlayerSaveData& data) {
     const ItemTable* items = ItemTable::Instance();
     if (items == nullptr || retryShowing()) return;
     for (const auto& row : items->equip_list) {
-        const int32_t* level = OwnedLevel(data, *row);
+        const int32_t* level = RecordRules::OwnedLevelEntry(data, *row);
         if (row->Getable && row->GetableStage <= data.stage && level && *level == 0) GrantEquip(data, *row);
     }
 }
@@ -196,44 +193,38 @@ void PlayerCombat::GrantStagePet(PlayerSaveData& data, bool bossFight) {
         return;
     }
     const Equip& pet = *items->equip_list[kStagePetRow];
-    const int32_t* level = OwnedLevel(data, pet);
+    const int32_t* level = RecordRules::OwnedLevelEntry(data, pet);
     if (level == nullptr || *level != 0) return;
     GrantEquip(data, pet);
     if (links.togglePet) links.togglePet(pet.IndexOfList);
 }
 
-void PlayerCombat::RecordStageClear(PlayerSaveData& data) {
+void PlayerCombat::RecordStageClear(PlayerData& player) {
+    PlayerSaveData& data = player.saveData();
     if (data.stage >= data.HigherStage) data.HigherStage = data.stage;
     data.StackStage += 1;
     const auto counter = static_cast<size_t>(AchType::StageClear);
     if (counter < data.AchRecord.size() && data.AchRecord[counter] < data.stage &&
         (data.stage % kBossEvery != 0 || !retryShowing())) {
         data.AchRecord[counter] = data.stage - 1;
-        RaiseAchievement(data, AchType::StageClear, 0);
+        // Set, not raised: announced with a raise of 0.
+        player.RaiseAchievement(AchType::StageClear, 0);
     }
-}
-
-void PlayerCombat::RaiseAchievement(PlayerSaveData& data, AchType counter, int32_t by) {
-    const auto index = static_cast<size_t>(counter);
-    if (index >= data.AchRecord.size()) return;
-    data.AchRecord[index] += by;
-    ReActUI* hud = ReActUI::Instance();
-    if (hud && hud->links.refreshAchievementRow)
-        hud->links.refreshAchievementRow(static_cast<int32_t>(index));
 }
 
 void PlayerCombat::report_EnemyDead(CombatType kind, const Enemy* row,
                                     const engine::SpriteRenderer::Bounds& bounds) {
     GameUtil::DropGold(kind, bounds, nullptr);
-    PlayerSaveData* data = CombatServices::Record();
-    if (data == nullptr || !CountKill(*data, row)) engine::Log::Error(kKillBlockFailure);
+    PlayerData* player = CombatServices::Player();
+    if (player == nullptr || !CountKill(*player, row)) engine::Log::Error(kKillBlockFailure);
     CombatServices::PlaySound(SoundTarget::EnemyDead);
 }
 
-bool PlayerCombat::CountKill(PlayerSaveData& data, const Enemy* row) {
+bool PlayerCombat::CountKill(PlayerData& player, const Enemy* row) {
     if (row == nullptr) return false;
+    PlayerSaveData& data = player.saveData();
     if (row->enemyType == EnemyType::Boss && row->DropItem) {
-        int32_t* level = OwnedLevel(data, *row->DropItem);
+        int32_t* level = RecordRules::OwnedLevelEntry(data, *row->DropItem);
         const ItemTable* items = ItemTable::Instance();
         const bool isEquipmentRow =
             level && items && static_cast<size_t>(row->DropItem->IndexOfList) < items->equip_list.size() &&
@@ -246,9 +237,9 @@ bool PlayerCombat::CountKill(PlayerSaveData& data, const Enemy* row) {
         *level = std::min(*level + 1, row->DropItem->MaxLevel);
         RefreshEquipBonus();
     }
-    if (row->enemyType == EnemyType::Normal) RaiseAchievement(data, AchType::NormalMonsterKill, 1);
+    if (row->enemyType == EnemyType::Normal) player.RaiseAchievement(AchType::NormalMonsterKill, 1);
     if (row->enemyType == EnemyType::DungeonBoss) {
-        RaiseAchievement(data, AchType::DungeonClear, 1);
+        player.RaiseAchievement(AchType::DungeonClear, 1);
         data.DungeonClearCount += 1;
     }
     data.KillEnemyCount += 1;

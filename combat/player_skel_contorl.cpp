@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/combat_services.h"
 #include "combat/effects/berserker_rage.h"
 #include "combat/player_combat.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 
 namespace {
@@ -48,7 +48,7 @@ void PlayerSkelContorl::ApplyNewAttachment(const std::string& skin) {
                            (anim ? anim->skin() : std::string()) + "\"");
         return;
     }
-    if (PlayerSaveData* record = CombatServices::Record()) record->EquipCloth = skin;
+    if (PlayerSaveData* record = PlayerData::Record()) record->EquipCloth = skin;
     if (anim == nullptr) {
         engine::Log::Error("PlayerSkelContorl: no skeletal figure to dress");
         return;

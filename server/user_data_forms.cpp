@@ -16,8 +16,8 @@ using platform::Json;
 
 PlayerSaveData& LiveRecord() {
     static PlayerSaveData none;
-    PlayerData* player = PlayerData::Instance();
-    return player != nullptr ? player->saveData() : none;
+    PlayerSaveData* record = PlayerData::Record();
+    return record != nullptr ? *record : none;
 }
 
 std::string Envelope(const PlayerSaveData& record) {

@@ -104,8 +104,6 @@ class ReActUI : public engine::Component, public engine::Singleton<ReActUI> {
         engine::Link<void()> upgradePanelChanged{"ReActUI.upgradePanelChanged"};
         // Shows or hides the stat upgrade mark.
         engine::Link<void(bool)> showUpgradeMark{"ReActUI.showUpgradeMark"};
-        // Redraws the achievement row bound to a counter.
-        engine::Link<void(int32_t)> refreshAchievementRow{"ReActUI.refreshAchievementRow"};
         // Queues a reward popup: name, icon sprite, amount text, first and second line.
         engine::Link<void(std::string, std::string, std::string, std::string, std::string)> pushRewardPopup{
             "ReActUI.pushRewardPopup"};

@@ -45,7 +45,6 @@ AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
 }
 
 void AchievementUI::AnswerHud(ReActUI& hud) {
-    hud.links.refreshAchievementRow = [this](int32_t counter) { RefreshRow(counter); };
     hud.links.initAchievements = [this] { Init(); };
 }
 

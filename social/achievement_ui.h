@@ -17,7 +17,7 @@ class ReActUI;
 
 class AchievementUI : public engine::Component, public engine::Singleton<AchievementUI> {
   public:
-    // Redraws achievement rows for the HUD, and the whole panel for the text refresher.
+    // Draws the whole panel when the HUD opens it, and for the text refresher.
     void AnswerHud(ReActUI& hud);
     // A raised counter redraws the row bound to it.
     void AnswerRecord(PlayerData& player);

@@ -10,6 +10,7 @@
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
 #include "state/dungeon_table.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
 
@@ -54,7 +55,7 @@ void DungeonControl::Close() {
 
 void DungeonControl::Refresh_RecommandStage(int32_t start) {
     const DungeonTable* tables = DungeonTable::Instance();
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (tables == nullptr || record == nullptr) return;
     const size_t shown = tables->ShownCards(start, DungeonCard.size(), *record);
     for (size_t i = 0; i < DungeonCard.size(); ++i) {

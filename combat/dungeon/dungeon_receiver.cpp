@@ -74,14 +74,14 @@ void DungeonReceiver::ShowDropPicture(engine::Image* image, const Item* item) {
 }
 
 bool DungeonReceiver::hasRecordEntry() const {
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     return record && data && data->IndexOfList >= 0 &&
            static_cast<size_t>(data->IndexOfList) < record->dr_freeEntrance_dungeon.size();
 }
 
 bool DungeonReceiver::freeEntryOpen() const {
     return hasRecordEntry() &&
-           CombatServices::Record()->dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)];
+           PlayerData::Record()->dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)];
 }
 
 void DungeonReceiver::TellShortOfDia() {
@@ -89,7 +89,7 @@ void DungeonReceiver::TellShortOfDia() {
 }
 
 void DungeonReceiver::Btn_TryToDungeon() {
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     Notice* notice = Notice::Instance();
     if (record == nullptr || data == nullptr || notice == nullptr) return;
     if (freeEntryOpen()) {

@@ -1,7 +1,5 @@
 #include "combat/effects/player_use.h"
 
-#include <limits>
-
 #include "combat/combat_state.h"
 #include "combat/effects/attack_recalc.h"
 #include "combat/effects/berserker_rage.h"
@@ -44,7 +42,7 @@ void PlayerUse::UsePotion(int32_t i) {
         }
         record.remain_potion[k] -= 1;
         record.BuffArray[k] = table->buffs[k].remainTime_max;
-        CountPotionUsed(record);
+        player->RaiseAchievement(AchType::ItemUse, 1);
         if (i == static_cast<int32_t>(PotionKind::Red)) AttackRecalc::Run(BerserkerRage::RageModeOn());
         if (i == static_cast<int32_t>(PotionKind::Green)) RearmAttackTimer(*player);
         if (engine::ParticleSystem* effect = Effect(i)) {
@@ -62,18 +60,6 @@ void PlayerUse::AutoUsePotion(int32_t i) {
     const PlayerSaveData& record = player->saveData();
     if (record.remain_potion[k] < 1 || record.BuffArray[k] > 0) return;
     UsePotion(i);
-}
-
-void PlayerUse::CountPotionUsed(PlayerSaveData& record) {
-    const auto counter = static_cast<size_t>(kPotionsUsedCounter);
-    if (counter >= record.AchRecord.size()) {
-        engine::Log::Error("PlayerUse: the record has no achievement counter for potions used");
-        return;
-    }
-    if (record.AchRecord[counter] < std::numeric_limits<int32_t>::max()) record.AchRecord[counter] += 1;
-    ReActUI* hud = ReActUI::Instance();
-    if (hud != nullptr && hud->links.refreshAchievementRow)
-        hud->links.refreshAchievementRow(kPotionsUsedCounter);
 }
 
 void PlayerUse::RearmAttackTimer(const PlayerData& player) {

@@ -7,14 +7,14 @@
 #include "engine/component.h"
 #include "engine/particle_system.h"
 #include "engine/singleton.h"
+#include "state/table_enums.h"
 
 class PlayerData;
-struct PlayerSaveData;
 
 class PlayerUse : public engine::Component, public engine::Singleton<PlayerUse> {
   public:
     // The achievement counter of potions used.
-    static constexpr int32_t kPotionsUsedCounter = 8;
+    static constexpr int32_t kPotionsUsedCounter = static_cast<int32_t>(AchType::ItemUse);
 
     engine::ParticleSystem* ps_RedPotion = nullptr;
     engine::ParticleSystem* ps_GreenPotion = nullptr;
@@ -27,7 +27,6 @@ class PlayerUse : public engine::Component, public engine::Singleton<PlayerUse> 
     void AutoUsePotion(int32_t i);
 
   private:
-    static void CountPotionUsed(PlayerSaveData& record);
     static void RearmAttackTimer(const PlayerData& player);
     engine::ParticleSystem* Effect(int32_t i) const;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/combat_services.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
 #include "combat/pet/pet_bullet.h"
@@ -66,7 +65,7 @@ void PetObject::Update() {
     // Without a target the timer stays run out, so the pet throws on the first frame one is allowed.
     EnemyReceiver* target = combat->SelectPriority();
     if (target == nullptr || !GameUtil::CanTargetEnemy(*target)) return;
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     Fire(*combat, *target, *record);
     atkTime = ATK_rate;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/combat_services.h"
 #include "combat/effects/bg_changer.h"
 #include "combat/effects/whole_number_text.h"
 #include "combat/pet/pet_combat.h"
@@ -20,6 +19,7 @@
 #include "engine/time.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
 
@@ -160,7 +160,7 @@ engine::Sequence WB_Manager::EntranceRoutine() {
     if (PlayerCombat* combat = Combat()) combat->isCombatPause = true;
     co_await engine::Seconds(dissolve->duration + engine::Time::deltaTime());
 
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     InitWB(WB_TableLoader::GetData(record ? record->WB_LEVEL : 1));
     WB_UI_SET(true);
     SetActive(dissolve->gameObject(), false);
@@ -283,7 +283,7 @@ void WB_Manager::WB_UI_RESULT_SET() {
     SetText(WB_Result_PlayTime, PlayTimeText(WB_TryTime));
     SetText(WB_Result_RemainWBHP, T(K::ResultRemainHP) + " " + UnitMath::BigToText(data.HP));
     SetText(WB_Result_Deal, T(K::Deal) + " " + WB_DEAL_STACK);
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     SetText(WB_Result_DealStack, T(K::DealStack) + " " + (record ? record->WB_DMG_STACK : std::string("0")));
     SetText(WB_Result_GetSoul, GameUtil::ReplaceCount(kSoulsPaid, T(K::Souls)));
 }

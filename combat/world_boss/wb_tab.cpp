@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/combat_services.h"
 #include "combat/world_boss/wb_table_loader.h"
 #include "combat/world_boss/wb_text_keys.h"
 #include "engine/log.h"
@@ -10,6 +9,7 @@
 #include "server/net_const.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "state/player_data.h"
 #include "state/player_save_data.h"
 #include "state/unit_math.h"
 
@@ -41,7 +41,7 @@ void WB_TAB::Open_WB_Tab() {
     if (WB_RankBoard) WB_RankBoard->SetActive(false);
     namespace K = WB_TextKeys;
     SetText(RankPrice_IFSOUL, GameUtil::ReplaceCount(kRankPriceSouls, T(K::RankPrice)));
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr) return;
     const WB_LevelRow row = WB_TableLoader::GetData(record->WB_LEVEL);
     const std::string bossName = T(K::BossName);
@@ -64,7 +64,7 @@ platform::Form WB_TAB::MakeRankForm(const std::string& platformUserName, const s
 
 void WB_TAB::SendWBRankData() {
     if (!links.isGuest || links.isGuest()) return;
-    const PlayerSaveData* record = CombatServices::Record();
+    const PlayerSaveData* record = PlayerData::Record();
     if (record == nullptr || !links.platformUserName || !links.postForm) {
         engine::Log::Warning("WB_TAB: no record, sign-in or server link; the score is not sent");
         return;

@@ -33,7 +33,8 @@ TEST_P(PotionKindTest, AHeldPotionStartsItsBuffForTheRowsLength) {
     const auto k = static_cast<size_t>(c.kind);
     items->buffs[k].remainTime_max = 45;
     std::vector<int32_t> achievementRows;
-    hud->links.refreshAchievementRow = [&](int32_t row) { achievementRows.push_back(row); };
+    player->achievementRaised.AddListener(
+        [&](AchType row) { achievementRows.push_back(static_cast<int32_t>(row)); });
 
     use->UsePotion(c.kind);
     EXPECT_EQ(record().remain_potion[k], 2);
