@@ -31,6 +31,7 @@
 #include "shell/dialog.h"
 #include "shell/re_act_ui.h"
 #include "shell/shell_build.h"
+#include "shell/shell_layout.h"
 #include "shop/shop_build.h"
 #include "social/social_build.h"
 #include "startup/analytics_hub.h"
@@ -80,6 +81,14 @@ platform::DeviceId::Copy DeviceIdCopy() {
                 return engine::PlayerPrefs::Save();
             },
     };
+}
+
+// The panels take their layouts as read: a broken layout file stops the start before they are built.
+platform::Status CheckPanelLayouts() {
+    for (const std::string* error : {&ShellLayout::Loaded().Error()}) {
+        if (!error->empty()) return platform::Fail(*error);
+    }
+    return {};
 }
 
 }  // namespace
@@ -174,6 +183,7 @@ platform::Status GameWorld::Build(const CommandLine& line) {
     canvas->transform().SetPosition(kCanvasCentre);
     canvas->transform().SetSize(kCanvasSize);
     layers_ = UiLayers::Create(canvas);
+    if (auto layouts = CheckPanelLayouts(); !layouts) return layouts;
 
     const StateBuild::Made state = StateBuild::Build(services, layers_.overlays);
     player_ = state.player;

@@ -1,26 +1,16 @@
 #include "shell/clock_panels.h"
 
 #include "shell/localization_update_component_text.h"
+#include "shell/shell_layout.h"
 #include "state/ui_builder.h"
 
 namespace {
 
-constexpr UiBuilder::Box kAwayPanel{{0, 0}, {560, 400}};
-constexpr UiBuilder::Box kAwayLabel{{0, 100}, {520, 60}};
-constexpr UiBuilder::Box kRewardLabel{{0, 10}, {520, 60}};
-constexpr UiBuilder::Box kOkButton{{0, -130}, {220, 80}};
-constexpr UiBuilder::Box kTimePanel{{0, 0}, {560, 300}};
-constexpr UiBuilder::Box kTimeCountdown{{0, 40}, {520, 60}};
-constexpr UiBuilder::Box kCloseButton{{0, -90}, {220, 80}};
-// The main screen's countdown, in the top right corner beside the stage counter.
-constexpr UiBuilder::Box kHudCountdown{{255, 540}, {200, 36}};
-constexpr int kFontSize = 26;
-constexpr int kHudFontSize = 18;
 constexpr const char* kOkKey = "UI_DEFAULT_112";
 
 engine::Button* CloseButton(engine::GameObject* panel, const char* name, UiBuilder::Box box,
                             LocalizationUpdateComponentText& texts) {
-    const UiBuilder::LabelledButton made = UiBuilder::Button(panel, name, box, kFontSize);
+    const UiBuilder::LabelledButton made = UiBuilder::Button(panel, name, box, ShellLayout::Shipped().clock.FontSize);
     texts.Bind(kOkKey, made.label);
     made.button->onClick.AddListener([panel] { panel->SetActive(false); });
     return made.button;
@@ -31,20 +21,22 @@ engine::Button* CloseButton(engine::GameObject* panel, const char* name, UiBuild
 ClockPanels ClockPanels::Create(engine::GameObject* popups, engine::GameObject* hud,
                                 LocalizationUpdateComponentText& texts) {
     ClockPanels made;
-    made.Group_LostTimePrice = UiBuilder::Panel(popups, "Group_LostTimePrice", kAwayPanel)->gameObject();
+    const ShellLayout::Clock& l = ShellLayout::Shipped().clock;
+    made.Group_LostTimePrice = UiBuilder::Panel(popups, "Group_LostTimePrice", l.AwayPanel)->gameObject();
     made.Text_TimeWatch_Value =
-        UiBuilder::Label(made.Group_LostTimePrice, "Text_TimeWatch_Value", kAwayLabel, kFontSize);
-    made.Text_Reward = UiBuilder::Label(made.Group_LostTimePrice, "Text_Reward", kRewardLabel, kFontSize);
-    made.closeButtons.push_back(CloseButton(made.Group_LostTimePrice, "Btn_LostTimeOk", kOkButton, texts));
+        UiBuilder::Label(made.Group_LostTimePrice, "Text_TimeWatch_Value", l.AwayLabel, l.FontSize);
+    made.Text_Reward = UiBuilder::Label(made.Group_LostTimePrice, "Text_Reward", l.RewardLabel, l.FontSize);
+    made.closeButtons.push_back(CloseButton(made.Group_LostTimePrice, "Btn_LostTimeOk", l.OkButton, texts));
     made.Group_LostTimePrice->SetActive(false);
 
-    made.Group_TimeData = UiBuilder::Panel(popups, "Group_TimeData", kTimePanel)->gameObject();
+    made.Group_TimeData = UiBuilder::Panel(popups, "Group_TimeData", l.TimePanel)->gameObject();
     made.InitServerTimeRemain.push_back(
-        UiBuilder::Label(made.Group_TimeData, "Text_TimeDataRemain", kTimeCountdown, kFontSize));
-    made.closeButtons.push_back(CloseButton(made.Group_TimeData, "Btn_TimeDataClose", kCloseButton, texts));
+        UiBuilder::Label(made.Group_TimeData, "Text_TimeDataRemain", l.TimeCountdown, l.FontSize));
+    made.closeButtons.push_back(CloseButton(made.Group_TimeData, "Btn_TimeDataClose", l.CloseButton, texts));
     made.Group_TimeData->SetActive(false);
 
-    engine::Text* countdown = UiBuilder::Outlined(UiBuilder::Label(hud, "Text_ResetRemain", kHudCountdown, kHudFontSize,
+    // The main screen's countdown, in the top right corner beside the stage counter.
+    engine::Text* countdown = UiBuilder::Outlined(UiBuilder::Label(hud, "Text_ResetRemain", l.HudCountdown, l.HudFontSize,
                                                                    engine::TextAlignment::MiddleRight));
     countdown->raycastTarget = false;
     made.InitServerTimeRemain.push_back(countdown);

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/image.h"
+#include "shell/shell_layout.h"
 #include "state/ui_builder.h"
 
 namespace {
@@ -16,34 +17,17 @@ namespace {
 constexpr float kIntroLength = 0.5f;
 constexpr float kStandTalkLength = 1.0f;
 
-// Layout on the 720 x 1280 canvas (origin at its centre for the children of a full-screen root).
+// The box's layout is the shell layout's, on a full-screen root (origin at the canvas's centre).
 constexpr UiBuilder::Box kFullScreen{{0, 0}, UiBuilder::kCanvasSize};
-constexpr UiBuilder::Box kSpeakerBox{{0, -380}, {680, 260}};
-constexpr UiBuilder::Box kPortrait{{-230, 70}, {200, 240}};
-// The name and the line stand right of the portrait.
-constexpr UiBuilder::Box kNickname{{110, 90}, {440, 50}};
-constexpr UiBuilder::Box kSpeakerText{{110, -20}, {440, 160}};
-constexpr UiBuilder::Box kCenterText{{0, 0}, {640, 300}};
-constexpr UiBuilder::Box kNextIcon{{300, -490}, {40, 40}};
-constexpr int kNicknameFontSize = 28;
-constexpr int kLineFontSize = 26;
-constexpr int kCenterFontSize = 30;
 constexpr engine::Color kDarkLayer{0, 0, 0, 0.6f};
 constexpr engine::Color kFadeColour{0, 0, 0, 1};
 constexpr const char* kPortraitSprite = "Dialog_Portrait";
 constexpr const char* kNextIconSprite = "Dialog_NextIcon";
 
-// The spotlight holes: the attack area in the middle of the field, and the holes the game fits over
-// the buttons the tutorial shows.
-struct Hole {
-    const char* name;
-    UiBuilder::Box box;
-};
-constexpr Hole kAttackHole{"Unmask_Attack", {{0, 120}, {640, 520}}};
+// The spotlight holes the game fits over the buttons the tutorial shows (the attack area's has its own
+// place in the layout).
 constexpr const char* kButtonHoles[] = {"Unmask_Enhance", "Unmask_Dungeon", "Unmask_Item",
                                         "Unmask_Index",   "Unmask_Shop",    "Unmask_Rebirth"};
-// How far a fitted hole reaches past the objects it shows.
-constexpr float kHoleMargin = 6;
 
 // The text split into its characters (UTF-8 sequences), so Korean lines type one syllable at a time.
 std::vector<std::string> Characters(const std::string& text) {
@@ -67,8 +51,8 @@ engine::GameObject* Layer(engine::GameObject* parent, const char* name, engine::
     return UiBuilder::Panel(parent, name, kFullScreen, colour)->gameObject();
 }
 
-engine::GameObject* HoleObject(engine::GameObject* parent, const Hole& hole) {
-    engine::Image* image = UiBuilder::Panel(parent, hole.name, hole.box);
+engine::GameObject* HoleObject(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
+    engine::Image* image = UiBuilder::Panel(parent, name, box);
     image->cutOut = true;
     image->gameObject()->SetActive(false);
     return image->gameObject();
@@ -89,29 +73,30 @@ Dialog* Dialog::Create(engine::GameObject* parent) {
     dialog->pivot->transform().SetSize(UiBuilder::kCanvasSize);
     dialog->pivot_Black = Layer(dialog->pivot, "pivot_Black", kDarkLayer);
     dialog->pivot_Unmask = Layer(dialog->pivot, "pivot_Unmask", kDarkLayer);
-    dialog->Unmask_Attack = HoleObject(dialog->pivot_Unmask, kAttackHole);
+    const ShellLayout::Talk& l = ShellLayout::Shipped().talk;
+    dialog->Unmask_Attack = HoleObject(dialog->pivot_Unmask, "Unmask_Attack", l.AttackHole);
     engine::GameObject** menuHoles[] = {&dialog->Unmask_Enhance, &dialog->Unmask_Dungeon,
                                         &dialog->Unmask_Item,    &dialog->Unmask_Index,
                                         &dialog->Unmask_Shop,    &dialog->Unmask_Rebirth};
     for (size_t n = 0; n < std::size(kButtonHoles); ++n) {
-        *menuHoles[n] = HoleObject(dialog->pivot_Unmask, {kButtonHoles[n], {}});
+        *menuHoles[n] = HoleObject(dialog->pivot_Unmask, kButtonHoles[n], {});
     }
     dialog->pivot_Unmask->SetActive(false);
 
     dialog->pivot_PlayerDialog =
-        UiBuilder::Panel(dialog->pivot, "pivot_PlayerDialog", kSpeakerBox)->gameObject();
-    engine::Image* portrait = UiBuilder::Panel(dialog->pivot_PlayerDialog, "Portrait", kPortrait, kPortraitSprite);
+        UiBuilder::Panel(dialog->pivot, "pivot_PlayerDialog", l.SpeakerBox)->gameObject();
+    engine::Image* portrait = UiBuilder::Panel(dialog->pivot_PlayerDialog, "Portrait", l.Portrait, kPortraitSprite);
     dialog->pivotAnim = portrait->gameObject()->AddComponent<engine::Animator>();
     dialog->pivotAnim->AddState(std::string(kIntroState), kIntroLength);
     dialog->pivotAnim->AddState(std::string(kStandTalkState), kStandTalkLength, true);
-    dialog->PlayerNickname = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerNickname", kNickname,
-                                              kNicknameFontSize, engine::TextAlignment::MiddleLeft);
-    dialog->PlayerDialog = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerDialog", kSpeakerText,
-                                            kLineFontSize, engine::TextAlignment::UpperLeft);
+    dialog->PlayerNickname = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerNickname", l.Nickname,
+                                              l.NicknameFontSize, engine::TextAlignment::MiddleLeft);
+    dialog->PlayerDialog = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerDialog", l.SpeakerText,
+                                            l.LineFontSize, engine::TextAlignment::UpperLeft);
     dialog->PlayerCenterDialog =
-        UiBuilder::Label(dialog->pivot, "PlayerCenterDialog", kCenterText, kCenterFontSize);
+        UiBuilder::Label(dialog->pivot, "PlayerCenterDialog", l.CenterText, l.CenterFontSize);
     dialog->Spt_NextDialogIcon =
-        UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", kNextIcon, kNextIconSprite)->gameObject();
+        UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", l.NextIcon, kNextIconSprite)->gameObject();
     dialog->pivot->SetActive(false);
     return dialog;
 }
@@ -218,5 +203,6 @@ void Dialog::FitHole(engine::GameObject* hole) const {
     const engine::Vector2 centre = around->center();
     place.SetPosition({centre.x, centre.y, place.position().z});
     const engine::Vector3 scale = place.parent()->lossyScale();
-    place.SetSize({(around->width + 2 * kHoleMargin) / scale.x, (around->height + 2 * kHoleMargin) / scale.y});
+    const float margin = ShellLayout::Shipped().talk.HoleMargin;
+    place.SetSize({(around->width + 2 * margin) / scale.x, (around->height + 2 * margin) / scale.y});
 }

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
+#include "shell/shell_layout.h"
 #include "state/ui_builder.h"
 
 namespace {
@@ -13,31 +14,25 @@ constexpr std::string_view kQuestionKey = "UI_ETC_016";
 constexpr std::string_view kConfirmKey = "UI_DEFAULT_112";
 constexpr std::string_view kCancelKey = "UI_DEFAULT_111";
 
-// Layout on the 720 x 1280 canvas, in the box's coordinates like the message box.
-constexpr UiBuilder::Box kBox{{0, 0}, {520, 300}};
-constexpr UiBuilder::Box kTitle{{0, 70}, {480, 80}};
-constexpr UiBuilder::Box kOk{{110, -70}, {200, 72}};
-constexpr UiBuilder::Box kCancel{{-110, -70}, {200, 72}};
-constexpr int kTitleFontSize = 32;
-constexpr int kButtonFontSize = 26;
 constexpr const char* kOkSprite = "Btn_GameExit_OK";
 constexpr const char* kCancelSprite = "Btn_GameExit_NO";
 
 }  // namespace
 
 GameExitBox* GameExitBox::Create(engine::GameObject* parent, ReActUI* hud) {
-    engine::GameObject* root = UiBuilder::Panel(parent, "Sort_GameExit", kBox)->gameObject();
+    const ShellLayout::ExitBox& l = ShellLayout::Shipped().exitBox;
+    engine::GameObject* root = UiBuilder::Panel(parent, "Sort_GameExit", l.Panel)->gameObject();
     // Hidden before the component joins, so its texts are written when it first shows.
     root->SetActive(false);
     auto* box = root->AddComponent<GameExitBox>();
-    box->title = UiBuilder::Label(root, "Text_GameExit", kTitle, kTitleFontSize);
+    box->title = UiBuilder::Label(root, "Text_GameExit", l.Title, l.TitleFontSize);
     const UiBuilder::LabelledButton ok =
-        UiBuilder::Button(root, "Btn_GameExit_OK", kOk, kButtonFontSize, kOkSprite);
+        UiBuilder::Button(root, "Btn_GameExit_OK", l.Ok, l.ButtonFontSize, kOkSprite);
     box->ok = ok.button;
     box->okLabel = ok.label;
     box->ok->onClick.AddListener([hud] { hud->OnTouch_GameExit_OK(); });
     const UiBuilder::LabelledButton cancel =
-        UiBuilder::Button(root, "Btn_GameExit_NO", kCancel, kButtonFontSize, kCancelSprite);
+        UiBuilder::Button(root, "Btn_GameExit_NO", l.Cancel, l.ButtonFontSize, kCancelSprite);
     box->cancel = cancel.button;
     box->cancelLabel = cancel.label;
     box->cancel->onClick.AddListener([hud] { hud->OnTouch_GameExit_NO(); });

@@ -8,6 +8,7 @@
 #include "shell/draw_view_data.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
+#include "shell/shell_layout.h"
 
 namespace {
 
@@ -31,20 +32,9 @@ constexpr std::array<MenuEntry, 10> kEntries = {{
 }};
 
 constexpr engine::Color kBarColour{0.08f, 0.06f, 0.14f, 0.85f};
-constexpr float kWidestButton = 168;
-constexpr float kButtonGap = 8;
-constexpr float kButtonHeight = 80;
-constexpr int kLabelFontSize = 17;
-constexpr float kLabelHeight = 24;
-constexpr float kIconMargin = 4;
 constexpr std::string_view kButtonSprite = "Btn_Menu";
 // A button's icon is this prefix and its window's name.
 constexpr std::string_view kIconSpritePrefix = "MenuIcon_";
-// A mark sits inside its button's top right corner.
-constexpr float kMarkInset = 16;
-constexpr engine::Vector2 kCloseSize{64, 64};
-constexpr float kCloseInset = 8;
-constexpr int kCloseFontSize = 32;
 constexpr std::string_view kCloseSprite = "Btn_Close";
 constexpr const char* kCloseLabel = "X";
 
@@ -64,10 +54,11 @@ void MenuBar::KeepAbove(engine::GameObject* window) {
 }
 
 engine::Button* MenuBar::AddCloseButton(engine::GameObject* window) {
+    const ShellLayout::Menu& l = ShellLayout::Shipped().menu;
     const engine::Vector2 half = window->transform().size() * 0.5f;
-    const engine::Vector2 at{half.x - kCloseInset - kCloseSize.x / 2, half.y - kCloseInset - kCloseSize.y / 2};
+    const engine::Vector2 at{half.x - l.CloseInset - l.CloseSize.x / 2, half.y - l.CloseInset - l.CloseSize.y / 2};
     const UiBuilder::LabelledButton made =
-        UiBuilder::Button(window, "Btn_Close", {at, kCloseSize}, kCloseFontSize, std::string(kCloseSprite));
+        UiBuilder::Button(window, "Btn_Close", {at, l.CloseSize}, l.CloseFontSize, std::string(kCloseSprite));
     made.label->text = kCloseLabel;
     made.button->onClick.AddListener([window] { CloseWindow(window); });
     return made.button;
@@ -84,14 +75,15 @@ void MenuBar::Update() {
 
 void MenuBar::Layout() {
     if (views_ == nullptr) return;
+    const ShellLayout::Menu& l = ShellLayout::Shipped().menu;
     laidOutRevision_ = views_->revision();
     for (size_t e = 0; e < kEntries.size(); ++e) {
         const std::string_view role = kEntries[e].window;
         engine::GameObject* window = views_->Find(role);
         if (window == nullptr || ButtonOf(role)) continue;
         const UiBuilder::LabelledButton made =
-            UiBuilder::Button(gameObject(), "Btn_" + std::string(role), {{0, 0}, {0, kButtonHeight}},
-                              kLabelFontSize, std::string(kButtonSprite));
+            UiBuilder::Button(gameObject(), "Btn_" + std::string(role), {{0, 0}, {0, l.ButtonHeight}},
+                              l.LabelFontSize, std::string(kButtonSprite));
         made.label->overflow = engine::TextOverflow::Ellipsis;
         LocalizationUpdateComponentText::BindLabel(std::string(kEntries[e].labelKey), made.label);
         made.label->alignment = engine::TextAlignment::LowerCenter;
@@ -109,20 +101,20 @@ void MenuBar::Layout() {
     // Buttons keep the bar order whatever order their windows joined the registry in.
     std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.entry < b.entry; });
     const float step =
-        std::min(kWidestButton, kBar.size.x / static_cast<float>(std::max<size_t>(slots_.size(), 1)));
+        std::min(l.WidestButton, kBar.size.x / static_cast<float>(std::max<size_t>(slots_.size(), 1)));
     const float left = -step * static_cast<float>(slots_.size()) / 2;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        const engine::Vector2 size{step - kButtonGap, kButtonHeight};
+        const engine::Vector2 size{step - l.ButtonGap, l.ButtonHeight};
         slot.button->transform().SetAnchoredPosition({left + step * (static_cast<float>(i) + 0.5f), 0});
         slot.button->transform().SetSize(size);
         slot.label->transform().SetSize(size);
         // The icon fills the button above its label.
-        const float iconSide = std::min(size.x, size.y - kLabelHeight) - 2 * kIconMargin;
-        slot.icon->transform().SetAnchoredPosition({0, kLabelHeight / 2});
+        const float iconSide = std::min(size.x, size.y - l.LabelHeight) - 2 * l.IconMargin;
+        slot.icon->transform().SetAnchoredPosition({0, l.LabelHeight / 2});
         slot.icon->transform().SetSize({iconSide, iconSide});
         if (slot.mark)
-            slot.mark->transform().SetAnchoredPosition({size.x / 2 - kMarkInset, size.y / 2 - kMarkInset});
+            slot.mark->transform().SetAnchoredPosition({size.x / 2 - l.MarkInset, size.y / 2 - l.MarkInset});
     }
 }
 

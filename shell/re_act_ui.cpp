@@ -15,6 +15,7 @@
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
+#include "shell/shell_layout.h"
 #include "shell/sound.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
@@ -42,33 +43,12 @@ constexpr std::array<PotionKind, 3> kPotions = {{{"RED", "UI_ETC_075", 0, "Img_p
                                                  {"GREEN", "UI_ETC_076", 1, "Img_speed_Portion"},
                                                  {"YELLOW", "UI_ETC_077", 2, "Img_gold_Portion"}}};
 
-// HUD layout on the 720 x 1280 canvas (y up, origin at the centre).
-constexpr int kCurrencyFontSize = 26;
-constexpr int kStageFontSize = 34;
-constexpr int kPotionFontSize = 22;
-constexpr int kToggleFontSize = 22;
-constexpr UiBuilder::Box kTopStrip{{0, 605}, {720, 70}};
+// The HUD's pictures; its layout is the shell layout's.
 constexpr engine::Color kTopStripColour{0, 0, 0, 0.45f};
-constexpr engine::Vector2 kCurrencyLabelSize{170, 40};
-constexpr engine::Vector2 kCurrencyIconSize{40, 40};
-constexpr float kCurrencyRowY = 605;
-constexpr std::array<float, 3> kCurrencyX = {-220, 15, 250};  // gold, Dia, soul
 constexpr std::array<std::string_view, 3> kCurrencyIcons = {"Img_Gold(High)", "Img_Dia(High)",
                                                             "Img_Soul(High)"};
-constexpr float kCurrencyIconOffset = -110;
-constexpr UiBuilder::Box kStageLabel{{0, 540}, {300, 50}};
-constexpr engine::Vector2 kPotionSize{96, 96};
-constexpr std::array<float, 3> kPotionX = {-300, -190, -80};
-constexpr float kPotionY = -420;
-constexpr float kWorldBossPotionY = -520;
-constexpr engine::Vector2 kPotionCountOffset{0, -40};
-constexpr engine::Vector2 kPotionCountSize{90, 30};
-constexpr UiBuilder::Box kMarkIndex{{-250, -590}, {28, 28}};
-constexpr UiBuilder::Box kMarkDungeon{{0, -590}, {28, 28}};
 constexpr std::string_view kMarkSprite = "Mark_Menu";
-constexpr UiBuilder::Box kAutoPotionToggle{{-190, -330}, {316, 52}};
 constexpr std::string_view kAutoPotionText = "AUTO";
-constexpr UiBuilder::Box kFirstPurchaseBadge{{300, 318}, {110, 56}};
 constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
 
 // The decimal text of a lifetime sum plus the amount; a sum the record holds unreadably counts as 0.
@@ -96,11 +76,12 @@ void PlayGameSound(SoundTarget target) {
 
 // The icon and count label of potion `index` in its row at height y.
 engine::Text* PotionLabel(engine::GameObject* parent, std::string name, size_t index, float y) {
-    const float x = kPotionX[index];
-    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, kPotionSize}, std::string(kPotions[index].icon));
-    return UiBuilder::Outlined(UiBuilder::Label(parent, std::move(name),
-                                     {{x + kPotionCountOffset.x, y + kPotionCountOffset.y}, kPotionCountSize},
-                                     kPotionFontSize));
+    const ShellLayout::Hud& l = ShellLayout::Shipped().hud;
+    const float x = l.PotionX[index];
+    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, l.PotionSize}, std::string(kPotions[index].icon));
+    return UiBuilder::Outlined(UiBuilder::Label(
+        parent, std::move(name), {{x + l.PotionCountOffset.x, y + l.PotionCountOffset.y}, l.PotionCountSize},
+        l.PotionFontSize));
 }
 
 struct PotionOrder {
@@ -157,42 +138,43 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
     engine::GameObject* root = parent->scene()->CreateObject("ReActUI", parent);
     root->transform().SetSize(UiBuilder::kCanvasSize);
     auto* hud = root->AddComponent<ReActUI>();
-    UiBuilder::Picture(root, "Panel_TopStrip", kTopStrip, kTopStripColour);
+    const ShellLayout::Hud& l = ShellLayout::Shipped().hud;
+    UiBuilder::Picture(root, "Panel_TopStrip", l.TopStrip, kTopStripColour);
     std::array<std::vector<engine::Text*>*, 3> currencyLabels = {&hud->txt_PlayerGold, &hud->txt_PlayerDia,
                                                                  &hud->txt_PlayerSoul};
     const std::array<std::string, 3> names = {"txt_PlayerGold", "txt_PlayerDia", "txt_PlayerSoul"};
     for (size_t i = 0; i < currencyLabels.size(); ++i) {
         UiBuilder::Panel(root, names[i] + "_Icon",
-                         {{kCurrencyX[i] + kCurrencyIconOffset, kCurrencyRowY}, kCurrencyIconSize},
+                         {{l.CurrencyX[i] + l.CurrencyIconOffset, l.CurrencyRowY}, l.CurrencyIconSize},
                          std::string(kCurrencyIcons[i]));
         engine::Text* label =
-            UiBuilder::Label(root, names[i], {{kCurrencyX[i], kCurrencyRowY}, kCurrencyLabelSize},
-                             kCurrencyFontSize, engine::TextAlignment::MiddleLeft);
+            UiBuilder::Label(root, names[i], {{l.CurrencyX[i], l.CurrencyRowY}, l.CurrencyLabelSize},
+                             l.CurrencyFontSize, engine::TextAlignment::MiddleLeft);
         currencyLabels[i]->push_back(UiBuilder::Outlined(label));
     }
-    hud->txt_StageValue = UiBuilder::Outlined(UiBuilder::Label(root, "txt_StageValue", kStageLabel, kStageFontSize));
-    hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, kPotionY);
-    hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", 1, kPotionY);
-    hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", 2, kPotionY);
+    hud->txt_StageValue = UiBuilder::Outlined(UiBuilder::Label(root, "txt_StageValue", l.StageLabel, l.StageFontSize));
+    hud->txt_posion_01_Quantity = PotionLabel(root, "txt_posion_01_Quantity", 0, l.PotionY);
+    hud->txt_posion_02_Quantity = PotionLabel(root, "txt_posion_02_Quantity", 1, l.PotionY);
+    hud->txt_posion_03_Quantity = PotionLabel(root, "txt_posion_03_Quantity", 2, l.PotionY);
     engine::GameObject* worldBoss = parent->scene()->CreateObject("Group_WorldBossPotion", root);
     hud->txt_posion_01_WB_Quantity =
-        PotionLabel(worldBoss, "txt_posion_01_WB_Quantity", 0, kWorldBossPotionY);
+        PotionLabel(worldBoss, "txt_posion_01_WB_Quantity", 0, l.WorldBossPotionY);
     hud->txt_posion_02_WB_Quantity =
-        PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", 1, kWorldBossPotionY);
+        PotionLabel(worldBoss, "txt_posion_02_WB_Quantity", 1, l.WorldBossPotionY);
     worldBoss->SetActive(false);
-    hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", kMarkIndex, std::string(kMarkSprite))->gameObject();
+    hud->Mark_Index = UiBuilder::Panel(root, "Mark_Index", l.MarkIndex, std::string(kMarkSprite))->gameObject();
     hud->Mark_Index->SetActive(false);
-    hud->Mark_Dungeon = UiBuilder::Panel(root, "Mark_Dungeon", kMarkDungeon, std::string(kMarkSprite))->gameObject();
+    hud->Mark_Dungeon = UiBuilder::Panel(root, "Mark_Dungeon", l.MarkDungeon, std::string(kMarkSprite))->gameObject();
     hud->Mark_Dungeon->SetActive(false);
 
     const UiBuilder::LabelledButton toggle =
-        UiBuilder::Button(root, std::string(kAutoPotionButton), kAutoPotionToggle, kToggleFontSize,
+        UiBuilder::Button(root, std::string(kAutoPotionButton), l.AutoPotionToggle, l.ToggleFontSize,
                           std::string(kAutoOffSprite));
     toggle.label->text = std::string(kAutoPotionText);
     hud->Btn_Auto_02 = toggle.button;
     engine::GameObject* toggleObject = toggle.button->gameObject();
     toggle.button->onClick.AddListener([hud, toggleObject] { hud->ReAct_Active(toggleObject); });
-    hud->popup_one_firstPurchase = UiBuilder::Panel(root, "popup_one_firstPurchase", kFirstPurchaseBadge,
+    hud->popup_one_firstPurchase = UiBuilder::Panel(root, "popup_one_firstPurchase", l.FirstPurchaseBadge,
                                                     std::string(kFirstPurchaseSprite))
                                        ->gameObject();
     hud->popup_one_firstPurchase->SetActive(false);
