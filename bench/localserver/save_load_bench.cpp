@@ -16,8 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -173,6 +174,12 @@ void BM_SaveEnvelopeRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEnvelopeRead);
 
+// The port of a server already running, set to measure it as a process of its own (perf on its
+// process id; cpu_us_per_save is then the clients' alone). It must have the bench's settings
+// (allowedkey "BENCHACCESS", procedure_script "BenchProcedureScript1") and a fresh database for
+// each client count, run one at a time with --benchmark_filter.
+constexpr const char* kServerPortVariable = "IDLETHROW_BENCH_SERVER_PORT";
+
 void BM_LoopbackSaves(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     std::filesystem::path db = std::filesystem::temp_directory_path() / "idlethrow-bench-server.db";
@@ -182,10 +189,12 @@ void BM_LoopbackSaves(benchmark::State& state) {
     options.tables_path = IDLETHROW_SOURCE_DIR "/tests/localserver/tables_fixture.json";
     options.settings = {kAccessWord, kScript, "benchaeskey12345"};
     localserver::LocalServer server(std::move(options));
-    if (!server.Start(0)) {
+    const char* external_port = std::getenv(kServerPortVariable);
+    if (!external_port && !server.Start(0)) {
         state.SkipWithError(server.Error().c_str());
         return;
     }
+    const int port = external_port ? std::atoi(external_port) : server.Port();
     const std::string path = "/PHP/" + std::string(kScript) + ".php";
     std::vector<SaveForm> forms;
     for (int c = 0; c < clients; ++c) forms.emplace_back("benchPlayer" + std::to_string(c) + "==");
@@ -197,8 +206,8 @@ void BM_LoopbackSaves(benchmark::State& state) {
         auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
-            threads.emplace_back(RunClient, server.Port(), std::cref(path), std::ref(forms[c]),
-                                 std::ref(budget), started + kRunLimit, std::ref(results[c]));
+            threads.emplace_back(RunClient, port, std::cref(path), std::ref(forms[c]), std::ref(budget),
+                                 started + kRunLimit, std::ref(results[c]));
         }
         for (auto& thread : threads) thread.join();
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -215,16 +224,18 @@ void BM_LoopbackSaves(benchmark::State& state) {
             return all.empty() ? 0.0 : all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))];
         };
         state.counters["saves_per_second"] = static_cast<double>(all.size() - errors) / seconds;
-        // Server and clients together; it does not depend on what else the machine runs.
+        // Server and clients together (the clients alone against a server of its own); it does
+        // not depend on what else the machine runs.
         state.counters["cpu_us_per_save"] = cpu_seconds * 1e6 / static_cast<double>(all.size());
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["errors"] = errors;
-        state.counters["unstored_players"] = UnstoredPlayers(server.Port(), path, forms, results);
+        state.counters["unstored_players"] = UnstoredPlayers(port, path, forms, results);
         state.counters["form_bytes"] = static_cast<double>(forms.front().Size());
     }
     server.Stop();
-    if (clients == 16) state.SetLabel("goal: saves_per_second >= 15000, rising from 1 client; no error, none unstored");
+    if (clients == 16)
+        state.SetLabel("goal: saves_per_second >= 15000, rising from 1 client; no error, none unstored");
 }
 BENCHMARK(BM_LoopbackSaves)
     ->Arg(1)
