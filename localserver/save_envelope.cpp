@@ -3,6 +3,10 @@
 #include "localserver/json_text.h"
 #include "localserver/utf8_text.h"
 
+// The reader skips blanks and copies texts 16 bytes at a time.
+#if defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/reader.h>
 
 #include <array>
@@ -210,8 +214,12 @@ std::optional<SaveEnvelope> SaveEnvelope::Read(std::string_view text) {
     if (!IsUtf8(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
     // Read in place, in a copy: texts and numbers are then read without the reader's own
     // buffer. The reader goes one call deeper for each level, which the handler refuses past
-    // kMaxDepth before the reader goes down.
-    std::string copy(text);
+    // kMaxDepth before the reader goes down. The reader's 16-byte scans read the whole aligned
+    // block that holds the ending zero, so the copy has zero bytes to the end of any such block.
+    constexpr std::size_t kBlock = 16;
+    std::string copy;
+    copy.reserve(text.size() + kBlock);
+    copy.append(text).append(kBlock - 1, '\0');
     SaveEnvelope envelope;
     EnvelopeReader handler(envelope);
     rapidjson::Reader reader;
