@@ -4,6 +4,7 @@
 
 #include "app/rich_text.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ platform::Result<Picture> ReadPicture(const platform::Json& entry, const std::st
     if (!entry.is_object()) return platform::Fail(where + ": expected an object");
     Picture picture;
     platform::JsonReader reader(entry, where);
-    reader.Optional("icon", picture.icon).Optional("caption", picture.caption).Optional("horizon", picture.horizon);
+    reader.Read("icon", picture.icon).Read("caption", picture.caption).Read("horizon", picture.horizon);
     if (!reader.Ok()) return platform::Fail(reader.Error());
     for (const auto& [key, out] : {std::pair{"tint", &picture.tint}, std::pair{"colour", &picture.colour},
                                    std::pair{"fill", &picture.fill}, std::pair{"border", &picture.border}}) {
@@ -53,7 +54,7 @@ platform::Result<Picture> ReadPicture(const platform::Json& entry, const std::st
         return platform::Fail(where + ": names no icon, caption, tile, frame or scene");
     if (!(picture.horizon >= 0 && picture.horizon <= 1)) return platform::Fail(where + ".horizon: expected 0..1");
     picture.inset = picture.fill ? kDefaultTileInset : 0;
-    reader.Optional("inset", picture.inset);
+    reader.Read("inset", picture.inset);
     if (!(picture.inset >= 0 && picture.inset < 0.5f)) return platform::Fail(where + ".inset: expected 0..0.5");
     return picture;
 }

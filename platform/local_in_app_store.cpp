@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "platform/random_hex.h"
 
 namespace platform {
@@ -52,7 +53,7 @@ void LocalInAppStore::Load() {
     JsonReader reader(json.Value(), "store file");
     Json unfinished = Json::array();
     // A file from before store ids gets one now; its unfinished purchases keep their receipts.
-    reader.Required(kNextKey, nextTransaction_).Optional(kStoreIdKey, storeId_).Optional(kUnfinishedKey, unfinished);
+    reader.Required(kNextKey, nextTransaction_).Read(kStoreIdKey, storeId_).Read(kUnfinishedKey, unfinished);
     std::string error = reader.Error();
     if (error.empty() && nextTransaction_ < 1) error = "store file: nextTransaction must be 1 or more";
     if (error.empty() && !unfinished.is_array()) error = "store file: unfinished: expected array";

@@ -2,6 +2,7 @@
 
 #include "engine/resources.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 
 platform::Result<LinkSettings> LinkSettingsReader::FromText(std::string_view text) {
     auto json = platform::ParseJson(text);

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "server/net_const.h"
 #include "server/server_time.h"
 #include "state/dungeon_table.h"

@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "state/player_data.h"
 
 namespace {
@@ -80,8 +81,8 @@ platform::Result<ReceiverSpec> ReadReceiver(const platform::Json& json, const st
         variant.target = *target;
         platform::JsonReader clip(variants[i], path + ".variants[" + std::to_string(i) + "]");
         clip.Required("clip", variant.data)
-            .Optional("volume", variant.volume)
-            .Optional("loop", variant.isLoop);
+            .Read("volume", variant.volume)
+            .Read("loop", variant.isLoop);
         if (!clip.Ok()) return platform::Fail(clip.Error());
         spec.variants.push_back(std::move(variant));
     }

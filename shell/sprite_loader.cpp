@@ -9,6 +9,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "state/item_table.h"
 #include "state/table_loader.h"
 #include "state/ui_builder.h"

@@ -1,6 +1,7 @@
 #include "social/attend_user_data.h"
 
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "server/net_const.h"
 
 namespace {
@@ -15,11 +16,11 @@ platform::Result<AttendUserData> AttendUserData::Parse(std::string_view text) {
     if (!json) return platform::Fail("attendance record: " + json.Error());
     AttendUserData record;
     platform::JsonReader reader(json.Value(), "attendance");
-    reader.Optional("UserId", record.UserId)
-        .Optional("AES_UserID", record.AES_UserID)
+    reader.Read("UserId", record.UserId)
+        .Read("AES_UserID", record.AES_UserID)
         .Required("Attend_day", record.Attend_day)
         .Required("SaveDateTime", record.SaveDateTime)
-        .Optional("Access_Attend", record.Access_Attend)
+        .Read("Access_Attend", record.Access_Attend)
         .Required("FirstAttendEnd", record.FirstAttendEnd)
         .Required("AttendList_First", record.AttendList_First)
         .Required("AttendList_Live", record.AttendList_Live);

@@ -1,5 +1,6 @@
 #include "social/mail.h"
 
+#include "platform/json_reader.h"
 #include "server/net_const.h"
 #include "state/id_text.h"
 
@@ -37,13 +38,13 @@ platform::Result<MAIL> MAIL::FromJson(const platform::Json& json) {
     MAIL mail;
     int32_t type = 0;
     platform::JsonReader reader(json, "mail");
-    reader.Optional("mailIndex", mail.mailIndex)
-        .Optional("mailName", mail.mailName)
-        .Optional("type", type)
-        .Optional("mailMassage", mail.mailMassage)
-        .Optional("dateTime", mail.dateTime)
-        .Optional("GiftAction", mail.GiftAction)
-        .Optional("SaveInfo", mail.SaveInfo);
+    reader.Read("mailIndex", mail.mailIndex)
+        .Read("mailName", mail.mailName)
+        .Read("type", type)
+        .Read("mailMassage", mail.mailMassage)
+        .Read("dateTime", mail.dateTime)
+        .Read("GiftAction", mail.GiftAction)
+        .Read("SaveInfo", mail.SaveInfo);
     if (!reader.Ok()) return platform::Fail(reader.Error());
     if (type != static_cast<int32_t>(MailType::Notice) && type != static_cast<int32_t>(MailType::Item)) {
         return platform::Fail("mail.type: " + std::to_string(type) + " is not a mail type");

@@ -1,6 +1,7 @@
 #include "social/per_rank.h"
 
 #include "platform/json.h"
+#include "platform/json_reader.h"
 
 platform::Result<perRank> perRank::Parse(std::string_view text) {
     const auto json = platform::ParseJson(text);

@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "platform/form_encoding.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ platform::Result<SupportLinks> SupportLinks::FromText(std::string_view text) {
     if (!json) return platform::Fail("settings: " + json.Error());
     SupportLinks links;
     platform::JsonReader reader(json.Value(), "settings");
-    reader.Optional("support_mail", links.supportMail)
-        .Optional("developer_mail", links.developerMail)
-        .Optional("more_games_link", links.moreGamesLink);
+    reader.Read("support_mail", links.supportMail)
+        .Read("developer_mail", links.developerMail)
+        .Read("more_games_link", links.moreGamesLink);
     if (!reader.Ok()) return platform::Fail(reader.Error());
     for (const auto& [name, mail] :
          {std::pair{"support_mail", &links.supportMail}, std::pair{"developer_mail", &links.developerMail}}) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/log.h"
-#include "state/json_field_reader.h"
-#include "state/rapid_json_field_reader.h"
+#include "platform/json_reader.h"
+#include "platform/json_text.h"
 #include "state/save_record_fields.h"
 #include "state/save_record_text_writer.h"
 
@@ -57,7 +57,7 @@ struct FieldWriter {
     }
 };
 
-// Reads every field through a field reader (nlohmann's or the text reader below, same interface).
+// Reads every field through a JSON reader, over either document.
 template <class In>
 struct FieldReader {
     In& in;
@@ -117,17 +117,17 @@ std::string PlayerSaveJson::ToText(const PlayerSaveData& record) {
 }
 
 platform::Result<PlayerSaveData> PlayerSaveJson::FromJson(const Json& json) {
-    JsonFieldReader reader(json, "save record");
+    platform::JsonReader reader(json, "save record");
     return ReadRecord(reader);
 }
 
 platform::Result<PlayerSaveData> PlayerSaveJson::FromText(std::string_view text) {
     const std::string context = "save record";
-    RapidJsonFieldReader::ParsedText parsed;
-    if (auto status = RapidJsonFieldReader::Parse(text, context, parsed); !status) {
+    platform::JsonText parsed;
+    if (auto status = platform::ParseJsonText(text, context, parsed); !status) {
         return platform::Fail(status.Error());
     }
-    RapidJsonFieldReader reader(parsed.document, context);
+    platform::JsonTextReader reader(parsed.document, context);
     return ReadRecord(reader);
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/resources.h"
 #include "platform/json.h"
-#include "state/json_field_reader.h"
+#include "platform/json_reader.h"
 
 namespace {
 
 constexpr const char* kStateResource = "scene/state.json";
 
-void ReadDefaults(JsonFieldReader& in, PlayerDefaultData& d) {
+void ReadDefaults(platform::JsonReader& in, PlayerDefaultData& d) {
     in.Read("Default_StageLevel", d.Default_StageLevel);
     in.Read("Default_ATK_dmg", d.Default_ATK_dmg);
     in.Read("Default_ATK_rate", d.Default_ATK_rate);
@@ -36,9 +36,9 @@ platform::Result<StateSceneValues> SceneValues::ParseState(std::string_view text
     auto json = platform::ParseJson(text);
     if (!json) return platform::Fail("state scene values: " + json.Error());
     StateSceneValues values;
-    JsonFieldReader reader(json.Value(), "state scene values");
+    platform::JsonReader reader(json.Value(), "state scene values");
     reader.ReadObject("PlayerDefaultData",
-                      [&values](JsonFieldReader& in) { ReadDefaults(in, values.PlayerDefaultData); });
+                      [&values](platform::JsonReader& in) { ReadDefaults(in, values.PlayerDefaultData); });
     reader.Read("HeroineBasicSkin", values.HeroineBasicSkin);
     if (!reader.Ok()) return platform::Fail(reader.Error());
     if (!reader.MissingKeys().empty()) {

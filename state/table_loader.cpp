@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "platform/json.h"
+#include "platform/json_reader.h"
 #include "state/game_const.h"
-#include "state/json_field_reader.h"
 #include "state/table_dump_check.h"
 #include "state/table_row_reader.h"
 #include "state/table_sorter.h"
@@ -39,7 +39,7 @@ Status ReadRows(const Json& array, std::string_view table, std::vector<Row>& row
     rows.clear();
     if (Status status = CheckArray(array, table); !status) return status;
     for (size_t i = 0; i < array.size(); ++i) {
-        JsonFieldReader in(array[i], RowContext(table, i));
+        platform::JsonReader in(array[i], RowContext(table, i));
         Row row;
         if (in.Ok()) TableRowReader::Read(in, row);
         if (!in.Ok()) return Fail(in.Error());
@@ -50,7 +50,7 @@ Status ReadRows(const Json& array, std::string_view table, std::vector<Row>& row
 }
 
 template <class Row, class KindList>
-void AddEquipRow(JsonFieldReader& in, ItemTableRows& items, KindList& kindList) {
+void AddEquipRow(platform::JsonReader& in, ItemTableRows& items, KindList& kindList) {
     auto row = std::make_shared<Row>();
     TableRowReader::Read(in, *row);
     if (!in.Ok()) return;
@@ -59,7 +59,7 @@ void AddEquipRow(JsonFieldReader& in, ItemTableRows& items, KindList& kindList) 
     items.equip_list.push_back(row);
 }
 
-void AddEquipment(JsonFieldReader& in, EquipTableType kind, ItemTableRows& items) {
+void AddEquipment(platform::JsonReader& in, EquipTableType kind, ItemTableRows& items) {
     switch (kind) {
         case EquipTableType::normal:
             AddEquipRow<Item>(in, items, items.nomrals);
@@ -94,12 +94,11 @@ platform::Status TableLoader::LoadEquipment(const Json& array, const Targets& ta
     const std::string_view table = GameConst::TABLE_EQUIP;
     if (Status status = CheckArray(array, table); !status) return status;
     for (size_t i = 0; i < array.size(); ++i) {
-        JsonFieldReader in(array[i], RowContext(table, i));
+        platform::JsonReader in(array[i], RowContext(table, i));
         if (!in.Ok()) return Fail(in.Error());
         // The table type decides the row kind, so it is read before the rest.
-        if (!array[i].contains("Tabletype")) in.Fail("Tabletype", "missing");
         int32_t tableType = 0;
-        in.Read("Tabletype", tableType);
+        in.Required("Tabletype", tableType);
         if (!in.Ok()) return Fail(in.Error());
         // A table type the game has no list of leaves the row out.
         if (tableType < 0 || tableType >= kEnumCount<EquipTableType>) {

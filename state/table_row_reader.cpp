@@ -1,6 +1,18 @@
 #include "state/table_row_reader.h"
 
-void TableRowReader::Read(JsonFieldReader& in, BaseScriptable& row) {
+#include "state/table_enums.h"
+
+namespace {
+
+// An enumeration value of a row, which must be one of the kEnumCount values a row may hold.
+template <class E>
+void ReadEnum(platform::JsonReader& in, const char* key, E& out) {
+    in.ReadEnum(key, out, kEnumCount<E>);
+}
+
+}  // namespace
+
+void TableRowReader::Read(platform::JsonReader& in, BaseScriptable& row) {
     in.Read("IndexOfList", row.IndexOfList);
     in.Read("LocalizationTextKey", row.LocalizationTextKey);
     in.Read("etcValue", row.etcValue);
@@ -11,10 +23,10 @@ void TableRowReader::Read(JsonFieldReader& in, BaseScriptable& row) {
     in.Read("Thumnail_index", row.Thumnail_index);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Ability& ability) {
+void TableRowReader::Read(platform::JsonReader& in, Ability& ability) {
     in.Read("isLock", ability.isLock);
-    in.ReadEnum("status", ability.status);
-    in.ReadEnum("operation", ability.operation);
+    ReadEnum(in, "status", ability.status);
+    ReadEnum(in, "operation", ability.operation);
     in.Read("value", ability.value);
     in.Read("Default_Status_Value", ability.Default_Status_Value);
     in.Read("Level_Per_Status", ability.Level_Per_Status);
@@ -23,62 +35,62 @@ void TableRowReader::Read(JsonFieldReader& in, Ability& ability) {
     in.Read("UItext", ability.UItext);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Equip& row) {
+void TableRowReader::Read(platform::JsonReader& in, Equip& row) {
     Read(in, static_cast<BaseScriptable&>(row));
-    in.ReadEnum("Tabletype", row.Tabletype);
-    in.ReadEnum("grade", row.grade);
+    ReadEnum(in, "Tabletype", row.Tabletype);
+    ReadEnum(in, "grade", row.grade);
     in.Read("IndexOfMat", row.IndexOfMat);
     in.Read("MaxLevel", row.MaxLevel);
     in.Read("Information", row.Information);
     in.Read("PlaySize", row.PlaySize);
     in.Read("GetableStage", row.GetableStage);
     in.Read("Getable", row.Getable);
-    in.ReadEnum("SoundTarget", row.SoundTarget);
+    ReadEnum(in, "SoundTarget", row.SoundTarget);
     std::vector<Ability> abilities;
-    if (in.ReadObjects("List_ability", [&abilities](JsonFieldReader& element, size_t) {
+    if (in.ReadObjects("List_ability", [&abilities](platform::JsonReader& element, size_t) {
             Read(element, abilities.emplace_back());
         })) {
         row.List_ability = std::move(abilities);
     }
-    in.ReadEnum("Enhance_PriceType", row.Enhance_PriceType);
+    ReadEnum(in, "Enhance_PriceType", row.Enhance_PriceType);
     in.Read("Default_Price", row.Default_Price);
     in.Read("Level_Per_Price", row.Level_Per_Price);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Item& row) {
+void TableRowReader::Read(platform::JsonReader& in, Item& row) {
     Read(in, static_cast<Equip&>(row));
     in.Read("Index", row.Index);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Pet& row) {
+void TableRowReader::Read(platform::JsonReader& in, Pet& row) {
     Read(in, static_cast<Equip&>(row));
-    in.ReadEnum("petType", row.petType);
+    ReadEnum(in, "petType", row.petType);
     in.Read("ratio_Attack", row.ratio_Attack);
     in.Read("ratio_Rate", row.ratio_Rate);
     in.Read("ratio_Cri", row.ratio_Cri);
     in.Read("ratio_Crid", row.ratio_Crid);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Cloth& row) {
+void TableRowReader::Read(platform::JsonReader& in, Cloth& row) {
     Read(in, static_cast<Equip&>(row));
     in.Read("clothStringData", row.clothStringData);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Buff& row) {
+void TableRowReader::Read(platform::JsonReader& in, Buff& row) {
     Read(in, static_cast<BaseScriptable&>(row));
     in.Read("remainTime_max", row.remainTime_max);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Enemy& row) {
+void TableRowReader::Read(platform::JsonReader& in, Enemy& row) {
     Read(in, static_cast<BaseScriptable&>(row));
     in.Read("playSize", row.playSize);
-    in.ReadEnum("enemyType", row.enemyType);
+    ReadEnum(in, "enemyType", row.enemyType);
     in.Read("Index", row.Index);
     in.Read("IncountStage", row.IncountStage);
     in.Read("DropItem_index", row.DropItem_index);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Dungeon& row) {
+void TableRowReader::Read(platform::JsonReader& in, Dungeon& row) {
     Read(in, static_cast<BaseScriptable&>(row));
     in.Read("TimeLimit", row.TimeLimit);
     in.Read("RequireStage", row.RequireStage);
@@ -100,17 +112,17 @@ void TableRowReader::Read(JsonFieldReader& in, Dungeon& row) {
     in.Read("Information", row.Information);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, ShopCard& row) {
+void TableRowReader::Read(platform::JsonReader& in, ShopCard& row) {
     Read(in, static_cast<BaseScriptable&>(row));
-    in.ReadEnum("productID", row.productID);
-    in.ReadEnum("type", row.type);
-    in.ReadEnum("type_purchase", row.type_purchase);
+    ReadEnum(in, "productID", row.productID);
+    ReadEnum(in, "type", row.type);
+    ReadEnum(in, "type_purchase", row.type_purchase);
     in.Read("puchase_dia_value", row.puchase_dia_value);
-    in.ReadEnum("PackagePrice", row.PackagePrice);
+    ReadEnum(in, "PackagePrice", row.PackagePrice);
     in.Read("PackageSalesPrice", row.PackageSalesPrice);
     in.Read("Date_Start_posting", row.Date_Start_posting);
     in.Read("Date_End_posting", row.Date_End_posting);
-    in.ReadEnum("orderLayer", row.orderLayer);
+    ReadEnum(in, "orderLayer", row.orderLayer);
     in.Read("orderLayerValue", row.orderLayerValue);
     in.Read("salePer", row.salePer);
     in.Read("isDisplay", row.isDisplay);
@@ -124,33 +136,33 @@ void TableRowReader::Read(JsonFieldReader& in, ShopCard& row) {
     in.Read("GiftsList_index", row.GiftsList_index);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, Achievement& row) {
+void TableRowReader::Read(platform::JsonReader& in, Achievement& row) {
     Read(in, static_cast<BaseScriptable&>(row));
-    in.ReadEnum("type", row.type);
+    ReadEnum(in, "type", row.type);
     in.Read("infomation", row.infomation);
     in.Read("value", row.value);
     in.Read("reward", row.reward);
     in.Read("sheet_Index_Max", row.sheet_Index_Max);
     in.Read("sheet_Section_StartPoint", row.sheet_Section_StartPoint);
     in.Read("sheet_Section_dist", row.sheet_Section_dist);
-    in.ReadEnum("sheet_PriceType", row.sheet_PriceType);
+    ReadEnum(in, "sheet_PriceType", row.sheet_PriceType);
     in.Read("sheet_Default_Price", row.sheet_Default_Price);
     in.Read("sheet_IndexPer_Price", row.sheet_IndexPer_Price);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, AttendItem& item) {
+void TableRowReader::Read(platform::JsonReader& in, AttendItem& item) {
     in.Read("Index", item.Index);
-    in.ReadEnum("priceType", item.priceType);
+    ReadEnum(in, "priceType", item.priceType);
     in.Read("GiftAction", item.GiftAction);
     in.Read("GiftInfomation", item.GiftInfomation);
 }
 
-void TableRowReader::Read(JsonFieldReader& in, AttendData& row) {
+void TableRowReader::Read(platform::JsonReader& in, AttendData& row) {
     Read(in, static_cast<BaseScriptable&>(row));
     in.Read("info", row.info);
     std::vector<AttendItem> days;
     if (in.ReadObjects("list",
-                       [&days](JsonFieldReader& element, size_t) { Read(element, days.emplace_back()); })) {
+                       [&days](platform::JsonReader& element, size_t) { Read(element, days.emplace_back()); })) {
         row.list = std::move(days);
     }
 }

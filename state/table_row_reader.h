@@ -3,6 +3,7 @@
 // ignored; a missing key keeps the new row's value; a wrong type or an enumeration value out of
 // range stops the reader with an error naming the field.
 
+#include "platform/json_reader.h"
 #include "state/achievement.h"
 #include "state/attend_data.h"
 #include "state/buff.h"
@@ -10,25 +11,24 @@
 #include "state/dungeon.h"
 #include "state/enemy.h"
 #include "state/item.h"
-#include "state/json_field_reader.h"
 #include "state/pet.h"
 #include "state/shop_card.h"
 
 class TableRowReader {
   public:
-    static void Read(JsonFieldReader& in, BaseScriptable& row);
-    static void Read(JsonFieldReader& in, Equip& row);
-    static void Read(JsonFieldReader& in, Item& row);
-    static void Read(JsonFieldReader& in, Pet& row);
-    static void Read(JsonFieldReader& in, Cloth& row);
-    static void Read(JsonFieldReader& in, Buff& row);
-    static void Read(JsonFieldReader& in, Enemy& row);
-    static void Read(JsonFieldReader& in, Dungeon& row);
-    static void Read(JsonFieldReader& in, ShopCard& row);
-    static void Read(JsonFieldReader& in, Achievement& row);
-    static void Read(JsonFieldReader& in, AttendData& row);
+    static void Read(platform::JsonReader& in, BaseScriptable& row);
+    static void Read(platform::JsonReader& in, Equip& row);
+    static void Read(platform::JsonReader& in, Item& row);
+    static void Read(platform::JsonReader& in, Pet& row);
+    static void Read(platform::JsonReader& in, Cloth& row);
+    static void Read(platform::JsonReader& in, Buff& row);
+    static void Read(platform::JsonReader& in, Enemy& row);
+    static void Read(platform::JsonReader& in, Dungeon& row);
+    static void Read(platform::JsonReader& in, ShopCard& row);
+    static void Read(platform::JsonReader& in, Achievement& row);
+    static void Read(platform::JsonReader& in, AttendData& row);
 
   private:
-    static void Read(JsonFieldReader& in, Ability& ability);
-    static void Read(JsonFieldReader& in, AttendItem& item);
+    static void Read(platform::JsonReader& in, Ability& ability);
+    static void Read(platform::JsonReader& in, AttendItem& item);
 };
