@@ -21,19 +21,15 @@ constexpr engine::Color kTimerFill{0.95f, 0.8f, 0.2f, 1};
 constexpr const char* kDeadEffect = "particle_dead";
 constexpr std::string_view kRetryKey = "UI_ETC_015";
 
-engine::Vector3 ToVector(CombatValues::Point p) {
-    return {p.x, p.y, 0};
-}
-
-UiBuilder::Box ToBox(const CombatValues::Box& box) {
+UiBuilder::Box ToBox(const SceneBox& box) {
     return {{box.x, box.y}, {box.width, box.height}};
 }
 
 std::vector<engine::GameObject*> PointObjects(engine::GameObject* parent, const std::string& name,
-                                              const std::vector<CombatValues::Point>& points) {
+                                              const std::vector<ScenePoint>& points) {
     std::vector<engine::GameObject*> objects;
     for (size_t i = 0; i < points.size(); ++i) {
-        objects.push_back(UiBuilder::Child(parent, name + "_" + std::to_string(i), ToVector(points[i])));
+        objects.push_back(UiBuilder::Child(parent, name + "_" + std::to_string(i), points[i]));
     }
     return objects;
 }
@@ -82,10 +78,10 @@ CombatScene::Components CombatScene::Build(engine::GameObject* canvas, const Com
 }
 
 EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
-                                       const std::string& name, CombatValues::Point place,
+                                       const std::string& name, ScenePoint place,
                                        const CombatValues& v, bool ownBar) {
     engine::GameObject* slot =
-        UiBuilder::Child(UiBuilder::Child(field, name + "_Slot", ToVector(place)), name);
+        UiBuilder::Child(UiBuilder::Child(field, name + "_Slot", place), name);
     slot->AddComponent<EnemyShake>();
     auto* enemy = slot->AddComponent<EnemyReceiver>();
     enemy->anim = IntroAnimator(slot, enemy, v.IntroSeconds);
@@ -111,7 +107,7 @@ EnemyReceiver* CombatScene::BuildEnemy(engine::GameObject* field, engine::GameOb
 
 WeaponControl* CombatScene::BuildLauncher(engine::GameObject* field, const CombatValues& v) {
     auto* weapon =
-        UiBuilder::Child(field, "WeaponControl", ToVector(v.Launcher))->AddComponent<WeaponControl>();
+        UiBuilder::Child(field, "WeaponControl", v.Launcher)->AddComponent<WeaponControl>();
     weapon->Sprite_RageMode_Meteo = v.Sprite_RageMode_Meteo;
     weapon->BulletSpeed_Normal = v.BulletSpeed_Normal;
     weapon->BulletSpeed_Meteo = v.BulletSpeed_Meteo;
@@ -135,9 +131,9 @@ ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, engine::GameO
     pickups->BezierPoint = {{PointObjects(field, "PickupVia1", v.PickupVia1)},
                             {PointObjects(field, "PickupVia2", v.PickupVia2)}};
     // The counters sit on the canvas; their points live in the field at the same place on screen.
-    auto counter = [field](const char* name, CombatValues::Point onCanvas) {
+    auto counter = [field](const char* name, ScenePoint onCanvas) {
         const engine::RectTransform* canvas = field->transform().parent();
-        const engine::Vector3 world = canvas->TransformPoint(ToVector(onCanvas));
+        const engine::Vector3 world = canvas->TransformPoint(onCanvas);
         return UiBuilder::Child(field, name, field->transform().InverseTransformPoint(world));
     };
     pickups->LastPoint_Gold = counter("LastPoint_Gold", v.GoldCounter);

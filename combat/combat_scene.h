@@ -33,7 +33,7 @@ class CombatScene {
 
   private:
     static EnemyReceiver* BuildEnemy(engine::GameObject* field, engine::GameObject* overlay,
-                                     const std::string& name, CombatValues::Point place,
+                                     const std::string& name, ScenePoint place,
                                      const CombatValues& values, bool ownBar);
     static WeaponControl* BuildLauncher(engine::GameObject* field, const CombatValues& values);
     static ParticleGold* BuildPickups(engine::GameObject* field, engine::GameObject* pickupLayer,

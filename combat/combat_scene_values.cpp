@@ -1,53 +1,16 @@
 #include "combat/combat_scene_values.h"
 
-#include "engine/resources.h"
-#include "platform/json.h"
-#include "state/json_field_reader.h"
+#include "state/scene_values_reader.h"
 
 namespace {
 
 constexpr const char* kContext = "combat scene values";
 
-using Point = CombatValues::Point;
-using Box = CombatValues::Box;
+using platform::JsonReader;
+using Scene = SceneValuesReader;
 
-void ReadPoint(JsonFieldReader& in, Point& point) {
-    in.Read("x", point.x);
-    in.Read("y", point.y);
-}
-
-void ReadPoint(JsonFieldReader& in, const char* key, Point& point) {
-    in.ReadObject(key, [&point](JsonFieldReader& inner) { ReadPoint(inner, point); });
-}
-
-void ReadPoints(JsonFieldReader& in, const char* key, std::vector<Point>& points) {
-    in.ReadObjects(
-        key, [&points](JsonFieldReader& element, size_t) { ReadPoint(element, points.emplace_back()); });
-}
-
-void ReadBox(JsonFieldReader& in, const char* key, Box& box) {
-    in.ReadObject(key, [&box](JsonFieldReader& inner) {
-        inner.Read("x", box.x);
-        inner.Read("y", box.y);
-        inner.Read("width", box.width);
-        inner.Read("height", box.height);
-    });
-}
-
-void RequirePositive(JsonFieldReader& in, const char* key, float value) {
-    if (!(value > 0)) in.Fail(key, "must be above 0");
-}
-
-void RequireNotNegative(JsonFieldReader& in, const char* key, float value) {
-    if (!(value >= 0)) in.Fail(key, "must not be below 0");
-}
-
-void RequirePoints(JsonFieldReader& in, const char* key, const std::vector<Point>& points) {
-    if (points.empty()) in.Fail(key, "needs at least one point");
-}
-
-void ReadField(JsonFieldReader& in, CombatValues& v) {
-    ReadPoint(in, "FieldPosition", v.FieldPosition);
+void ReadField(JsonReader& in, CombatValues& v) {
+    Scene::ReadPoint(in, "FieldPosition", v.FieldPosition);
     in.Read("FieldUnit", v.FieldUnit);
     in.Read("waitTime_SceneIntro", v.waitTime_SceneIntro);
     in.Read("waitTime_SceneClear", v.waitTime_SceneClear);
@@ -55,101 +18,87 @@ void ReadField(JsonFieldReader& in, CombatValues& v) {
     in.Read("AutoPotionUse", v.AutoPotionUse);
 }
 
-void ReadShots(JsonFieldReader& in, CombatValues& v) {
-    ReadPoint(in, "Launcher", v.Launcher);
+void ReadShots(JsonReader& in, CombatValues& v) {
+    Scene::ReadPoint(in, "Launcher", v.Launcher);
     in.Read("Sprite_RageMode_Meteo", v.Sprite_RageMode_Meteo);
     in.Read("BulletSpeed_Normal", v.BulletSpeed_Normal);
     in.Read("BulletSpeed_Meteo", v.BulletSpeed_Meteo);
     in.Read("BulletSpeed_RageMeteo", v.BulletSpeed_RageMeteo);
     in.Read("InstantatePosRandomValue", v.InstantatePosRandomValue);
-    ReadPoints(in, "Point_Blue", v.Point_Blue);
-    ReadPoints(in, "Point_Green", v.Point_Green);
+    Scene::ReadPoints(in, "Point_Blue", v.Point_Blue);
+    Scene::ReadPoints(in, "Point_Green", v.Point_Green);
     in.Read("ShotSize", v.ShotSize);
 }
 
-void ReadEnemies(JsonFieldReader& in, CombatValues& v) {
-    std::vector<Point> slots;
-    ReadPoints(in, "MonsterSlots", slots);
-    if (in.Ok() && slots.size() != v.MonsterSlots.size()) {
-        in.Fail("MonsterSlots", "expected " + std::to_string(v.MonsterSlots.size()) + " points, found " +
-                                    std::to_string(slots.size()));
-    } else if (in.Ok()) {
-        std::copy(slots.begin(), slots.end(), v.MonsterSlots.begin());
-    }
-    ReadPoint(in, "BossSlot", v.BossSlot);
+void ReadEnemies(JsonReader& in, CombatValues& v) {
+    Scene::ReadExactly(in, "MonsterSlots", v.MonsterSlots);
+    Scene::ReadPoint(in, "BossSlot", v.BossSlot);
     in.Read("EnemySize", v.EnemySize);
     in.Read("IntroSeconds", v.IntroSeconds);
-    ReadBox(in, "MonsterHPBar", v.MonsterHPBar);
+    Scene::ReadBox(in, "MonsterHPBar", v.MonsterHPBar);
     in.Read("HPFontSize", v.HPFontSize);
 }
 
-void ReadPickups(JsonFieldReader& in, CombatValues& v) {
-    ReadPoints(in, "PickupVia1", v.PickupVia1);
-    ReadPoints(in, "PickupVia2", v.PickupVia2);
-    ReadPoint(in, "GoldCounter", v.GoldCounter);
-    ReadPoint(in, "DiaCounter", v.DiaCounter);
-    ReadPoint(in, "SoulCounter", v.SoulCounter);
+void ReadPickups(JsonReader& in, CombatValues& v) {
+    Scene::ReadPoints(in, "PickupVia1", v.PickupVia1);
+    Scene::ReadPoints(in, "PickupVia2", v.PickupVia2);
+    Scene::ReadPoint(in, "GoldCounter", v.GoldCounter);
+    Scene::ReadPoint(in, "DiaCounter", v.DiaCounter);
+    Scene::ReadPoint(in, "SoulCounter", v.SoulCounter);
     in.Read("PickupSize", v.PickupSize);
 }
 
-void ReadBossBar(JsonFieldReader& in, CombatValues& v) {
-    ReadBox(in, "BossBar", v.BossBar);
-    ReadBox(in, "BossName", v.BossName);
-    ReadBox(in, "BossIcon", v.BossIcon);
-    ReadBox(in, "BossHP", v.BossHP);
-    ReadBox(in, "BossTimer", v.BossTimer);
-    ReadBox(in, "BossTimeText", v.BossTimeText);
-    ReadBox(in, "GiveUpButton", v.GiveUpButton);
-    ReadBox(in, "RetryButton", v.RetryButton);
+void ReadBossBar(JsonReader& in, CombatValues& v) {
+    Scene::ReadBox(in, "BossBar", v.BossBar);
+    Scene::ReadBox(in, "BossName", v.BossName);
+    Scene::ReadBox(in, "BossIcon", v.BossIcon);
+    Scene::ReadBox(in, "BossHP", v.BossHP);
+    Scene::ReadBox(in, "BossTimer", v.BossTimer);
+    Scene::ReadBox(in, "BossTimeText", v.BossTimeText);
+    Scene::ReadBox(in, "GiveUpButton", v.GiveUpButton);
+    Scene::ReadBox(in, "RetryButton", v.RetryButton);
     in.Read("BossFontSize", v.BossFontSize);
-    ReadBox(in, "BossWarning", v.BossWarning);
+    Scene::ReadBox(in, "BossWarning", v.BossWarning);
     in.Read("BossWarningSeconds", v.BossWarningSeconds);
-    ReadBox(in, "StageClearBanner", v.StageClearBanner);
+    Scene::ReadBox(in, "StageClearBanner", v.StageClearBanner);
     in.Read("StageClearSeconds", v.StageClearSeconds);
 }
 
-void CheckValues(JsonFieldReader& in, const CombatValues& v) {
-    RequirePositive(in, "FieldUnit", v.FieldUnit);
-    RequireNotNegative(in, "waitTime_SceneIntro", v.waitTime_SceneIntro);
-    RequireNotNegative(in, "waitTime_SceneClear", v.waitTime_SceneClear);
-    RequireNotNegative(in, "waitTime_SceneBoss", v.waitTime_SceneBoss);
-    RequirePositive(in, "BulletSpeed_Normal", v.BulletSpeed_Normal);
-    RequirePositive(in, "BulletSpeed_Meteo", v.BulletSpeed_Meteo);
-    RequirePositive(in, "BulletSpeed_RageMeteo", v.BulletSpeed_RageMeteo);
-    RequireNotNegative(in, "InstantatePosRandomValue", v.InstantatePosRandomValue);
-    RequirePoints(in, "Point_Blue", v.Point_Blue);
-    RequirePoints(in, "Point_Green", v.Point_Green);
-    RequirePositive(in, "ShotSize", v.ShotSize);
-    RequirePositive(in, "EnemySize", v.EnemySize);
-    RequirePositive(in, "IntroSeconds", v.IntroSeconds);
-    RequirePoints(in, "PickupVia1", v.PickupVia1);
-    RequirePoints(in, "PickupVia2", v.PickupVia2);
-    RequirePositive(in, "PickupSize", v.PickupSize);
-    RequirePositive(in, "BossWarningSeconds", v.BossWarningSeconds);
-    RequirePositive(in, "StageClearSeconds", v.StageClearSeconds);
-}
-
-}  // namespace
-
-platform::Result<CombatValues> CombatSceneValues::Parse(std::string_view text) {
-    auto json = platform::ParseJson(text);
-    if (!json) return platform::Fail(std::string(kContext) + ": " + json.Error());
-    CombatValues v;
-    JsonFieldReader in(json.Value(), kContext);
+void ReadValues(JsonReader& in, CombatValues& v) {
     ReadField(in, v);
     ReadShots(in, v);
     ReadEnemies(in, v);
     ReadPickups(in, v);
     ReadBossBar(in, v);
-    if (in.Ok() && in.MissingKeys().empty()) CheckValues(in, v);
-    if (!in.Ok()) return platform::Fail(in.Error());
-    if (!in.MissingKeys().empty())
-        return platform::Fail(std::string(kContext) + ": missing " + in.MissingKeysText());
-    return v;
+}
+
+void CheckValues(JsonReader& in, const CombatValues& v) {
+    Scene::RequirePositive(in, "FieldUnit", v.FieldUnit);
+    Scene::RequireNotNegative(in, "waitTime_SceneIntro", v.waitTime_SceneIntro);
+    Scene::RequireNotNegative(in, "waitTime_SceneClear", v.waitTime_SceneClear);
+    Scene::RequireNotNegative(in, "waitTime_SceneBoss", v.waitTime_SceneBoss);
+    Scene::RequirePositive(in, "BulletSpeed_Normal", v.BulletSpeed_Normal);
+    Scene::RequirePositive(in, "BulletSpeed_Meteo", v.BulletSpeed_Meteo);
+    Scene::RequirePositive(in, "BulletSpeed_RageMeteo", v.BulletSpeed_RageMeteo);
+    Scene::RequireNotNegative(in, "InstantatePosRandomValue", v.InstantatePosRandomValue);
+    Scene::RequirePoints(in, "Point_Blue", v.Point_Blue);
+    Scene::RequirePoints(in, "Point_Green", v.Point_Green);
+    Scene::RequirePositive(in, "ShotSize", v.ShotSize);
+    Scene::RequirePositive(in, "EnemySize", v.EnemySize);
+    Scene::RequirePositive(in, "IntroSeconds", v.IntroSeconds);
+    Scene::RequirePoints(in, "PickupVia1", v.PickupVia1);
+    Scene::RequirePoints(in, "PickupVia2", v.PickupVia2);
+    Scene::RequirePositive(in, "PickupSize", v.PickupSize);
+    Scene::RequirePositive(in, "BossWarningSeconds", v.BossWarningSeconds);
+    Scene::RequirePositive(in, "StageClearSeconds", v.StageClearSeconds);
+}
+
+}  // namespace
+
+platform::Result<CombatValues> CombatSceneValues::Parse(std::string_view text) {
+    return Scene::Parse(text, kContext, &ReadValues, &CheckValues);
 }
 
 platform::Result<CombatValues> CombatSceneValues::Load() {
-    const auto text = engine::Resources::LoadText(kResource);
-    if (!text) return platform::Fail(std::string(kContext) + ": no resource " + std::string(kResource));
-    return Parse(*text);
+    return Scene::Load(kResource, kContext, &Parse);
 }

@@ -9,23 +9,13 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "state/scene_box.h"
 
 struct CombatValues {
     static constexpr size_t kMonsterSlots = 3;
 
-    struct Point {
-        float x = 0;
-        float y = 0;
-    };
-    struct Box {
-        float x = 0;
-        float y = 0;
-        float width = 0;
-        float height = 0;
-    };
-
     // Where the field's origin lies on the canvas, and how many canvas units one field unit spans.
-    Point FieldPosition;
+    ScenePoint FieldPosition;
     float FieldUnit = 0;
 
     float waitTime_SceneIntro = 0;
@@ -33,42 +23,42 @@ struct CombatValues {
     float waitTime_SceneBoss = 0;
     bool AutoPotionUse = false;
 
-    Point Launcher;
+    ScenePoint Launcher;
     std::string Sprite_RageMode_Meteo;
     float BulletSpeed_Normal = 0;
     float BulletSpeed_Meteo = 0;
     float BulletSpeed_RageMeteo = 0;
     float InstantatePosRandomValue = 0;
-    std::vector<Point> Point_Blue;
-    std::vector<Point> Point_Green;
+    std::vector<ScenePoint> Point_Blue;
+    std::vector<ScenePoint> Point_Green;
     float ShotSize = 0;
 
-    std::array<Point, kMonsterSlots> MonsterSlots{};
-    Point BossSlot;
+    std::array<ScenePoint, kMonsterSlots> MonsterSlots{};
+    ScenePoint BossSlot;
     float EnemySize = 0;
     float IntroSeconds = 0;
-    Box MonsterHPBar;  // x and y: offset of the bar's centre from the top of the picture
+    SceneBox MonsterHPBar;  // x and y: offset of the bar's centre from the top of the picture
     int32_t HPFontSize = 0;
 
-    std::vector<Point> PickupVia1;
-    std::vector<Point> PickupVia2;
-    Point GoldCounter;
-    Point DiaCounter;
-    Point SoulCounter;
+    std::vector<ScenePoint> PickupVia1;
+    std::vector<ScenePoint> PickupVia2;
+    ScenePoint GoldCounter;
+    ScenePoint DiaCounter;
+    ScenePoint SoulCounter;
     float PickupSize = 0;
 
-    Box BossBar;
-    Box BossName;
-    Box BossIcon;
-    Box BossHP;
-    Box BossTimer;
-    Box BossTimeText;
-    Box GiveUpButton;
-    Box RetryButton;
+    SceneBox BossBar;
+    SceneBox BossName;
+    SceneBox BossIcon;
+    SceneBox BossHP;
+    SceneBox BossTimer;
+    SceneBox BossTimeText;
+    SceneBox GiveUpButton;
+    SceneBox RetryButton;
     int32_t BossFontSize = 0;
-    Box BossWarning;
+    SceneBox BossWarning;
     float BossWarningSeconds = 0;
-    Box StageClearBanner;
+    SceneBox StageClearBanner;
     float StageClearSeconds = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "state/scene_values.h"
 
-#include "engine/resources.h"
-#include "platform/json.h"
 #include "platform/json_reader.h"
+#include "state/scene_values_reader.h"
 
 namespace {
 
 constexpr const char* kStateResource = "scene/state.json";
+constexpr const char* kContext = "state scene values";
 
 void ReadDefaults(platform::JsonReader& in, PlayerDefaultData& d) {
     in.Read("Default_StageLevel", d.Default_StageLevel);
@@ -30,25 +30,18 @@ void ReadDefaults(platform::JsonReader& in, PlayerDefaultData& d) {
     in.Read("Default_ATKCOUNT", d.Default_ATKCOUNT);
 }
 
+void ReadValues(platform::JsonReader& in, StateSceneValues& v) {
+    in.ReadObject("PlayerDefaultData",
+                  [&v](platform::JsonReader& inner) { ReadDefaults(inner, v.PlayerDefaultData); });
+    in.Read("HeroineBasicSkin", v.HeroineBasicSkin);
+}
+
 }  // namespace
 
 platform::Result<StateSceneValues> SceneValues::ParseState(std::string_view text) {
-    auto json = platform::ParseJson(text);
-    if (!json) return platform::Fail("state scene values: " + json.Error());
-    StateSceneValues values;
-    platform::JsonReader reader(json.Value(), "state scene values");
-    reader.ReadObject("PlayerDefaultData",
-                      [&values](platform::JsonReader& in) { ReadDefaults(in, values.PlayerDefaultData); });
-    reader.Read("HeroineBasicSkin", values.HeroineBasicSkin);
-    if (!reader.Ok()) return platform::Fail(reader.Error());
-    if (!reader.MissingKeys().empty()) {
-        return platform::Fail("state scene values: missing " + reader.MissingKeysText());
-    }
-    return values;
+    return SceneValuesReader::Parse(text, kContext, &ReadValues);
 }
 
 platform::Result<StateSceneValues> SceneValues::LoadState() {
-    const auto text = engine::Resources::LoadText(kStateResource);
-    if (!text) return platform::Fail(std::string("state scene values: no resource ") + kStateResource);
-    return ParseState(*text);
+    return SceneValuesReader::Load(kStateResource, kContext, &ParseState);
 }

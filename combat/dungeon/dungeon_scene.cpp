@@ -22,7 +22,7 @@ constexpr const char* kUnlockMarkSprite = "Spt_UnlockMark";
 constexpr const char* kClearMarkSprite = "Spt_ClearMark";
 constexpr const char* kFightSprite = "Btn_Fight";
 
-UiBuilder::Box ToBox(const DungeonValues::Box& box) {
+UiBuilder::Box ToBox(const SceneBox& box) {
     return {{box.x, box.y}, {box.width, box.height}};
 }
 
@@ -141,7 +141,7 @@ void DungeonScene::BuildBossInfo(engine::GameObject* panel, DungeonControl* cont
 }
 
 BossInfo::GetableItem DungeonScene::BuildGetableItem(engine::GameObject* parent, const char* name,
-                                                     const DungeonValues::Box& box, const DungeonValues& v) {
+                                                     const SceneBox& box, const DungeonValues& v) {
     const Parts parts{v.GetableParts, v.FontSize};
     BossInfo::GetableItem item;
     item.group = UiBuilder::Group(parent, name, ToBox(box));

@@ -24,7 +24,7 @@ class DungeonScene {
     static void BuildBossInfo(engine::GameObject* panel, DungeonControl* control,
                               const DungeonValues& values);
     static BossInfo::GetableItem BuildGetableItem(engine::GameObject* parent, const char* name,
-                                                  const DungeonValues::Box& box, const DungeonValues& values);
+                                                  const SceneBox& box, const DungeonValues& values);
     // The stage label's dungeon name, the window's card layout, its place in the window registry.
     static void LinkToHud(DungeonControl* control, PlayerCombat* combat, ReActUI* hud);
     static void BuildCover(engine::GameObject* canvas, PlayerCombat* combat, const DungeonValues& values);

@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "combat/combat_scene_values.h"
 #include "platform/result.h"
+#include "state/scene_box.h"
 
 struct DungeonValues {
-    using Box = CombatValues::Box;
-    using Parts = std::map<std::string, Box, std::less<>>;
+    using Parts = std::map<std::string, SceneBox, std::less<>>;
 
     // The parts of a card, in the card's space (the price text in the price pivot's). The boss
     // thumbnail is the info button; the fight button's label is the fight text.
@@ -41,16 +40,16 @@ struct DungeonValues {
 
     float DissolveSeconds = 0;
     int32_t FontSize = 0;
-    Box Panel;
-    Box ClosePanelButton;
+    SceneBox Panel;
+    SceneBox ClosePanelButton;
     // Card 0's box; card i lies CardStep lower.
-    Box FirstCard;
+    SceneBox FirstCard;
     float CardStep = 0;
     Parts CardParts;
-    Box BossInfoPanel;
+    SceneBox BossInfoPanel;
     Parts BossInfoParts;
-    Box GetableItem01;
-    Box GetableItem02;
+    SceneBox GetableItem01;
+    SceneBox GetableItem02;
     Parts GetableParts;
 };
 

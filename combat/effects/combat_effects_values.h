@@ -11,23 +11,18 @@
 
 #include "combat/effects/potion_kind.h"
 #include "platform/result.h"
+#include "state/scene_box.h"
 
 struct CombatEffectsValues {
-    struct Box {
-        float x = 0;
-        float y = 0;
-        float width = 0;
-        float height = 0;
-    };
     struct BuffWidget {
         int32_t kind = 0;
-        Box box;
+        SceneBox box;
     };
 
-    Box RageGauge;
+    SceneBox RageGauge;
     int32_t RageFontSize = 0;
-    std::array<Box, kPotionKindCount> PotionButtons{};
-    Box PotionEffect;
+    std::array<SceneBox, kPotionKindCount> PotionButtons{};
+    SceneBox PotionEffect;
     int32_t PotionEffectBurst = 0;
     float PotionEffectLifetime = 0;
     std::vector<BuffWidget> BuffWidgets;
@@ -37,8 +32,8 @@ struct CombatEffectsValues {
     float DamageNumberSeconds = 0;
     // How far a number floats up while it fades.
     float DamageNumberRise = 0;
-    Box DamageNumberView;
-    Box Background;
+    SceneBox DamageNumberView;
+    SceneBox Background;
     std::vector<std::string> DefaultBackground;
     std::vector<std::string> BossBackGround;
 };

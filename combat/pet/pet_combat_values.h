@@ -8,17 +8,13 @@
 
 #include "combat/pet/pet_bullet_template.h"
 #include "platform/result.h"
+#include "state/scene_box.h"
 
 struct PetCombatValues {
-    struct Point {
-        float x = 0;
-        float y = 0;
-    };
-
     // Taken in order by the pets in play; at least as many as pets may be in play at once.
-    std::vector<Point> pet_pos;
+    std::vector<ScenePoint> pet_pos;
     // One per pet of the table, in table order.
-    std::vector<Point> pet_pos_WorldBoss;
+    std::vector<ScenePoint> pet_pos_WorldBoss;
     float PetSize = 0;
     PetBulletTemplate pet_Bullet;
 };

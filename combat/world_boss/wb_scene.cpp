@@ -58,10 +58,6 @@ constexpr const char* kCloseText = "X";
 constexpr const char* kChallengeKey = "UI_GAME_037";
 constexpr const char* kRankingKey = "UI_GAME_009";
 
-engine::Vector3 ToVector(WB_Values::Point p) {
-    return {p.x, p.y, 0};
-}
-
 engine::Vector3 ToVector(const std::array<float, 3>& v) {
     return {v[0], v[1], v[2]};
 }
@@ -158,7 +154,7 @@ PlayerSkelContorl* WB_Scene::BuildHeroine(engine::GameObject* field, engine::Gam
         engine::GameObject* parent = p.Parent == WB_SceneValues::kCombatField ? field : worldBossField;
         control->ZanPosDataList.push_back({p.DataName,
                                            parent,
-                                           parent->transform().TransformPoint(ToVector(p.Position)),
+                                           parent->transform().TransformPoint(p.Position),
                                            {p.Scale, p.Scale, 1}});
     }
     control->anim->SetSkin(v.skin_1_basic);
@@ -169,7 +165,7 @@ PlayerSkelContorl* WB_Scene::BuildHeroine(engine::GameObject* field, engine::Gam
 WB_Animator* WB_Scene::BuildBoss(engine::GameObject* worldBossField, WB_Manager* manager,
                                        const WB_Values& v) {
     engine::GameObject* boss = UiBuilder::Child(worldBossField, "WB_Boss");
-    boss->transform().SetLocalPosition(ToVector(v.BossPosition));
+    boss->transform().SetLocalPosition(v.BossPosition);
     boss->transform().SetLocalScale({v.BossSideScale, v.BossSideScale, v.BossSideScale});
     auto* picture = boss->AddComponent<engine::SpriteRenderer>();
     picture->sprite = v.BossSprite;

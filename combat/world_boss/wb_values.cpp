@@ -5,24 +5,17 @@
 
 #include "combat/player_skel_contorl.h"
 #include "combat/world_boss/wb_manager.h"
-#include "engine/resources.h"
-#include "platform/json.h"
-#include "state/json_field_reader.h"
+#include "state/scene_values_reader.h"
 
 namespace {
 
 constexpr const char* kContext = "world boss scene values";
 
-void ReadPoint(JsonFieldReader& in, const char* key, WB_Values::Point& point) {
-    in.ReadObject(key, [&point](JsonFieldReader& inner) {
-        inner.Read("x", point.x);
-        inner.Read("y", point.y);
-    });
-}
+using platform::JsonReader;
+using Scene = SceneValuesReader;
 
-void ReadStates(JsonFieldReader& in, const char* key, std::vector<WB_Values::State>& states,
-                bool withAnimation) {
-    in.ReadObjects(key, [&states, withAnimation](JsonFieldReader& element, size_t) {
+void ReadStates(JsonReader& in, const char* key, std::vector<WB_Values::State>& states, bool withAnimation) {
+    in.ReadObjects(key, [&states, withAnimation](JsonReader& element, size_t) {
         WB_Values::State& state = states.emplace_back();
         element.Read("name", state.name);
         element.Read("length", state.length);
@@ -34,12 +27,12 @@ void ReadStates(JsonFieldReader& in, const char* key, std::vector<WB_Values::Sta
     });
 }
 
-void ReadPresets(JsonFieldReader& in, std::vector<WB_Values::Preset>& presets) {
-    in.ReadObjects("ZanPosDataList", [&presets](JsonFieldReader& element, size_t) {
+void ReadPresets(JsonReader& in, std::vector<WB_Values::Preset>& presets) {
+    in.ReadObjects("ZanPosDataList", [&presets](JsonReader& element, size_t) {
         WB_Values::Preset& preset = presets.emplace_back();
         element.Read("DataName", preset.DataName);
         element.Read("Parent", preset.Parent);
-        ReadPoint(element, "Position", preset.Position);
+        Scene::ReadPoint(element, "Position", preset.Position);
         element.Read("Scale", preset.Scale);
     });
 }
@@ -48,7 +41,7 @@ bool HasState(const std::vector<WB_Values::State>& states, std::string_view name
     return std::any_of(states.begin(), states.end(), [name](const auto& s) { return s.name == name; });
 }
 
-void CheckStates(JsonFieldReader& in, const WB_Values& v) {
+void CheckStates(JsonReader& in, const WB_Values& v) {
     if (v.HeroineStates.empty() || v.HeroineStates.front().name != PlayerSkelContorl::kStandState) {
         in.Fail("HeroineStates", std::string("must start with \"") + PlayerSkelContorl::kStandState + "\"");
     }
@@ -64,27 +57,26 @@ void CheckStates(JsonFieldReader& in, const WB_Values& v) {
     }
 }
 
-void CheckPresets(JsonFieldReader& in, const WB_Values& v) {
+void CheckPresets(JsonReader& in, const WB_Values& v) {
     for (const char* name : {PlayerSkelContorl::kPresetNormal, PlayerSkelContorl::kPresetWorldBoss}) {
         const bool found = std::any_of(v.ZanPosDataList.begin(), v.ZanPosDataList.end(),
                                        [name](const auto& p) { return p.DataName == name; });
         if (!found) in.Fail("ZanPosDataList", std::string("needs the place \"") + name + "\"");
     }
     for (const WB_Values::Preset& p : v.ZanPosDataList) {
-        if (p.Parent != WB_SceneValues::kCombatField &&
-            p.Parent != WB_SceneValues::kWorldBossField) {
+        if (p.Parent != WB_SceneValues::kCombatField && p.Parent != WB_SceneValues::kWorldBossField) {
             in.Fail("ZanPosDataList", "\"" + p.DataName + "\" has the unknown parent \"" + p.Parent + "\"");
         }
     }
 }
 
-void CheckNumbers(JsonFieldReader& in, const WB_Values& v) {
+void CheckNumbers(JsonReader& in, const WB_Values& v) {
     for (auto [key, value] : {std::pair{"HeroineSize", v.HeroineSize},
                               {"BossSize", v.BossSize},
                               {"BossSideScale", v.BossSideScale},
                               {"DissolveSeconds", v.DissolveSeconds},
                               {"ButtonSize", v.ButtonSize}}) {
-        if (!(value > 0)) in.Fail(key, "must be above 0");
+        Scene::RequirePositive(in, key, value);
     }
     for (auto [key, value] : {std::pair{"waitTime_Warning", v.waitTime_Warning},
                               {"waitTime_EntranceShake", v.waitTime_EntranceShake},
@@ -96,13 +88,13 @@ void CheckNumbers(JsonFieldReader& in, const WB_Values& v) {
                               {"waitTime_Hit", v.waitTime_Hit},
                               {"waitTime_StrongAttack", v.waitTime_StrongAttack},
                               {"waitTime_Recover", v.waitTime_Recover}}) {
-        if (!(value >= 0)) in.Fail(key, "must not be below 0");
+        Scene::RequireNotNegative(in, key, value);
     }
     if (!(v.ButtonMinX <= v.ButtonMaxX)) in.Fail("ButtonMinX", "must not be above ButtonMaxX");
     if (!(v.ButtonMinY <= v.ButtonMaxY)) in.Fail("ButtonMinY", "must not be above ButtonMaxY");
 }
 
-void ReadHeroine(JsonFieldReader& in, WB_Values& v) {
+void ReadHeroine(JsonReader& in, WB_Values& v) {
     in.Read("skin_1_basic", v.skin_1_basic);
     in.Read("skin_2_PinkDress", v.skin_2_PinkDress);
     in.Read("skin_3_BlackUniform", v.skin_3_BlackUniform);
@@ -115,8 +107,8 @@ void ReadHeroine(JsonFieldReader& in, WB_Values& v) {
     ReadPresets(in, v.ZanPosDataList);
 }
 
-void ReadBattle(JsonFieldReader& in, WB_Values& v) {
-    ReadPoint(in, "BossPosition", v.BossPosition);
+void ReadBattle(JsonReader& in, WB_Values& v) {
+    Scene::ReadPoint(in, "BossPosition", v.BossPosition);
     in.Read("BossSize", v.BossSize);
     in.Read("BossSideScale", v.BossSideScale);
     in.Read("BossSprite", v.BossSprite);
@@ -134,7 +126,7 @@ void ReadBattle(JsonFieldReader& in, WB_Values& v) {
     in.Read("waitTime_Hit", v.waitTime_Hit);
     in.Read("waitTime_StrongAttack", v.waitTime_StrongAttack);
     in.Read("waitTime_Recover", v.waitTime_Recover);
-    ReadPoint(in, "ButtonArea", v.ButtonArea);
+    Scene::ReadPoint(in, "ButtonArea", v.ButtonArea);
     in.Read("ButtonMinX", v.ButtonMinX);
     in.Read("ButtonMaxX", v.ButtonMaxX);
     in.Read("ButtonMinY", v.ButtonMinY);
@@ -142,28 +134,23 @@ void ReadBattle(JsonFieldReader& in, WB_Values& v) {
     in.Read("ButtonSize", v.ButtonSize);
 }
 
+void ReadValues(JsonReader& in, WB_Values& v) {
+    ReadHeroine(in, v);
+    ReadBattle(in, v);
+}
+
+void CheckValues(JsonReader& in, const WB_Values& v) {
+    CheckStates(in, v);
+    CheckPresets(in, v);
+    CheckNumbers(in, v);
+}
+
 }  // namespace
 
 platform::Result<WB_Values> WB_SceneValues::Parse(std::string_view text) {
-    auto json = platform::ParseJson(text);
-    if (!json) return platform::Fail(std::string(kContext) + ": " + json.Error());
-    WB_Values v;
-    JsonFieldReader in(json.Value(), kContext);
-    ReadHeroine(in, v);
-    ReadBattle(in, v);
-    if (in.Ok() && in.MissingKeys().empty()) {
-        CheckStates(in, v);
-        CheckPresets(in, v);
-        CheckNumbers(in, v);
-    }
-    if (!in.Ok()) return platform::Fail(in.Error());
-    if (!in.MissingKeys().empty())
-        return platform::Fail(std::string(kContext) + ": missing " + in.MissingKeysText());
-    return v;
+    return Scene::Parse(text, kContext, &ReadValues, &CheckValues);
 }
 
 platform::Result<WB_Values> WB_SceneValues::Load() {
-    const auto text = engine::Resources::LoadText(kResource);
-    if (!text) return platform::Fail(std::string(kContext) + ": no resource " + std::string(kResource));
-    return Parse(*text);
+    return Scene::Load(kResource, kContext, &Parse);
 }

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "state/scene_box.h"
 
 struct WB_Values {
-    struct Point {
-        float x = 0;
-        float y = 0;
-    };
     // An animator state: its clip length, whether it loops and, for the heroine, the skeletal
     // animation it plays and at what speed.
     struct State {
@@ -29,7 +26,7 @@ struct WB_Values {
     struct Preset {
         std::string DataName;
         std::string Parent;
-        Point Position;
+        ScenePoint Position;
         float Scale = 1;
     };
 
@@ -45,7 +42,7 @@ struct WB_Values {
     std::string HeroineAttackState;
     std::vector<Preset> ZanPosDataList;
 
-    Point BossPosition;
+    ScenePoint BossPosition;
     float BossSize = 0;
     float BossSideScale = 0;
     std::string BossSprite;
@@ -67,7 +64,7 @@ struct WB_Values {
 
     // The counter buttons' area on the canvas (its centre, origin at the canvas centre), the range of
     // their anchored positions in it, and their size.
-    Point ButtonArea;
+    ScenePoint ButtonArea;
     float ButtonMinX = 0;
     float ButtonMaxX = 0;
     float ButtonMinY = 0;
