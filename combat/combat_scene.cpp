@@ -21,10 +21,6 @@ constexpr engine::Color kTimerFill{0.95f, 0.8f, 0.2f, 1};
 constexpr const char* kDeadEffect = "particle_dead";
 constexpr std::string_view kRetryKey = "UI_ETC_015";
 
-UiBuilder::Box ToBox(const SceneBox& box) {
-    return {{box.x, box.y}, {box.width, box.height}};
-}
-
 std::vector<engine::GameObject*> PointObjects(engine::GameObject* parent, const std::string& name,
                                               const std::vector<ScenePoint>& points) {
     std::vector<engine::GameObject*> objects;

@@ -22,10 +22,6 @@ constexpr const char* kUnlockMarkSprite = "Spt_UnlockMark";
 constexpr const char* kClearMarkSprite = "Spt_ClearMark";
 constexpr const char* kFightSprite = "Btn_Fight";
 
-UiBuilder::Box ToBox(const SceneBox& box) {
-    return {{box.x, box.y}, {box.width, box.height}};
-}
-
 UiBuilder::Box Part(const DungeonValues::Parts& parts, const char* name) {
     return ToBox(parts.at(name));
 }

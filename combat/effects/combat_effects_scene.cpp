@@ -20,10 +20,6 @@ constexpr engine::Color kInvisible = engine::Color::clear();
 constexpr engine::Color kGaugeColour{0.25f, 0.05f, 0.05f, 0.8f};
 constexpr engine::Color kBuffFillColour{0.95f, 0.8f, 0.2f, 1};
 
-UiBuilder::Box ToBox(const SceneBox& box) {
-    return {{box.x, box.y}, {box.width, box.height}};
-}
-
 engine::ParticleSystem* PotionEffect(engine::GameObject* parent, std::string name,
                                      const CombatEffectsValues& v) {
     auto* effect = UiBuilder::Place(parent, std::move(name), ToBox(v.PotionEffect))
