@@ -1,29 +1,29 @@
 #pragma once
 // What the panels' layouts (data/scene/<folder>.json, beside the combat scenes' values) are read with:
 // boxes {"x", "y", "width", "height"} in the UI builder's terms, sizes {"width", "height"} and points
-// {"x", "y"}, and the parse that ends each reading. Every value must be present and of its type, and
-// every box and size wider and higher than 0.
+// {"x", "y"}, and the parse that ends each reading, all by the scene values' rules (SceneValuesReader).
+// Every value must be present and of its type, and every box and size wider and higher than 0.
 //
 // A folder's layout is one struct deriving from ShippedLayout, which reads the shipped file once, on
 // first use. The game's assembly stops the start when a layout is broken (Loaded()), so the panels
 // built after it take theirs as read (Shipped()).
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/math.h"
 #include "platform/result.h"
-#include "state/json_field_reader.h"
+#include "state/scene_values_reader.h"
 #include "state/ui_builder.h"
 
 class PanelLayoutReader {
   public:
-    using Reader = JsonFieldReader;
+    using Reader = SceneValuesReader::Reader;
 
     static void ReadBox(Reader& in, const char* key, UiBuilder::Box& box);
     static void ReadSize(Reader& in, const char* key, engine::Vector2& size);
-    static void ReadPoint(Reader& in, const char* key, engine::Vector2& point);
+    static void ReadPoint(Reader& in, const char* key, engine::Vector2& point) {
+        SceneValuesReader::ReadPoint(in, key, point);
+    }
     // One panel's part of the layout: the object under `key`.
     template <class Part>
     static void ReadPart(Reader& in, const char* key, void (*read)(Reader&, Part&), Part& part) {
@@ -34,23 +34,13 @@ class PanelLayoutReader {
     template <class Layout>
     static platform::Result<Layout> Parse(std::string_view text, const char* context,
                                           void (*read)(Reader&, Layout&)) {
-        Layout layout;
-        const platform::Status status = Parse(text, context, [&](Reader& in) { read(in, layout); });
-        if (!status) return platform::Fail(status.Error());
-        return layout;
+        return SceneValuesReader::Parse(text, context, read);
     }
     // The layout's data resource (Layout::kResource), parsed by Layout::Parse.
     template <class Layout>
     static platform::Result<Layout> Load() {
-        const platform::Result<std::string> text = ResourceText(Layout::kResource);
-        if (!text) return platform::Fail(text.Error());
-        return Layout::Parse(text.Value());
+        return SceneValuesReader::Load(Layout::kResource, "layout", &Layout::Parse);
     }
-
-  private:
-    static platform::Result<std::string> ResourceText(std::string_view resource);
-    static platform::Status Parse(std::string_view text, const char* context,
-                                  const std::function<void(Reader&)>& read);
 };
 
 template <class Layout>
