@@ -33,6 +33,7 @@
 #include "shell/shell_build.h"
 #include "shell/shell_layout.h"
 #include "shop/shop_build.h"
+#include "shop/shop_layout.h"
 #include "social/social_build.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
@@ -85,7 +86,7 @@ platform::DeviceId::Copy DeviceIdCopy() {
 
 // The panels take their layouts as read: a broken layout file stops the start before they are built.
 platform::Status CheckPanelLayouts() {
-    for (const std::string* error : {&ShellLayout::Loaded().Error()}) {
+    for (const std::string* error : {&ShellLayout::Loaded().Error(), &ShopLayout::Loaded().Error()}) {
         if (!error->empty()) return platform::Fail(*error);
     }
     return {};

@@ -25,11 +25,6 @@ class MenuBar : public engine::Component {
     static constexpr UiBuilder::Box kWindowArea{{0, (kTop + kHudTop) / 2}, {720, kHudTop - kTop}};
     // The frame of a menu window, a little narrower than the canvas.
     static constexpr UiBuilder::Box kWindow{kWindowArea.position, {700, kWindowArea.size.y}};
-    // A box across a menu window: `width` wide, from `top` below the window's top edge down to `bottom`
-    // above its foot (a list under the window's heading).
-    static constexpr UiBuilder::Box Band(float width, float top, float bottom) {
-        return {{0, (bottom - top) / 2}, {width, kWindow.size.y - top - bottom}};
-    }
 
     // Makes the bar under `parent` (the canvas); its buttons follow the registry from the first frame.
     static MenuBar* Create(engine::GameObject* parent);

@@ -16,6 +16,7 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
+#include "shop/shop_layout.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/item_table.h"
@@ -32,14 +33,6 @@ constexpr std::string_view kWatchedKey = "UI_ETC_060";
 constexpr std::string_view kDiaSprite = "Img_Dia(High)";
 constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr int kSecondsPerMinute = 60;
-constexpr int kLabelFont = 22;
-// Above the menu bar, under the rage gauge.
-constexpr UiBuilder::Box kButtonBox{{300, -490}, {96, 96}};
-constexpr UiBuilder::Box kPanelBox{{0, 0}, {520, 360}};
-constexpr UiBuilder::Box kOfferBox{{0, 50}, {460, 160}};
-constexpr UiBuilder::Box kWatchBox{{115, -110}, {200, 72}};
-constexpr UiBuilder::Box kCancelBox{{-115, -110}, {200, 72}};
-constexpr int kOfferFont = 26;
 constexpr std::string_view kOfferKey = "UI_GAME_031";
 constexpr std::string_view kWatchKey = "UI_GAME_032";
 constexpr std::string_view kCancelKey = "UI_DEFAULT_111";
@@ -67,8 +60,9 @@ void CountDeviceView() {
 
 Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedVideo> service,
                  Settings settings, engine::GameObject* panelParent) {
+    const ShopLayout::Ads& l = ShopLayout::Shipped().ads;
     const UiBuilder::LabelledButton button =
-        UiBuilder::Button(parent, "Btn_RewardAds", kButtonBox, kLabelFont, "Btn_RewardAds");
+        UiBuilder::Button(parent, "Btn_RewardAds", l.Button, l.LabelFontSize, "Btn_RewardAds");
     auto* ads = button.button->gameObject()->AddComponent<Ads>();
     ads->service_ = std::move(service);
     ads->gameId = std::move(settings.gameId);
@@ -79,15 +73,15 @@ Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedV
     ads->remainCountUI->alignment = engine::TextAlignment::LowerCenter;
     ads->spt_RewardAds_Video = button.button->gameObject()->GetComponent<engine::Image>();
     ads->Group_AdsNotice =
-        UiBuilder::Panel(panelParent ? panelParent : parent, "Group_AdsNotice", kPanelBox, kPanelSprite)
+        UiBuilder::Panel(panelParent ? panelParent : parent, "Group_AdsNotice", l.Panel, kPanelSprite)
             ->gameObject();
-    ads->Text_AdsOffer = UiBuilder::Label(ads->Group_AdsNotice, "Text_AdsOffer", kOfferBox, kOfferFont);
+    ads->Text_AdsOffer = UiBuilder::Label(ads->Group_AdsNotice, "Text_AdsOffer", l.Offer, l.OfferFontSize);
     const UiBuilder::LabelledButton watch =
-        UiBuilder::Button(ads->Group_AdsNotice, "Btn_Watch", kWatchBox, kLabelFont, kWatchSprite);
+        UiBuilder::Button(ads->Group_AdsNotice, "Btn_Watch", l.Watch, l.LabelFontSize, kWatchSprite);
     LocalizationUpdateComponentText::BindLabel(std::string(kWatchKey), watch.label);
     ads->Btn_Watch = watch.button;
     const UiBuilder::LabelledButton later =
-        UiBuilder::Button(ads->Group_AdsNotice, "Btn_AdsCancel", kCancelBox, kLabelFont, kCancelSprite);
+        UiBuilder::Button(ads->Group_AdsNotice, "Btn_AdsCancel", l.Cancel, l.LabelFontSize, kCancelSprite);
     LocalizationUpdateComponentText::BindLabel(std::string(kCancelKey), later.label);
     later.button->onClick.AddListener([ads] { ads->Group_AdsNotice->SetActive(false); });
     if (ReActUI* hud = ReActUI::Instance()) hud->AnswerBackKey(later.button);

@@ -11,9 +11,6 @@
 
 class ShopCardLayout : public engine::Component {
   public:
-    static constexpr int kCardsPerRow = 2;
-    static constexpr float kCardGap = 20;
-
     std::array<engine::GameObject*, 5> strips{};  // in the list's content, at its top
     engine::ScrollView* list = nullptr;
 

@@ -12,6 +12,7 @@
 #include "shop/iap.h"
 #include "shop/purchase_reward.h"
 #include "shop/shop_price_table.h"
+#include "shop/shop_layout.h"
 #include "shop/shop_products.h"
 #include "state/player_data.h"
 
@@ -23,9 +24,6 @@ constexpr std::string_view kSoldOutKey = "UI_ETC_113";
 constexpr std::string_view kBuyForKey = "UI_ETC_041";
 constexpr std::string_view kSoulsGivenKey = "UI_ETC_059";
 constexpr int kLineKeys = 3;
-constexpr int kNameFont = 28, kInfoFont = 20, kPriceFont = 26, kSmallFont = 18;
-// The space a name beside the sale badge keeps from the badge and from the card's edge.
-constexpr float kBadgeGap = 6;
 
 // The diamond or soul card's bonus count; a table value that is no integer counts as none.
 int32_t BonusCount(const ShopCard& card) {
@@ -92,37 +90,33 @@ void ShopCardReceiver::InitAll() {
 
 ShopCardReceiver* ShopCardReceiver::Create(engine::GameObject* parent, const ShopCard& card,
                                            engine::Vector2 position) {
-    const float w = kCardSize.x, h = kCardSize.y;
-    engine::Image* frame = UiBuilder::Panel(parent, "ShopCard_" + card.objectName, {position, kCardSize});
+    const ShopLayout::Card& l = ShopLayout::Shipped().card;
+    engine::Image* frame = UiBuilder::Panel(parent, "ShopCard_" + card.objectName, {position, l.Size});
     engine::GameObject* root = frame->gameObject();
     auto* view = root->AddComponent<ShopCardReceiver>();
     // Listed when made: a card made under the hidden shop window has not woken yet.
     Live().push_back(view);
     view->data = card;
-    view->Text_PI_Name = UiBuilder::Label(root, "Text_PI_Name", {{0, h * 0.42f}, {w, 40}}, kNameFont);
-    view->Thumnails = UiBuilder::Panel(root, "Thumnails", {{0, h * 0.18f}, kPictureBox});
-    view->Text_PI_Info = UiBuilder::Label(root, "Text_PI_Info", {{0, -h * 0.08f}, {w, 100}}, kInfoFont);
+    view->Text_PI_Name = UiBuilder::Label(root, "Text_PI_Name", l.Name, l.NameFontSize);
+    view->Thumnails = UiBuilder::Panel(root, "Thumnails", l.Picture);
+    view->Text_PI_Info = UiBuilder::Label(root, "Text_PI_Info", l.Info, l.InfoFontSize);
     for (size_t i = 0; i < view->Spt_LinePoint.size(); ++i) {
-        const float y = -h * 0.02f - static_cast<float>(i) * 30.0f;
-        view->Spt_LinePoint[i] =
-            UiBuilder::Panel(root, "Spt_LinePoint_" + std::to_string(i), {{-w * 0.45f, y}, {10, 10}})
-                ->gameObject();
+        const UiBuilder::Box point{
+            {l.LinePoint.position.x, l.LinePoint.position.y - static_cast<float>(i) * l.LineStep}, l.LinePoint.size};
+        view->Spt_LinePoint[i] = UiBuilder::Panel(root, "Spt_LinePoint_" + std::to_string(i), point)->gameObject();
     }
-    view->Text_PI_PurchaseType =
-        UiBuilder::Label(root, "Text_PI_PurchaseType", {{0, -h * 0.27f}, {w, 30}}, kSmallFont);
-    const UiBuilder::LabelledButton buy =
-        UiBuilder::Button(root, "Btn_PI_01_Buy", {{0, -h * 0.4f}, {w * 0.8f, 60}}, kPriceFont);
+    view->Text_PI_PurchaseType = UiBuilder::Label(root, "Text_PI_PurchaseType", l.PurchaseType, l.SmallFontSize);
+    const UiBuilder::LabelledButton buy = UiBuilder::Button(root, "Btn_PI_01_Buy", l.Buy, l.PriceFontSize);
     view->Btn_PI_01_Buy = buy.button;
     view->Price_PI = buy.label;
-    view->Spt_Dia_Icon = UiBuilder::Panel(buy.button->gameObject(), "Spt_Dia_Icon",
-                                          {{-w * 0.3f, 0}, {40, 40}}, "Img_Dia(High)")
-                             ->gameObject();
-    view->Spt_isSale = UiBuilder::Panel(root, "Spt_isSale", {{w * 0.38f, h * 0.44f}, {80, 50}})->gameObject();
-    view->Text_Value = UiBuilder::Label(view->Spt_isSale, "Text_Value", {{0, 0}, {80, 50}}, kSmallFont);
+    view->Spt_Dia_Icon =
+        UiBuilder::Panel(buy.button->gameObject(), "Spt_Dia_Icon", l.DiaIcon, "Img_Dia(High)")->gameObject();
+    view->Spt_isSale = UiBuilder::Panel(root, "Spt_isSale", l.Badge)->gameObject();
+    view->Text_Value = UiBuilder::Label(view->Spt_isSale, "Text_Value", {{0, 0}, l.Badge.size}, l.SmallFontSize);
     view->Spt_AlreadyPurchaseToday =
-        UiBuilder::Panel(root, "Spt_AlreadyPurchaseToday", {{0, 0}, kCardSize})->gameObject();
+        UiBuilder::Panel(root, "Spt_AlreadyPurchaseToday", {{0, 0}, l.Size})->gameObject();
     view->Btn_SoldoutText =
-        UiBuilder::Label(view->Spt_AlreadyPurchaseToday, "Btn_SoldoutText", {{0, 0}, {w, 60}}, kNameFont);
+        UiBuilder::Label(view->Spt_AlreadyPurchaseToday, "Btn_SoldoutText", l.SoldOutText, l.NameFontSize);
     buy.button->onClick.AddListener([view] { view->Buy(); });
     view->Init();
     return view;
@@ -171,12 +165,13 @@ void ShopCardReceiver::Init() {
 }
 
 void ShopCardReceiver::PlaceName() {
+    const ShopLayout::Card& l = ShopLayout::Shipped().card;
     engine::RectTransform& name = Text_PI_Name->transform();
-    const engine::RectTransform& badge = Spt_isSale->transform();
     // Beside a sale badge the name takes the row's width up to the badge, shrinking to fit there.
     const bool beside = Spt_isSale->activeSelf();
-    const float left = -kCardSize.x / 2 + (beside ? kBadgeGap : 0);
-    const float right = beside ? badge.anchoredPosition().x - badge.size().x / 2 - kBadgeGap : kCardSize.x / 2;
+    const float left = l.Name.position.x - l.Name.size.x / 2 + (beside ? l.BadgeGap : 0);
+    const float right = beside ? l.Badge.position.x - l.Badge.size.x / 2 - l.BadgeGap
+                               : l.Name.position.x + l.Name.size.x / 2;
     name.SetAnchoredPosition({(left + right) / 2, name.anchoredPosition().y});
     name.SetSize({right - left, name.size().y});
 }
@@ -185,7 +180,8 @@ void ShopCardReceiver::DrawPicture() {
     SpriteLoader* sprites = SpriteLoader::Instance();
     if (sprites == nullptr) return;
     Thumnails->sprite = data.spt ? *data.spt : sprites->EmptyShopCardSpt.name;
-    sprites->SetNativeSize(Thumnails, false, kPictureBox.x, kPictureBox.y, kPictureFit);
+    const ShopLayout::Card& l = ShopLayout::Shipped().card;
+    sprites->SetNativeSize(Thumnails, false, l.Picture.size.x, l.Picture.size.y, l.PictureFit);
 }
 
 void ShopCardReceiver::DrawPrice() {

@@ -17,11 +17,6 @@
 
 class ShopCardReceiver : public engine::Component {
   public:
-    static constexpr engine::Vector2 kCardSize{330, 420};
-    // The box the card's picture is fitted into, and the factor it is fitted with.
-    static constexpr engine::Vector2 kPictureBox{180, 160};
-    static constexpr float kPictureFit = 0.8f;
-
     ~ShopCardReceiver() override;
 
     // Makes a card view for `card` under `parent` at `position` and draws it.

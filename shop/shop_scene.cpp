@@ -8,14 +8,11 @@
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "shop/shop_card_layout.h"
+#include "shop/shop_layout.h"
 #include "state/item_table.h"
 #include "state/ui_builder.h"
 
 namespace {
-
-constexpr UiBuilder::Box kShopPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
-// Under the close button, to the window's foot.
-constexpr UiBuilder::Box kShopList{{0, -40}, {680, kShopPanel.size.y - 100}};
 
 // The desktop store's confirm step: the player says yes or no in the message box.
 void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) {
@@ -57,11 +54,12 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
     Components made{};
     made.iap = IAP::Create(canvas, services.store);
 
-    made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", kShopPanel, "Panel_Window")->gameObject();
+    made.Group_Shop = UiBuilder::Panel(canvas, "Group_Shop", MenuBar::kWindow, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(made.Group_Shop);
     // The cards are made at the entry from the table's rows into the strips (the main screen build).
     auto* layout = made.Group_Shop->AddComponent<ShopCardLayout>();
-    layout->list = UiBuilder::Scroll(made.Group_Shop, "ShopList", kShopList);
+    layout->list = UiBuilder::Scroll(made.Group_Shop, "ShopList",
+                                     ShopLayout::Shipped().window.List.In(MenuBar::kWindow.size));
     const char* stripNames[] = {"pivot_PI_Package", "pivot_PI_Dia", "pivot_PI_Cloth", "pivot_PI_Pet",
                                 "pivot_PI_Soul"};
     for (size_t i = 0; i < layout->strips.size(); ++i) {

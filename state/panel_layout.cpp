@@ -21,3 +21,12 @@ void PanelLayoutReader::ReadBox(Reader& in, const char* key, UiBuilder::Box& box
 void PanelLayoutReader::ReadSize(Reader& in, const char* key, engine::Vector2& size) {
     in.ReadObject(key, [&size, key](Reader& inner) { ReadWidthAndHeight(inner, key, size); });
 }
+
+void PanelLayoutReader::ReadBand(Reader& in, const char* key, LayoutBand& band) {
+    in.ReadObject(key, [&band, key](Reader& inner) {
+        inner.Read("width", band.width);
+        inner.Read("top", band.top);
+        inner.Read("bottom", band.bottom);
+        if (inner.Ok() && !(band.width > 0)) inner.Fail(key, "needs a width above 0");
+    });
+}

@@ -15,6 +15,18 @@
 #include "state/scene_values_reader.h"
 #include "state/ui_builder.h"
 
+// A box across its parent, {"width", "top", "bottom"}: `width` wide, from `top` below the parent's top
+// edge down to `bottom` above its foot (a list under a window's heading).
+struct LayoutBand {
+    float width = 0;
+    float top = 0;
+    float bottom = 0;
+
+    UiBuilder::Box In(engine::Vector2 parentSize) const {
+        return {{0, (bottom - top) / 2}, {width, parentSize.y - top - bottom}};
+    }
+};
+
 class PanelLayoutReader {
   public:
     using Reader = SceneValuesReader::Reader;
@@ -24,6 +36,7 @@ class PanelLayoutReader {
     static void ReadPoint(Reader& in, const char* key, engine::Vector2& point) {
         SceneValuesReader::ReadPoint(in, key, point);
     }
+    static void ReadBand(Reader& in, const char* key, LayoutBand& band);
     // One panel's part of the layout: the object under `key`.
     template <class Part>
     static void ReadPart(Reader& in, const char* key, void (*read)(Reader&, Part&), Part& part) {

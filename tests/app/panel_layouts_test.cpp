@@ -9,6 +9,7 @@
 #include "engine/resources.h"
 #include "platform/json.h"
 #include "shell/shell_layout.h"
+#include "shop/shop_layout.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ Layout Of(const char* name) {
             [](const std::string& text) { return L::Parse(text).Error(); }};
 }
 
-const Layout kLayouts[] = {Of<ShellLayout>("shell")};
+const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<ShopLayout>("shop")};
 
 TEST(PanelLayouts, TheShippedFilesLoad) {
     for (const Layout& layout : kLayouts) EXPECT_TRUE(layout.loads()) << layout.name;
@@ -38,7 +39,7 @@ TEST(PanelLayouts, ABrokenFileIsRefusedNamingTheField) {
         void (*edit)(platform::Json& part, const std::string& box);
         const char* named;  // besides the box's name
     };
-    // Each edit is made to the first box of the file's first part.
+    // Each edit is made to the file's first box.
     const Case cases[] = {
         {"a missing box", [](platform::Json& part, const std::string& box) { part.erase(box); }, ""},
         {"a text for a number", [](platform::Json& part, const std::string& box) { part[box]["x"] = "left"; }, "x"},
@@ -50,12 +51,13 @@ TEST(PanelLayouts, ABrokenFileIsRefusedNamingTheField) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(layout.name) + ": " + c.what);
             platform::Json json = platform::ParseJson(*text).Value();
-            platform::Json& part = json.begin().value();
-            const auto box = std::find_if(part.begin(), part.end(),
-                                          [](const platform::Json& value) { return value.contains("width"); });
-            ASSERT_NE(box, part.end());
-            const std::string name = box.key();
-            c.edit(part, name);
+            const auto isBox = [](const platform::Json& value) { return value.contains("x") && value.contains("width"); };
+            const auto part = std::find_if(json.begin(), json.end(), [&](const platform::Json& p) {
+                return std::any_of(p.begin(), p.end(), isBox);
+            });
+            ASSERT_NE(part, json.end());
+            const std::string name = std::find_if(part->begin(), part->end(), isBox).key();
+            c.edit(*part, name);
             const std::string error = layout.errorOf(json.dump());
             ASSERT_FALSE(error.empty());
             EXPECT_NE(error.find(name), std::string::npos) << error;
