@@ -1,5 +1,6 @@
 #include "localserver/utf8_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -19,7 +20,14 @@ bool IsUtf8(std::string_view bytes) {
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = at + bytes.size();
     while (at < end) {
-        // Forms are mostly ASCII: step over eight such bytes at a time.
+        // Forms are mostly ASCII: step over 32 such bytes at a time, then eight.
+        constexpr std::ptrdiff_t kRun = 32;
+        while (end - at >= kRun) {
+            std::uint64_t words[kRun / 8];
+            std::memcpy(words, at, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+            at += kRun;
+        }
         if (end - at >= 8) {
             std::uint64_t word;
             std::memcpy(&word, at, sizeof word);
