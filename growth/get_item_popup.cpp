@@ -1,7 +1,6 @@
 #include "growth/get_item_popup.h"
 
 #include <algorithm>
-#include <array>
 
 #include "combat/player_combat.h"
 #include "engine/log.h"
@@ -15,6 +14,7 @@
 #include "shell/re_act_ui.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "state/potion_table.h"
 #include "state/record_rules.h"
 #include "state/ui_builder.h"
 
@@ -42,24 +42,12 @@ constexpr int kNameFontSize = 32;
 constexpr int kLineFontSize = 24;
 constexpr std::string_view kPopupSprite = "Popup_Reward";
 
-struct Potion {
-    size_t entry;  // in remain_potion
-    std::string_view textKey;
-    std::string_view icon;
-    std::string_view attendanceNameKey;
-};
-constexpr std::array<Potion, 3> kPotions = {{
-    {0, "UI_ETC_075", "Img_power_Portion", "UI_ETC_104"},
-    {1, "UI_ETC_076", "Img_speed_Portion", "UI_ETC_105"},
-    {2, "UI_ETC_077", "Img_gold_Portion", "UI_ETC_106"},
-}};
-
-GetItemData CustomerServicePotionPopup(const Potion& potion, int32_t n) {
+GetItemData CustomerServicePotionPopup(const PotionRow& potion, int32_t n) {
     const std::string text = GameUtil::ReplaceCount(n, Localization::GetText(potion.textKey));
     return {"POTION", std::string(potion.icon), text, "[CS]" + text, ""};
 }
 
-GetItemData AttendancePotionPopup(const Potion& potion, int32_t n) {
+GetItemData AttendancePotionPopup(const PotionRow& potion, int32_t n) {
     const std::string text = Localization::GetText(potion.textKey);
     return {Localization::GetText(potion.attendanceNameKey), std::string(potion.icon),
             TextFormat::Fill("{0} {1}", {text, std::to_string(n)}),
@@ -175,7 +163,7 @@ void GetItemPopup::PushQueue_CS(std::string_view kind, int32_t n) {
         hud->ReAct_Soul(n);
         PushQueue({"SOUL", std::string(kSoulIcon), GameUtil::SoulText(n), "[CS] SOUL " + count, ""});
     } else if (kind == kKindPotion) {
-        GrantPotions(n, false);
+        GrantPotions(n, [this, n](const PotionRow& potion) { PushQueue(CustomerServicePotionPopup(potion, n)); });
     }
 }
 
@@ -194,43 +182,43 @@ void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
         PushQueue({Localization::GetText(kSoulNameKey), std::string(kSoulIcon), amount,
                    TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
     } else if (kind == kKindPotion) {
-        GrantPotions(n, true);
+        GrantPotions(n, [this, n](const PotionRow& potion) { PushQueue(AttendancePotionPopup(potion, n)); });
     } else if (kind == kKindEquip) {
-        GrantEquip(n);
+        const Equip* row = GrantEquipLevel(n);
+        if (row != nullptr && row->Tabletype == EquipTableType::pet) GameUtil::TogglePet(*row);
     }
 }
 
-void GetItemPopup::GrantPotions(int32_t n, bool attendance) {
+void GetItemPopup::GrantPotions(int32_t n, const std::function<void(const PotionRow&)>& announce) {
     PlayerSaveData* data = PlayerData::Record();
     if (data == nullptr) return;
-    if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
-    for (const Potion& potion : kPotions) {
-        int32_t& count = data->remain_potion[potion.entry];
+    if (data->remain_potion.size() < kPotionRows.size()) data->remain_potion.resize(kPotionRows.size(), 0);
+    for (size_t entry = 0; entry < kPotionRows.size(); ++entry) {
+        int32_t& count = data->remain_potion[entry];
         count = RecordRules::SaturatingAdd(count, n);
-        PushQueue(attendance ? AttendancePotionPopup(potion, n) : CustomerServicePotionPopup(potion, n));
+        announce(kPotionRows[entry]);
     }
     if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
 }
 
-bool GetItemPopup::GrantEquip(int32_t position) {
+const Equip* GetItemPopup::GrantEquipLevel(int32_t position) {
     const ItemTable* items = ItemTable::Instance();
     if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
         engine::Log::Error("GetItemPopup: no equipment row at position " + std::to_string(position) +
                            "; nothing granted");
-        return false;
+        return nullptr;
     }
     const Equip& row = *items->equip_list[static_cast<size_t>(position)];
     int32_t* level = PlayerData::OwnedLevelEntry(row);
     if (level == nullptr) {
         engine::Log::Error("GetItemPopup: the record has no level for " + row.objectName +
                            "; nothing granted");
-        return false;
+        return nullptr;
     }
     if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_GetNewItem();
     // A repeat raises the level, never past the row's top level.
     if (*level < std::max(row.MaxLevel, 1)) *level += 1;
-    PushQueue(row);
+    if (GetItemPopup* popup = I()) popup->PushQueue(row);
     GrowthServices::RefreshEquipBonus();
-    if (row.Tabletype == EquipTableType::pet) GameUtil::TogglePet(row);
-    return true;
+    return &row;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The reward popup: every reward shown to the player waits in one first-in, first-out queue; the popup
 // shows the head, and a tap on it drops the head and shows the next until the queue is empty. Also
-// grants customer-service and attendance rewards together with their popups. Sequences that must wait
-// for the player to see a reward wait until IsClosed().
+// grants customer-service and attendance rewards together with their popups, and the potions and
+// equipment levels that mails share. Sequences that must wait for the player to see a reward wait
+// until IsClosed().
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "growth/get_item_data.h"
 #include "state/equip.h"
+#include "state/potion_table.h"
 
 class GetItemPopup : public engine::Component, public engine::Singleton<GetItemPopup> {
   public:
@@ -56,15 +59,19 @@ class GetItemPopup : public engine::Component, public engine::Singleton<GetItemP
     engine::Text* Text_Ability_02 = nullptr;
     engine::Button* Btn_Next = nullptr;
 
+    // Adds n of each potion to the record (held at the ends of the int32 range), calling `announce`
+    // once a potion in table order, then refreshes the potion labels. Nothing without a record.
+    static void GrantPotions(int32_t n, const std::function<void(const PotionRow&)>& announce);
+    // One level of the equipment row at list position `position` (never past its top level), the
+    // codex new-item mark and the row's popup, then the equipment bonuses. Nullptr (logged) when
+    // there is no such row or the record has no level for it.
+    static const Equip* GrantEquipLevel(int32_t position);
+
     // Offers the queue to the HUD and to combat, whose rewards it announces.
     void AnswerHudAndCombat();
 
   private:
     void ShowHead();
-    // Adds n of each potion, queueing one popup per potion (in the customer-service or the attendance
-    // form), then refreshes the potion labels.
-    void GrantPotions(int32_t n, bool attendance);
-    bool GrantEquip(int32_t position);
 
     std::deque<GetItemData> queue_;
 };

@@ -19,6 +19,7 @@
 #include "shell/sound.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
+#include "state/potion_table.h"
 #include "state/record_rules.h"
 #include "state/stat_calc.h"
 #include "state/ui_builder.h"
@@ -32,16 +33,6 @@ constexpr int32_t kDiaPerPotion = 1;
 // The stat levels whose cost the upgrade mark compares with the gold balance, in this order.
 constexpr std::array<StatusType, 4> kGoldStats = {StatusType::ATK, StatusType::Rate, StatusType::Cri,
                                                   StatusType::Crid};
-
-struct PotionKind {
-    std::string_view colour;
-    std::string_view textKey;
-    size_t index;  // in remain_potion
-    std::string_view icon;
-};
-constexpr std::array<PotionKind, 3> kPotions = {{{"RED", "UI_ETC_075", 0, "Img_power_Portion"},
-                                                 {"GREEN", "UI_ETC_076", 1, "Img_speed_Portion"},
-                                                 {"YELLOW", "UI_ETC_077", 2, "Img_gold_Portion"}}};
 
 // The HUD's pictures; its layout is the shell layout's.
 constexpr engine::Color kTopStripColour{0, 0, 0, 0.45f};
@@ -78,15 +69,16 @@ void PlayGameSound(SoundTarget target) {
 engine::Text* PotionLabel(engine::GameObject* parent, std::string name, size_t index, float y) {
     const ShellLayout::Hud& l = ShellLayout::Shipped().hud;
     const float x = l.PotionX[index];
-    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, l.PotionSize}, std::string(kPotions[index].icon));
+    UiBuilder::Panel(parent, name + "_Icon", {{x, y}, l.PotionSize}, std::string(kPotionRows[index].icon));
     return UiBuilder::Outlined(UiBuilder::Label(
         parent, std::move(name), {{x + l.PotionCountOffset.x, y + l.PotionCountOffset.y}, l.PotionCountSize},
         l.PotionFontSize));
 }
 
 struct PotionOrder {
-    PotionKind kind;
+    size_t index;  // in kPotionRows and remain_potion
     int32_t count;
+    const PotionRow& Row() const { return kPotionRows[index]; }
     int32_t Price() const { return count * kDiaPerPotion; }
 };
 
@@ -100,13 +92,13 @@ std::optional<PotionOrder> ReadPotionCode(std::string_view code) {
     countText = countText.substr(0, countText.find('_'));
     int32_t count = 0;
     const auto [end, error] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    const auto kind = std::find_if(kPotions.begin(), kPotions.end(),
-                                   [colour](const PotionKind& p) { return p.colour == colour; });
+    const auto kind = std::find_if(kPotionRows.begin(), kPotionRows.end(),
+                                   [colour](const PotionRow& p) { return p.colour == colour; });
     if (error != std::errc() || end != countText.data() + countText.size() || count < 1 ||
-        kind == kPotions.end()) {
+        kind == kPotionRows.end()) {
         return std::nullopt;
     }
-    return PotionOrder{*kind, count};
+    return PotionOrder{static_cast<size_t>(kind - kPotionRows.begin()), count};
 }
 
 // The confirm of a potion purchase: pay, add the potions, announce them.
@@ -114,19 +106,20 @@ void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
     PlayerSaveData* record = PlayerData::Record();
     // The balance may have changed while the box was open.
     if (record == nullptr || record->dia < order.Price() ||
-        order.kind.index >= record->remain_potion.size()) {
+        order.index >= record->remain_potion.size()) {
         engine::Log::Warning("ReActUI: the potion purchase is no longer possible");
         hud.Refresh_PotionCount();
         return;
     }
     hud.ReAct_Dia(-order.Price());
-    int32_t& potions = record->remain_potion[order.kind.index];
+    int32_t& potions = record->remain_potion[order.index];
     potions = RecordRules::SaturatingAdd(potions, order.count);
-    const std::string name = GameUtil::TextBeforeBracket(order.kind.textKey);
+    const PotionRow& potion = order.Row();
+    const std::string name = GameUtil::TextBeforeBracket(potion.textKey);
     if (hud.links.pushRewardPopup) {
         hud.links.pushRewardPopup(
-            name, std::string(order.kind.icon),
-            GameUtil::ReplaceCount(order.count, Localization::GetText(order.kind.textKey)),
+            name, std::string(potion.icon),
+            GameUtil::ReplaceCount(order.count, Localization::GetText(potion.textKey)),
             name + " " + Localization::GetText(kPopupLineKey), "");
     }
     hud.Refresh_PotionCount();
@@ -285,7 +278,7 @@ void ReActUI::Purchase_potion(std::string_view code) {
     if (order && data && notice && data->dia < order->Price()) {
         notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
     } else if (order && data && notice) {
-        const std::string potionText = Localization::GetText(order->kind.textKey);
+        const std::string potionText = Localization::GetText(order->Row().textKey);
         notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
                                                GameUtil::ReplaceCount(order->count, potionText) +
                                                "</color> " + Localization::GetText(kPurchaseQuestionKey));

@@ -1,7 +1,5 @@
 #include "social/game_util_gift.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "engine/log.h"
@@ -17,7 +15,7 @@
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
-#include "state/record_rules.h"
+#include "state/potion_table.h"
 #include "state/recorvery_system.h"
 
 namespace GameUtil {
@@ -29,15 +27,6 @@ constexpr std::string_view kSoulIcon = "Img_Soul(High)";
 constexpr int32_t kAngelPetPosition = 13;
 constexpr std::string_view kAngelPetLog = "천사요정펫";
 
-struct Potion {
-    size_t entry;  // of remain_potion
-    std::string_view textKey;
-    std::string_view icon;
-};
-constexpr std::array<Potion, 3> kPotions = {{{0, "UI_ETC_075", "Img_power_Portion"},
-                                             {1, "UI_ETC_076", "Img_speed_Portion"},
-                                             {2, "UI_ETC_077", "Img_gold_Portion"}}};
-
 void Popup(std::string name, std::string_view icon, std::string line1) {
     if (GetItemPopup* popup = GetItemPopup::I()) {
         popup->PushQueue(GetItemPopup::Make_Gid(name, std::string(icon), name, std::move(line1), ""));
@@ -45,15 +34,9 @@ void Popup(std::string name, std::string_view icon, std::string line1) {
 }
 
 void GrantPotions(int32_t n, const std::string& message) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    if (data->remain_potion.size() < kPotions.size()) data->remain_potion.resize(kPotions.size(), 0);
-    for (const Potion& potion : kPotions) {
-        int32_t& count = data->remain_potion[potion.entry];
-        count = RecordRules::SaturatingAdd(count, n);
+    GetItemPopup::GrantPotions(n, [n, &message](const PotionRow& potion) {
         Popup(ReplaceCount(n, Localization::GetText(potion.textKey)), potion.icon, message);
-    }
-    if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
+    });
 }
 
 void AddPetToPlay(int32_t position) {
@@ -77,7 +60,7 @@ void RunPackageGrant(const CsPackage::Grant& grant) {
             if (popup != nullptr) popup->PushQueue_CS(GiftAction::kPotion, grant.amount);
             break;
         case Kind::Item:
-            GrantEquipLevel(grant.amount);
+            GetItemPopup::GrantEquipLevel(grant.amount);
             break;
         case Kind::AddPet:
             AddPetToPlay(grant.amount);
@@ -109,25 +92,6 @@ bool Refuse(const MAIL& mail, const std::string& why) {
 
 }  // namespace
 
-const Equip* GrantEquipLevel(int32_t position) {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
-        engine::Log::Error("gift: no equipment row at position " + std::to_string(position));
-        return nullptr;
-    }
-    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
-    int32_t* level = PlayerData::OwnedLevelEntry(row);
-    if (level == nullptr) {
-        engine::Log::Error("gift: the record has no level for " + row.objectName);
-        return nullptr;
-    }
-    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_GetNewItem();
-    if (*level < std::max(row.MaxLevel, 1)) *level += 1;
-    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(row);
-    GrowthServices::RefreshEquipBonus();
-    return &row;
-}
-
 bool ApplyMailGift(const MAIL& mail) {
     const auto parsed = GiftAction::Parse(mail.GiftAction);
     if (!parsed) return Refuse(mail, parsed.Error());
@@ -146,7 +110,7 @@ bool ApplyMailGift(const MAIL& mail) {
     } else if (gift.kind == GiftAction::kPotion) {
         GrantPotions(gift.n, mail.mailMassage);
     } else if (gift.kind == GiftAction::kEquip) {
-        const Equip* row = GrantEquipLevel(gift.n);
+        const Equip* row = GetItemPopup::GrantEquipLevel(gift.n);
         if (row == nullptr) return Refuse(mail, "no equipment row " + std::to_string(gift.n));
         if (gift.n == kAngelPetPosition) {
             engine::Log::Info(std::string(kAngelPetLog));

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "state/potion_table.h"
+
 enum class PotionKind : int32_t { Red, Green, Yellow };
 
 // Red doubles the attack, green shortens the attack interval, yellow doubles the gold of drops.
-inline constexpr int32_t kPotionKindCount = 3;
+inline constexpr int32_t kPotionKindCount = static_cast<int32_t>(kPotionRows.size());
