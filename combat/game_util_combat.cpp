@@ -1,13 +1,11 @@
 #include "combat/game_util_combat.h"
 
-#include <cmath>
-#include <limits>
-
 #include "combat/combat_state.h"
 #include "combat/effects/particle_gold.h"
 #include "combat/enemy_receiver.h"
 #include "engine/random.h"
 #include "state/dungeon.h"
+#include "state/nearest_u64.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
 
@@ -23,19 +21,10 @@ constexpr size_t kGoldBonus = static_cast<size_t>(StatusType::GoldBonus);
 constexpr size_t kGoldBuff = 2;
 constexpr double kPercent = 100;
 constexpr double kBoost = 2;
-// 2^64 as a double: the first value past the top of the range.
-constexpr double kTwoTo64 = 18446744073709551616.0;
 
 int32_t DropCount(CombatType kind) {
     return kind == CombatType::Normal ? engine::Random::Range(kNormalDropMin, kNormalDropMax + 1)
                                       : engine::Random::Range(kBossDropMin, kBossDropMax + 1);
-}
-
-uint64_t NearestNonNegative(double value) {
-    const double nearest = std::nearbyint(value);
-    if (!(nearest > 0)) return 0;  // also NaN
-    if (nearest >= kTwoTo64) return std::numeric_limits<uint64_t>::max();
-    return static_cast<uint64_t>(nearest);
 }
 
 template <class Spawn>
@@ -60,7 +49,7 @@ uint64_t GoldDropWorth(CombatType kind, int32_t count, const PlayerSaveData& dat
     double boost = data.BuffArray.size() > kGoldBuff && data.BuffArray[kGoldBuff] > 0 ? kBoost : 1;
     if (!data.one_fastgrowth) boost *= kBoost;
     const double share = count > 0 ? static_cast<double>(base / count) : 0;
-    return NearestNonNegative((share + point) * (1 + rate / kPercent) * boost);
+    return NearestU64((share + point) * (1 + rate / kPercent) * boost);
 }
 
 void DropGold(CombatType kind, const engine::SpriteRenderer::Bounds& bounds, const Dungeon* dungeon) {

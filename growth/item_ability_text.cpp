@@ -8,6 +8,7 @@
 #include "platform/bignum.h"
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
+#include "state/nearest_u64.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr std::string_view kIncrementOpen = "<color=#2AFF00> ";
 constexpr std::string_view kIncrementClose = "</color>";
 constexpr std::string_view kPlus = "+";
 constexpr std::string_view kMinus = "-";
-constexpr long double kTwoTo64 = 18446744073709551616.0L;
 
 // Toward zero into 32 bits; values past the range stop at its ends, a non-finite one counts as 0.
 int32_t TruncateToInt32(float value) {
@@ -26,14 +26,6 @@ int32_t TruncateToInt32(float value) {
         std::clamp(static_cast<double>(value), static_cast<double>(std::numeric_limits<int32_t>::min()),
                    static_cast<double>(std::numeric_limits<int32_t>::max()));
     return static_cast<int32_t>(clamped);
-}
-
-// Nearest whole number, halves to even, saturated to the unsigned 64-bit range.
-uint64_t NearestUnsigned(float value) {
-    const long double nearest = std::nearbyint(static_cast<long double>(value));
-    if (!(nearest > 0.0L)) return 0;
-    if (nearest >= kTwoTo64) return std::numeric_limits<uint64_t>::max();
-    return static_cast<uint64_t>(nearest);
 }
 
 std::string_view Sign(OperationType operation) {
@@ -91,6 +83,6 @@ std::string ItemAbilityText::LevelOneLine(const Ability& ability) {
     const float value = ability.Default_Status_Value + ability.Level_Per_Status;
     const bool negative = value < 0.0f;
     // A negative value has no unsigned form: its magnitude is shown with the sign of the layout.
-    const std::string magnitude = UnitMath::ULongToText(NearestUnsigned(std::fabs(value)));
+    const std::string magnitude = UnitMath::ULongToText(NearestU64(std::fabs(value)));
     return Line(ability, negative, magnitude, magnitude, "");
 }

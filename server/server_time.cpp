@@ -13,6 +13,7 @@
 #include "shell/re_act_ui.h"
 #include "state/player_data.h"
 #include "state/table_enums.h"
+#include "state/nearest_u64.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -37,15 +38,6 @@ std::string Padded(int64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
     return text;
-}
-
-// Nearest integer with halves to even (the default rounding mode); NaN and negatives give 0, values
-// past the range the top.
-uint64_t RoundToU64(double value) {
-    if (!(value > 0)) return 0;
-    constexpr double kTop = 18446744073709551616.0;  // 2^64
-    if (value >= kTop) return std::numeric_limits<uint64_t>::max();
-    return static_cast<uint64_t>(std::nearbyint(value));
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ uint64_t ServerTime::LostTimeGold(const PlayerSaveData& record, int64_t awaySeco
     const double gold =
         (static_cast<double>(base) + static_cast<double>(record.Bonus_Equip_Ability_point[kGoldBonus])) *
         static_cast<double>(rate) * factor;
-    return RoundToU64(gold);
+    return NearestU64(gold);
 }
 
 std::string ServerTime::AwayText(int64_t awaySeconds) {

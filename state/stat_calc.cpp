@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "state/nearest_u64.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr uint64_t kCostCritical = 1000;
 constexpr uint64_t kPercentDivisor = 100;
 
 constexpr uint64_t kU64Max = std::numeric_limits<uint64_t>::max();
-constexpr long double kTwoTo64 = 18446744073709551616.0L;
 
 std::size_t Index(StatusType status) {
     return static_cast<std::size_t>(status);
@@ -41,14 +41,6 @@ std::size_t Index(StatusType status) {
 
 uint64_t SaturateU64(Wide value) {
     return value > kU64Max ? kU64Max : static_cast<uint64_t>(value);
-}
-
-// Nearest integer, halves to the even neighbour; values outside the unsigned range saturate.
-uint64_t NearestU64(long double value) {
-    const long double nearest = std::nearbyint(value);
-    if (!(nearest > 0.0L)) return 0;  // also NaN
-    if (nearest >= kTwoTo64) return kU64Max;
-    return static_cast<uint64_t>(nearest);
 }
 
 // Nearest integer of a bonus, halves to even, sign kept; a value with no integer counts as 0.
