@@ -215,15 +215,23 @@ void Rank::Update() {
     ressetTime = std::min(engine::PlayerPrefs::GetFloat(kResetKey, 0), kRefreshSeconds);
     if (ressetTime > 0) {
         ressetTime -= engine::Time::deltaTime();
-        ResetTime->text = TextFormat::Fill(Localization::GetText(kCountdownKey),
-                                           {std::to_string(static_cast<int64_t>(ressetTime))});
+        ShowCountdown();
         engine::PlayerPrefs::SetFloat(kResetKey, ressetTime);
     } else if (pivot->activeSelf()) {
         ResetTime->text = Localization::GetText(kRefreshingKey);
+        shownSecond_ = -1;
         engine::PlayerPrefs::DeleteKey(kTop100Key);
         engine::PlayerPrefs::DeleteKey(kMyRankKey);
         if (LoginType() != kGuestLogin) LoadRank100();
         ressetTime = kRefreshSeconds;
         engine::PlayerPrefs::SetFloat(kResetKey, ressetTime);
     }
+}
+
+void Rank::ShowCountdown() {
+    const auto second = static_cast<int64_t>(ressetTime);
+    if (second == shownSecond_ && shownLanguage_ == Localization::language()) return;
+    shownSecond_ = second;
+    shownLanguage_ = Localization::language();
+    ResetTime->text = TextFormat::Fill(Localization::GetText(kCountdownKey), {std::to_string(second)});
 }

@@ -3,6 +3,7 @@
 // preferences and reused until a 15-minute refresh timer (kept there too) runs out while the page is
 // open. Guests and players banned from the ranking cannot open it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,12 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
     void Update() override;
 
   private:
+    // The countdown's text, written only when its whole second or the language changed.
+    void ShowCountdown();
     engine::Sequence RequestRoutine(std::string_view key);
     void Request(std::string_view key);
     void ShowCostumeIcon();
+
+    int64_t shownSecond_ = -1;  // -1: ResetTime does not show the countdown
+    std::string shownLanguage_;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "shell/localization.h"
 #include "tests/social/social_server_scene.h"
 
 namespace socialtest {
@@ -116,6 +117,22 @@ TEST_F(RankTest, AStoredTimerPastTheRefreshPeriodCountsDownFromIt) {
         EXPECT_EQ(rank->ResetTime->text, "Refresh in 899s") << stored;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << stored;
     }
+}
+
+// The countdown text follows the whole second shown and a change of language within one.
+TEST_F(RankTest, TheCountdownTextFollowsItsSecondAndTheLanguage) {
+    engine::PlayerPrefs::SetFloat(Rank::kResetKey, 10.01f);
+    RunFrames(1);
+    EXPECT_EQ(rank->ResetTime->text, "Refresh in 9s");
+    const std::string language = Localization::language();
+    Localization::SetLanguage("JP");
+    RunFrames(1);
+    EXPECT_EQ(rank->ResetTime->text, "9秒後に更新");
+    Localization::SetLanguage(language);
+    RunFrames(1);
+    EXPECT_EQ(rank->ResetTime->text, "Refresh in 9s");
+    RunFrames(40);
+    EXPECT_EQ(rank->ResetTime->text, "Refresh in 8s");
 }
 
 TEST_F(RankTest, LinesShowNameScoreAndPlaceColour) {
