@@ -1,7 +1,8 @@
 #include "combat/boss_status.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
@@ -13,9 +14,14 @@
 void BossStatus::RefreshTimeratio() {
     if (Spt_Time_Value) Spt_Time_Value->fillAmount = time / BossTimeLimit;
     if (Text_TIME_value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(std::max(time, 0.0f)));
-        Text_TIME_value->text = text;
+        // One decimal as printf writes it, with room for the largest float; the label is only written
+        // when the text changes.
+        char text[48];
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(std::max(time, 0.0f)),
+                                       std::chars_format::fixed, 1)
+                             .ptr;
+        const std::string_view shown(text, static_cast<size_t>(end - text));
+        if (Text_TIME_value->text != shown) Text_TIME_value->text.assign(shown);
     }
 }
 

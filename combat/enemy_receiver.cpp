@@ -8,6 +8,7 @@
 #include "combat/effects/enemy_shake.h"
 #include "engine/scene.h"
 #include "engine/sequence.h"
+#include "platform/bignum.h"
 #include "shell/localization.h"
 
 void EnemyReceiver::Awake() {
@@ -84,7 +85,12 @@ void EnemyReceiver::DungeonInit(const STAGE& stage, const Dungeon& row) {
 void EnemyReceiver::CalHP(const mpz_class& damage) {
     SetPivotHPposition();
     render->SetFloat(engine::SpriteRenderer::kFlashAmount, 0);
-    HP = HP >= damage ? mpz_class(HP - damage) : mpz_class(0);
+    // In place, so the hit points keep their storage.
+    if (HP >= damage) {
+        HP -= damage;
+    } else {
+        HP = 0;
+    }
     if (HP != 0) {
         if (!isBlink && gameObject()->activeInHierarchy()) StartSequence(HitFlash());
         if (shake) shake->DoShake();
@@ -105,7 +111,7 @@ engine::Sequence EnemyReceiver::HitFlash() {
 }
 
 void EnemyReceiver::RefreshHPSlider() {
-    receiveRatio = HP_MAX == 0 ? 1.0f : static_cast<float>(mpq_class(HP, HP_MAX).get_d());
+    receiveRatio = HP_MAX == 0 ? 1.0f : static_cast<float>(platform::Ratio(HP, HP_MAX));
     if (Text_HP_value) Text_HP_value->text = UnitMath::BigToText(HP);
     if (combatType == CombatType::Normal) {
         if (spt_HP_fillamount) spt_HP_fillamount->fillAmount = receiveRatio;

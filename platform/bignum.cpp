@@ -1,6 +1,8 @@
 #include "platform/bignum.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,17 @@ double ToDouble(const BigInt& value) {
         return sgn(value) < 0 ? -HUGE_VAL : HUGE_VAL;
     }
     return value.get_d();
+}
+
+double Ratio(const BigInt& numerator, const BigInt& denominator) {
+    long numeratorExponent = 0;
+    long denominatorExponent = 0;
+    const double top = mpz_get_d_2exp(&numeratorExponent, numerator.get_mpz_t());
+    const double bottom = mpz_get_d_2exp(&denominatorExponent, denominator.get_mpz_t());
+    // Both mantissas lie in [0.5, 1), so the exponent difference alone decides the range.
+    const long exponent = std::clamp(numeratorExponent - denominatorExponent, static_cast<long>(INT_MIN / 2),
+                                     static_cast<long>(INT_MAX / 2));
+    return std::ldexp(top / bottom, static_cast<int>(exponent));
 }
 
 BigInt PowerOfTwo(std::uint32_t exponent) {

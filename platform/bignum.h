@@ -26,6 +26,9 @@ std::uint64_t SaturatingToUInt64(const BigInt& value);
 std::int64_t SaturatingToInt64(const BigInt& value);
 // Plus or minus infinity beyond the double range.
 double ToDouble(const BigInt& value);
+// numerator / denominator (not 0) within a few units in the last place, from the top 53 bits of each, so
+// nothing is allocated; past the double range it is 0 or an infinity.
+double Ratio(const BigInt& numerator, const BigInt& denominator);
 
 BigInt PowerOfTwo(std::uint32_t exponent);
 // Toward zero; NaN and infinities have no integer and give an error.

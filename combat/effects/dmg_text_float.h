@@ -21,6 +21,8 @@ class DmgTextFloat : public engine::Component {
     void LateUpdate() override;
 
   private:
+    // In the parent's space: the float moves the local position only.
     engine::Vector3 start_;
+    engine::Vector3 riseLocal_;
     bool floating_ = false;
 };

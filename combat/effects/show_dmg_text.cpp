@@ -32,7 +32,7 @@ void ShowDmgText::show(const std::string& text, engine::Vector3 position, bool c
     if (view.Text_CriticalText) {
         if (critical) {
             view.Text_CriticalText->color = kCriticalColor;
-            view.Text_CriticalText->text = Localization::GetText(kCriticalLabelKey);
+            view.Text_CriticalText->text = CriticalLabel();
         } else {
             view.Text_CriticalText->text.clear();
         }
@@ -44,4 +44,12 @@ void ShowDmgText::show(const std::string& text, engine::Vector3 position, bool c
     }
     if (view.outlineShadow) view.outlineShadow->shadowDistance = critical ? kCriticalShadow : kNormalShadow;
     index = (index + 1) % static_cast<int32_t>(list_class.size());
+}
+
+const std::string& ShowDmgText::CriticalLabel() {
+    if (criticalLanguage_.empty() || criticalLanguage_ != Localization::language()) {
+        criticalLanguage_ = Localization::language();
+        criticalLabel_ = Localization::GetText(kCriticalLabelKey);
+    }
+    return criticalLabel_;
 }

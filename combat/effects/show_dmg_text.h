@@ -39,4 +39,11 @@ class ShowDmgText : public engine::Component, public engine::Singleton<ShowDmgTe
 
   protected:
     void Start() override;
+
+  private:
+    // The critical label's text, looked up again when the language changes.
+    const std::string& CriticalLabel();
+
+    std::string criticalLabel_;
+    std::string criticalLanguage_;
 };

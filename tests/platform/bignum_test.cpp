@@ -73,5 +73,29 @@ TEST(BigNumTest, PowersTruncationAndDoubles) {
     EXPECT_EQ(ToDouble(-PowerOfTwo(5000)), -HUGE_VAL);
 }
 
+TEST(BigNumTest, RatioIsTheQuotientWithinItsLastBits) {
+    const struct {
+        BigInt numerator;
+        BigInt denominator;
+    } cases[] = {
+        {1, 2},
+        {0, 5},
+        {3, 7},
+        {-3, 7},
+        {Big("123456789012345678901234567890"), Big("987654321098765432109876543210")},
+        {Big("1" + std::string(200, '0')), Big("3" + std::string(200, '0'))},
+        {Big("999999999999999999999999999999999999"), Big("1000000000000000000000000000000000000")},
+        {Big("1" + std::string(60, '0')), 7},
+    };
+    for (const auto& c : cases) {
+        const double exact = BigRational(c.numerator, c.denominator).get_d();
+        EXPECT_NEAR(Ratio(c.numerator, c.denominator), exact, std::fabs(exact) * 8e-16)
+            << ToDecimalText(c.numerator) << " / " << ToDecimalText(c.denominator);
+    }
+    EXPECT_EQ(Ratio(Big("1" + std::string(100, '0')), Big("1" + std::string(100, '0'))), 1.0);
+    EXPECT_EQ(Ratio(1, PowerOfTwo(5000)), 0.0);
+    EXPECT_EQ(Ratio(PowerOfTwo(5000), 3), HUGE_VAL);
+}
+
 }  // namespace
 }  // namespace platform
