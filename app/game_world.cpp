@@ -35,6 +35,7 @@
 #include "shop/shop_build.h"
 #include "shop/shop_layout.h"
 #include "social/social_build.h"
+#include "social/social_layout.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
@@ -86,7 +87,8 @@ platform::DeviceId::Copy DeviceIdCopy() {
 
 // The panels take their layouts as read: a broken layout file stops the start before they are built.
 platform::Status CheckPanelLayouts() {
-    for (const std::string* error : {&ShellLayout::Loaded().Error(), &ShopLayout::Loaded().Error()}) {
+    for (const std::string* error :
+         {&ShellLayout::Loaded().Error(), &ShopLayout::Loaded().Error(), &SocialLayout::Loaded().Error()}) {
         if (!error->empty()) return platform::Fail(*error);
     }
     return {};

@@ -9,6 +9,7 @@
 #include "shell/re_act_ui.h"
 #include "social/achievement_button.h"
 #include "social/achievement_ui.h"
+#include "social/social_layout.h"
 #include "social/social_ui.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
@@ -17,15 +18,6 @@
 namespace {
 
 constexpr std::string_view kSectionWordKey = "UI_ETC_008";
-constexpr int kFontSize = 18;
-constexpr engine::Vector2 kRowSize{640, 115};
-constexpr engine::Vector2 kIconBox{80, 80};
-constexpr UiBuilder::Box kIcon{{-260, 0}, kIconBox};
-constexpr UiBuilder::Box kName{{-40, 35}, {320, 30}};
-constexpr UiBuilder::Box kInfo{{-40, 5}, {320, 30}};
-constexpr UiBuilder::Box kBar{{-40, -30}, {320, 20}};
-constexpr UiBuilder::Box kProgress{{-40, -30}, {320, 20}};
-constexpr UiBuilder::Box kGet{{240, 0}, {130, 70}};
 
 int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
     ok = at >= 0 && static_cast<size_t>(at) < list.size();
@@ -35,20 +27,20 @@ int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
 }  // namespace
 
 AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
-    engine::Image* face =
-        UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {{0, 0}, kRowSize});
+    const SocialLayout::AchievementRow& l = SocialLayout::Shipped().achievementRow;
+    engine::Image* face = UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {{0, 0}, l.Size});
     auto* row = face->gameObject()->AddComponent<AchReceiver>();
     row->pivot_AchievementData =
-        UiBuilder::Panel(face->gameObject(), "pivot_AchievementData", {{0, 0}, kRowSize})->gameObject();
+        UiBuilder::Panel(face->gameObject(), "pivot_AchievementData", {{0, 0}, l.Size})->gameObject();
     row->pivot_NullAchievementData =
-        UiBuilder::Panel(face->gameObject(), "pivot_NullAchievementData", {{0, 0}, kRowSize})->gameObject();
+        UiBuilder::Panel(face->gameObject(), "pivot_NullAchievementData", {{0, 0}, l.Size})->gameObject();
     engine::GameObject* filled = row->pivot_AchievementData;
-    row->Spt_Ach_Icon = UiBuilder::Panel(filled, "Spt_Ach_Icon", kIcon);
-    row->Text_Ach_Name = UiBuilder::Label(filled, "Text_Ach_Name", kName, kFontSize);
-    row->Text_Ach_Info = UiBuilder::Label(filled, "Text_Ach_Info", kInfo, kFontSize);
-    row->Spt_Ach_Pregoress_value = UiBuilder::Panel(filled, "Spt_Ach_Pregoress_value", kBar);
-    row->Text_Progress_value = UiBuilder::Label(filled, "Text_Progress_value", kProgress, kFontSize);
-    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Ach_GetDia", kGet, kFontSize);
+    row->Spt_Ach_Icon = UiBuilder::Panel(filled, "Spt_Ach_Icon", l.Icon);
+    row->Text_Ach_Name = UiBuilder::Label(filled, "Text_Ach_Name", l.Name, l.FontSize);
+    row->Text_Ach_Info = UiBuilder::Label(filled, "Text_Ach_Info", l.Info, l.FontSize);
+    row->Spt_Ach_Pregoress_value = UiBuilder::Panel(filled, "Spt_Ach_Pregoress_value", l.Bar);
+    row->Text_Progress_value = UiBuilder::Label(filled, "Text_Progress_value", l.Bar, l.FontSize);
+    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Ach_GetDia", l.Get, l.FontSize);
     row->Btn_Ach_GetDia = get.button;
     row->Text_Ach_GetDia = get.label;
     get.button->gameObject()->AddComponent<AchievementButton>()->Bind(get.button, row);

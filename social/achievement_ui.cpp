@@ -8,16 +8,14 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/re_act_ui.h"
+#include "social/social_layout.h"
 #include "state/etc_table.h"
 #include "state/player_data.h"
 #include "state/ui_builder.h"
 
 namespace {
 
-constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
 // Under the close button, to the panel's foot.
-constexpr UiBuilder::Box kList{{0, -40}, {AchievementUI::kContentWidth, kPanel.size.y - 100}};
-constexpr UiBuilder::Box kNewMark{{0, 0}, {28, 28}};
 
 const std::vector<Achievement>* Rows() {
     const ETCTable* table = ETCTable::Instance();
@@ -29,16 +27,17 @@ const std::vector<Achievement>* Rows() {
 AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("AchievementUI", parent);
     auto* panel = root->AddComponent<AchievementUI>();
-    panel->pivot = UiBuilder::Panel(root, "Group_Achievement", kPanel, "Panel_Window")->gameObject();
+    const SocialLayout::Achievements& l = SocialLayout::Shipped().achievements;
+    panel->pivot = UiBuilder::Panel(root, "Group_Achievement", MenuBar::kWindow, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(panel->pivot);
-    panel->Spt_Deco_Panel = UiBuilder::Scroll(panel->pivot, "Spt_Deco_Panel", kList);
+    panel->Spt_Deco_Panel = UiBuilder::Scroll(panel->pivot, "Spt_Deco_Panel", l.List.In(MenuBar::kWindow.size));
     for (size_t i = 0; i < kRows; ++i) {
         AchReceiver* row = AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i));
-        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {kContentWidth, kRowHeight});
+        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {l.List.width, kRowHeight});
         panel->list.push_back(row);
     }
     // The mark goes onto the menu button, which stays visible while the panel is closed.
-    panel->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
+    panel->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", l.NewMark)->gameObject();
     panel->Spt_NewMark->SetActive(false);
     panel->pivot->SetActive(false);
     return panel;
@@ -74,7 +73,7 @@ void AchievementUI::Init(int32_t /*unused*/) {
     }
     reportedRows_ = count;
     Spt_Deco_Panel->SetContentSize(
-        {kContentWidth, kRowHeight * static_cast<float>(std::min(count, list.size()))});
+        {Spt_Deco_Panel->transform().size().x, kRowHeight * static_cast<float>(std::min(count, list.size()))});
     if (claimable > 0) Spt_NewMark->SetActive(true);
 }
 

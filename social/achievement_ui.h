@@ -27,7 +27,6 @@ class AchievementUI : public engine::Component, public engine::Singleton<Achieve
     static constexpr size_t kRows = 9;
     static constexpr float kNewMarkCheckSeconds = 1;
     static constexpr float kSaveDelay = 0.5f;
-    static constexpr float kContentWidth = 680;
     static constexpr float kRowHeight = 125;
 
     // Makes the panel (hidden) with its rows under `parent` (the canvas).

@@ -14,6 +14,7 @@
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
 #include "social/attend_calendar.h"
+#include "social/social_layout.h"
 #include "startup/db_connect_black.h"
 #include "state/ui_builder.h"
 
@@ -28,10 +29,6 @@ constexpr std::string_view kLoadError = "출석체크 로드 오류";
 constexpr int64_t kSecondsPerHour = 3600;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kHoursPerDay = 24;
-constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, 600}};
-constexpr UiBuilder::Box kList{{0, 0}, {680, 300}};
-constexpr UiBuilder::Box kTab{{0, 250}, {300, 50}};
-constexpr float kCellStep = 160;
 
 std::string TwoDigits(int64_t n) {
     std::string text = std::to_string(n);
@@ -43,21 +40,23 @@ std::string TwoDigits(int64_t n) {
 AttendManager* AttendManager::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("AttendManager", parent);
     auto* manager = root->AddComponent<AttendManager>();
-    manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", kPanel, "Panel_Window")->gameObject();
+    const SocialLayout::Attendance& l = SocialLayout::Shipped().attendance;
+    const UiBuilder::Box window{MenuBar::kWindow.position, {MenuBar::kWindow.size.x, l.Height}};
+    manager->Group_DailyGift = UiBuilder::Panel(root, "Group_DailyGift", window, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(manager->Group_DailyGift);
-    manager->scrollRect = UiBuilder::Scroll(manager->Group_DailyGift, "scrollRect", kList);
+    manager->scrollRect = UiBuilder::Scroll(manager->Group_DailyGift, "scrollRect", l.List);
     manager->scrollRect->horizontal = true;
     manager->scrollRect->vertical = false;
     const auto days = static_cast<size_t>(NetConst::AttendDays);
-    manager->scrollRect->SetContentSize({kCellStep * static_cast<float>(days), kList.size.y});
+    manager->scrollRect->SetContentSize({l.CellStep * static_cast<float>(days), l.List.size.y});
     for (size_t k = 0; k < days; ++k) {
         AttendReceiver* cell = AttendReceiver::Create(manager->scrollRect->content, static_cast<int>(k));
-        UiBuilder::PlaceInGrid(cell->gameObject(), k, days, {kCellStep, kList.size.y});
+        UiBuilder::PlaceInGrid(cell->gameObject(), k, days, {l.CellStep, l.List.size.y});
         manager->AttendReceiver_List.push_back(cell);
     }
     for (int n = 0; n < kTabs; ++n) {
         manager->TabList.push_back(
-            UiBuilder::Panel(manager->Group_DailyGift, "Tab_" + std::to_string(n), kTab)->gameObject());
+            UiBuilder::Panel(manager->Group_DailyGift, "Tab_" + std::to_string(n), l.Tab)->gameObject());
     }
     manager->TabSwift(0);
     manager->Group_DailyGift->SetActive(false);

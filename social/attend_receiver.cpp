@@ -10,6 +10,7 @@
 #include "shell/localization.h"
 #include "social/attend_user_data.h"
 #include "social/gift_action.h"
+#include "social/social_layout.h"
 #include "social/social_ui.h"
 #include "startup/db_connect_black.h"
 #include "state/player_data.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr std::string_view kClaimKey = "UI_DEFAULT_031";
 constexpr std::string_view kClaimingKey = "UI_DEFAULT_032";
 constexpr std::string_view kClaimedKey = "UI_DEFAULT_033";
-constexpr int kFontSize = 18;
-constexpr engine::Vector2 kCellSize{150, 260};
-constexpr engine::Vector2 kIconBox{80, 80};
-constexpr float kIconFactor = 0.8f;
-constexpr UiBuilder::Box kIcon{{0, 30}, kIconBox};
-constexpr UiBuilder::Box kCount{{0, -30}, {140, 30}};
-constexpr UiBuilder::Box kDay{{0, 100}, {140, 30}};
-constexpr UiBuilder::Box kButton{{0, -95}, {130, 50}};
 
 struct Look {
     engine::GameObject* root;
@@ -39,11 +32,12 @@ struct Look {
 };
 
 Look MakeLook(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* root = UiBuilder::Panel(parent, name, {{0, 0}, kCellSize})->gameObject();
-    engine::GameObject* iconOn = UiBuilder::Panel(root, name + "_Icon_on", {{0, 0}, kCellSize})->gameObject();
-    return {root, iconOn, UiBuilder::Panel(iconOn, name + "_ItemIcon", kIcon),
-            UiBuilder::Label(iconOn, name + "_ItemCount", kCount, kFontSize),
-            UiBuilder::Label(root, name + "_day", kDay, kFontSize)};
+    const SocialLayout::AttendanceCell& l = SocialLayout::Shipped().attendanceCell;
+    engine::GameObject* root = UiBuilder::Panel(parent, name, {{0, 0}, l.Size})->gameObject();
+    engine::GameObject* iconOn = UiBuilder::Panel(root, name + "_Icon_on", {{0, 0}, l.Size})->gameObject();
+    return {root, iconOn, UiBuilder::Panel(iconOn, name + "_ItemIcon", l.Icon),
+            UiBuilder::Label(iconOn, name + "_ItemCount", l.Count, l.FontSize),
+            UiBuilder::Label(root, name + "_day", l.Day, l.FontSize)};
 }
 
 // The count under a gift's icon: its amount, none for equipment.
@@ -59,8 +53,8 @@ std::string CountText(const std::string& giftAction) {
 }  // namespace
 
 AttendReceiver* AttendReceiver::Create(engine::GameObject* parent, int index) {
-    engine::Image* face =
-        UiBuilder::Panel(parent, "AttendReceiver_" + std::to_string(index), {{0, 0}, kCellSize});
+    const SocialLayout::AttendanceCell& l = SocialLayout::Shipped().attendanceCell;
+    engine::Image* face = UiBuilder::Panel(parent, "AttendReceiver_" + std::to_string(index), {{0, 0}, l.Size});
     auto* cell = face->gameObject()->AddComponent<AttendReceiver>();
     const Look today = MakeLook(face->gameObject(), "AttendInfo_Today");
     cell->AttendInfo_Today = today.root;
@@ -69,7 +63,7 @@ AttendReceiver* AttendReceiver::Create(engine::GameObject* parent, int index) {
     cell->AttendInfo_ItemCount = today.count;
     cell->AttendInfo_Today_day = today.day;
     const UiBuilder::LabelledButton button =
-        UiBuilder::Button(today.root, "AttendInfo_GetPriceButton", kButton, kFontSize);
+        UiBuilder::Button(today.root, "AttendInfo_GetPriceButton", l.Button, l.FontSize);
     cell->AttendInfo_GetPriceButton = button.button;
     cell->AttendInfo_GetPriceButton_Text = button.label;
     cell->AttendInfo_GetPriceButton->onClick.AddListener([cell] { cell->GetPriceButton(); });
@@ -89,8 +83,9 @@ void AttendReceiver::Init(int mode, const AttendItem& item, const std::string& l
     const bool today = mode == kToday;
     SocialUi::ShowOneOf(today ? AttendInfo_Today : AttenInfo_NotToday,
                         today ? AttenInfo_NotToday : AttendInfo_Today);
+    const SocialLayout::AttendanceCell& l = SocialLayout::Shipped().attendanceCell;
     SocialUi::ShowGiftIcon(today ? AttenInfo_ItemIcon : AttendInfo_NotToday_ItemIcon, item.GiftAction,
-                           kIconBox, kIconFactor);
+                           l.Icon.size, l.IconFit);
     (today ? AttendInfo_ItemCount : AttendInfo_NotToday_ItemCount)->text = CountText(item.GiftAction);
     (today ? AttendInfo_Today_day : AttendInfo_NotToday_day)->text = label;
     if (today) AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimKey);

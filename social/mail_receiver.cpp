@@ -10,6 +10,7 @@
 #include "shell/localization.h"
 #include "social/game_util_gift.h"
 #include "social/mailbox.h"
+#include "social/social_layout.h"
 #include "social/social_ui.h"
 #include "startup/db_connect_black.h"
 #include "state/ui_builder.h"
@@ -19,30 +20,22 @@ namespace {
 constexpr std::string_view kGetKey = "UI_DEFAULT_114";
 constexpr std::string_view kOptionGift = "ACTION_CS_999";
 constexpr std::string_view kOptionSprite = "Btn_option";
-constexpr int kFontSize = 18;
-constexpr engine::Vector2 kRowSize{640, 110};
-constexpr engine::Vector2 kIconBox{80, 80};
-constexpr float kIconFactor = 1.0f;
-constexpr UiBuilder::Box kIcon{{-260, 0}, kIconBox};
-constexpr UiBuilder::Box kTitle{{-40, 25}, {320, 40}};
-constexpr UiBuilder::Box kInfo{{-40, -20}, {320, 50}};
-constexpr UiBuilder::Box kGet{{240, 0}, {130, 70}};
 
 }  // namespace
 
 MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index) {
-    engine::Image* face =
-        UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {{0, 0}, kRowSize});
+    const SocialLayout::MailRow& l = SocialLayout::Shipped().mailRow;
+    engine::Image* face = UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {{0, 0}, l.Size});
     auto* row = face->gameObject()->AddComponent<MailReceiver>();
     row->pivot_MailBoxData =
-        UiBuilder::Panel(face->gameObject(), "pivot_MailBoxData", {{0, 0}, kRowSize})->gameObject();
+        UiBuilder::Panel(face->gameObject(), "pivot_MailBoxData", {{0, 0}, l.Size})->gameObject();
     row->pivot_NullMailBoxData =
-        UiBuilder::Panel(face->gameObject(), "pivot_NullMailBoxData", {{0, 0}, kRowSize})->gameObject();
+        UiBuilder::Panel(face->gameObject(), "pivot_NullMailBoxData", {{0, 0}, l.Size})->gameObject();
     engine::GameObject* filled = row->pivot_MailBoxData;
-    row->Spt_MailBox_Icon = UiBuilder::Panel(filled, "Spt_MailBox_Icon", kIcon);
-    row->Text_MailBox_title = UiBuilder::Label(filled, "Text_MailBox_title", kTitle, kFontSize);
-    row->Text_MailBox_Info = UiBuilder::Label(filled, "Text_MailBox_Info", kInfo, kFontSize);
-    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Get", kGet, kFontSize);
+    row->Spt_MailBox_Icon = UiBuilder::Panel(filled, "Spt_MailBox_Icon", l.Icon);
+    row->Text_MailBox_title = UiBuilder::Label(filled, "Text_MailBox_title", l.Title, l.FontSize);
+    row->Text_MailBox_Info = UiBuilder::Label(filled, "Text_MailBox_Info", l.Info, l.FontSize);
+    const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Get", l.Get, l.FontSize);
     row->Btn_Get = get.button;
     row->Text_BtnGet = get.label;
     row->Btn_Get->onClick.AddListener([row] { row->ReceiveTicket(); });
@@ -54,12 +47,13 @@ void MailReceiver::Init(const MAIL& mail) {
     SocialUi::ShowOneOf(pivot_MailBoxData, pivot_NullMailBoxData);
     data = mail;
     Btn_Get->interactable = true;
+    const SocialLayout::MailRow& l = SocialLayout::Shipped().mailRow;
     if (!mail.GiftAction.empty()) {
         engine::Log::Info(mail.GiftAction);
-        SocialUi::ShowGiftIcon(Spt_MailBox_Icon, mail.GiftAction, kIconBox, kIconFactor);
+        SocialUi::ShowGiftIcon(Spt_MailBox_Icon, mail.GiftAction, l.Icon.size, l.IconFit);
     }
     if (mail.GiftAction == kOptionGift) {
-        GrowthServices::ShowSprite(Spt_MailBox_Icon, kOptionSprite, false, kIconBox, kIconFactor);
+        GrowthServices::ShowSprite(Spt_MailBox_Icon, kOptionSprite, false, l.Icon.size, l.IconFit);
     }
     Text_MailBox_title->text = mail.mailName;
     Text_MailBox_Info->text = mail.mailMassage;

@@ -14,6 +14,7 @@
 #include "shell/localization.h"
 #include "shell/menu_bar.h"
 #include "social/game_util_gift.h"
+#include "social/social_layout.h"
 #include "startup/db_connect_black.h"
 #include "state/ui_builder.h"
 
@@ -30,35 +31,33 @@ constexpr std::string_view kNoMailKey = "UI_ETC_065";
 constexpr std::string_view kKoreanCode = "KR";
 constexpr std::string_view kGettingKorean = "받는중...";
 constexpr std::string_view kGetting = "Getting...";
-constexpr int kFontSize = 20;
 // Mails travel pretty-printed, as the other record forms do.
 constexpr int kJsonIndent = 4;
-constexpr UiBuilder::Box kPanel{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
-// Under the close button, above the claim-all button at the panel's foot.
-constexpr UiBuilder::Box kList{{0, 25}, {Mailbox::kContentWidth, kPanel.size.y - 210}};
-constexpr UiBuilder::Box kAllGet{{0, 60 - kPanel.size.y / 2}, {240, 80}};
-constexpr UiBuilder::Box kNewMark{{0, 0}, {28, 28}};
 
 }  // namespace
 
 Mailbox* Mailbox::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("Mailbox", parent);
     auto* box = root->AddComponent<Mailbox>();
-    box->pivot = UiBuilder::Panel(root, "Group_MailBox", kPanel, "Panel_Window")->gameObject();
+    const SocialLayout::Mailbox& l = SocialLayout::Shipped().mailbox;
+    box->pivot = UiBuilder::Panel(root, "Group_MailBox", MenuBar::kWindow, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(box->pivot);
-    box->Spt_Deco_Panel = UiBuilder::Scroll(box->pivot, "Spt_Deco_Panel", kList);
-    box->Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(kRows)});
+    // Under the close button, above the claim-all button at the panel's foot.
+    box->Spt_Deco_Panel = UiBuilder::Scroll(box->pivot, "Spt_Deco_Panel", l.List.In(MenuBar::kWindow.size));
+    box->Spt_Deco_Panel->SetContentSize({l.List.width, kRowHeight * static_cast<float>(kRows)});
     for (size_t i = 0; i < kRows; ++i) {
         MailReceiver* row = MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i));
-        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {kContentWidth, kRowHeight});
+        UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {l.List.width, kRowHeight});
         box->list.push_back(row);
     }
-    const UiBuilder::LabelledButton all = UiBuilder::Button(box->pivot, "AllGetBtn", kAllGet, kFontSize);
+    const UiBuilder::Box allGet{{l.AllGet.position.x, l.AllGet.position.y - MenuBar::kWindow.size.y / 2},
+                                l.AllGet.size};
+    const UiBuilder::LabelledButton all = UiBuilder::Button(box->pivot, "AllGetBtn", allGet, l.FontSize);
     box->AllGetBtn = all.button;
     box->AllGetBtnText = all.label;
     box->AllGetBtn->onClick.AddListener([box] { box->AllMail_Receive(); });
     // The new-mail mark goes onto the menu button, which stays visible while the panel is closed.
-    box->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", kNewMark)->gameObject();
+    box->Spt_NewMark = UiBuilder::Panel(root, "Spt_NewMark", l.NewMark)->gameObject();
     box->Spt_NewMark->SetActive(false);
     box->pivot->SetActive(false);
     return box;
@@ -154,7 +153,7 @@ bool Mailbox::ReadMailList(const platform::HttpReply& reply, bool emptyClears) {
         }
     }
     Mail = std::move(mails);
-    Spt_Deco_Panel->SetContentSize({kContentWidth, kRowHeight * static_cast<float>(Mail.size())});
+    Spt_Deco_Panel->SetContentSize({Spt_Deco_Panel->transform().size().x, kRowHeight * static_cast<float>(Mail.size())});
     RefreshMailBox();
     return true;
 }

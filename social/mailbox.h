@@ -30,7 +30,6 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     static constexpr float kClaimAllWait = 5;
     static constexpr float kClaimAllRunning = 300;
     // The list content: as wide as its view, one row this high per mail; ten rows tall at creation.
-    static constexpr float kContentWidth = 680;
     static constexpr float kRowHeight = 152.4f;
 
     enum class CountField { First, Last };

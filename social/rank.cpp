@@ -16,6 +16,7 @@
 #include "shell/localization.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
+#include "social/social_layout.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"
 #include "state/ui_builder.h"
@@ -35,18 +36,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCostumeI
     {"skin_2_Black_Uniform", "costume_info_img_2"},
     {"skin_3_Knight", "costume_info_img_4"},
 }};
-constexpr int kFontSize = 20;
-constexpr UiBuilder::Box kPage{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
-// The player's own line along the top, left of the close button; the list fills the rest.
-constexpr float kHeadY = kPage.size.y / 2 - 60;
-constexpr UiBuilder::Box kIcon{{-270, kHeadY}, {100, 100}};
-constexpr UiBuilder::Box kRankValue{{-120, kHeadY}, {160, 40}};
-constexpr UiBuilder::Box kScoreValue{{40, kHeadY}, {160, 40}};
-constexpr UiBuilder::Box kPercentValue{{190, kHeadY}, {120, 40}};
-constexpr UiBuilder::Box kResetTime{{0, kHeadY - 75}, {400, 36}};
-constexpr float kListTop = kHeadY - 100;
-constexpr float kListBottom = 7 - kPage.size.y / 2;
-constexpr UiBuilder::Box kList{{0, (kListTop + kListBottom) / 2}, {Rank::kContentWidth, kListTop - kListBottom}};
+
+// A box of the player's own line, at the line's height in the window.
+UiBuilder::Box OnHeadLine(const SocialLayout::Ranking& l, const UiBuilder::Box& box) {
+    return {{box.position.x, MenuBar::kWindow.size.y / 2 + l.HeadY + box.position.y}, box.size};
+}
 
 std::string LoginType() {
     return engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType);
@@ -71,17 +65,20 @@ void Message(std::string_view key) {
 Rank* Rank::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("Rank", parent);
     auto* rank = root->AddComponent<Rank>();
-    rank->pivot = UiBuilder::Panel(root, "pivot", kPage, "Panel_Window")->gameObject();
+    const SocialLayout::Ranking& l = SocialLayout::Shipped().ranking;
+    rank->pivot = UiBuilder::Panel(root, "pivot", MenuBar::kWindow, "Panel_Window")->gameObject();
     MenuBar::AddCloseButton(rank->pivot);
-    rank->Spt_PlayerIcon = UiBuilder::Panel(rank->pivot, "Spt_PlayerIcon", kIcon);
-    rank->Text_RankValue = UiBuilder::Label(rank->pivot, "Text_RankValue", kRankValue, kFontSize);
-    rank->Text_ScoreValue = UiBuilder::Label(rank->pivot, "Text_ScoreValue", kScoreValue, kFontSize);
-    rank->Text_PercentValue = UiBuilder::Label(rank->pivot, "Text_PercentValue", kPercentValue, kFontSize);
-    rank->ResetTime = UiBuilder::Label(rank->pivot, "ResetTime", kResetTime, kFontSize);
-    rank->scrollRect = UiBuilder::Scroll(rank->pivot, "scrollRect", kList);
+    // The player's own line along the top, left of the close button; the list fills the rest.
+    rank->Spt_PlayerIcon = UiBuilder::Panel(rank->pivot, "Spt_PlayerIcon", OnHeadLine(l, l.Icon));
+    rank->Text_RankValue = UiBuilder::Label(rank->pivot, "Text_RankValue", OnHeadLine(l, l.RankValue), l.FontSize);
+    rank->Text_ScoreValue = UiBuilder::Label(rank->pivot, "Text_ScoreValue", OnHeadLine(l, l.ScoreValue), l.FontSize);
+    rank->Text_PercentValue =
+        UiBuilder::Label(rank->pivot, "Text_PercentValue", OnHeadLine(l, l.PercentValue), l.FontSize);
+    rank->ResetTime = UiBuilder::Label(rank->pivot, "ResetTime", OnHeadLine(l, l.ResetTime), l.FontSize);
+    rank->scrollRect = UiBuilder::Scroll(rank->pivot, "scrollRect", l.List.In(MenuBar::kWindow.size));
     for (size_t i = 0; i < kLines; ++i) {
         RankRecevier* line = RankRecevier::Create(rank->scrollRect->content, static_cast<int>(i));
-        UiBuilder::PlaceInGrid(line->gameObject(), i, 1, {kContentWidth, kLineHeight});
+        UiBuilder::PlaceInGrid(line->gameObject(), i, 1, {l.List.width, kLineHeight});
         line->gameObject()->SetActive(false);
         rank->rrList.push_back(line);
     }
@@ -173,7 +170,7 @@ void Rank::RefreshLoadRank100(const std::string& reply) {
         rrList[i]->gameObject()->SetActive(shown);
         if (shown) rrList[i]->Init(Top100[i]);
     }
-    scrollRect->SetContentSize({kContentWidth, kLineHeight * static_cast<float>(Top100.size())});
+    scrollRect->SetContentSize({scrollRect->transform().size().x, kLineHeight * static_cast<float>(Top100.size())});
     scrollRect->SetNormalizedPosition({0, 1});
 }
 

@@ -30,7 +30,6 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
     static constexpr std::string_view kGuestLogin = "Guest";
     static constexpr size_t kLines = 100;
     // The list content: as wide as its view, one line this high per entry.
-    static constexpr float kContentWidth = 680;
     static constexpr float kLineHeight = 93.4f;
 
     // Makes the page (hidden) with its lines under `parent` (the canvas).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/localization.h"
+#include "social/social_layout.h"
 #include "state/ui_builder.h"
 
 namespace {
@@ -17,26 +18,19 @@ constexpr int32_t kCopperBelow = 11;
 constexpr engine::Color kGold{1.0f, 248.0f / 255, 0.0f, 1.0f};
 constexpr engine::Color kCopper{213.0f / 255, 103.0f / 255, 62.0f / 255, 1.0f};
 constexpr engine::Color kWhite = engine::Color::white();
-constexpr int kFontSize = 18;
-constexpr engine::Vector2 kLineSize{640, 88};
-constexpr UiBuilder::Box kRank{{-270, 0}, {80, 40}};
-constexpr UiBuilder::Box kRankText{{-270, -28}, {80, 24}};
-constexpr UiBuilder::Box kTitle{{-120, 25}, {200, 30}};
-constexpr UiBuilder::Box kName{{40, 10}, {300, 34}};
-constexpr UiBuilder::Box kPoint{{40, -25}, {300, 30}};
 
 }  // namespace
 
 RankRecevier* RankRecevier::Create(engine::GameObject* parent, int index) {
-    engine::Image* face =
-        UiBuilder::Panel(parent, "RankRecevier_" + std::to_string(index), {{0, 0}, kLineSize});
+    const SocialLayout::RankLine& l = SocialLayout::Shipped().rankLine;
+    engine::Image* face = UiBuilder::Panel(parent, "RankRecevier_" + std::to_string(index), {{0, 0}, l.Size});
     engine::GameObject* object = face->gameObject();
     auto* line = object->AddComponent<RankRecevier>();
-    line->PlayerRank = UiBuilder::Label(object, "PlayerRank", kRank, kFontSize);
-    line->Text_RankText = UiBuilder::Label(object, "Text_RankText", kRankText, kFontSize);
-    line->Text_RankTitle = UiBuilder::Label(object, "Text_RankTitle", kTitle, kFontSize);
-    line->PlayerNickName = UiBuilder::Label(object, "PlayerNickName", kName, kFontSize);
-    line->PlayerRankPoint = UiBuilder::Label(object, "PlayerRankPoint", kPoint, kFontSize);
+    line->PlayerRank = UiBuilder::Label(object, "PlayerRank", l.Rank, l.FontSize);
+    line->Text_RankText = UiBuilder::Label(object, "Text_RankText", l.RankText, l.FontSize);
+    line->Text_RankTitle = UiBuilder::Label(object, "Text_RankTitle", l.Title, l.FontSize);
+    line->PlayerNickName = UiBuilder::Label(object, "PlayerNickName", l.Name, l.FontSize);
+    line->PlayerRankPoint = UiBuilder::Label(object, "PlayerRankPoint", l.Point, l.FontSize);
     return line;
 }
 

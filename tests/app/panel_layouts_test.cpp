@@ -10,6 +10,7 @@
 #include "platform/json.h"
 #include "shell/shell_layout.h"
 #include "shop/shop_layout.h"
+#include "social/social_layout.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Layout Of(const char* name) {
             [](const std::string& text) { return L::Parse(text).Error(); }};
 }
 
-const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<ShopLayout>("shop")};
+const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<ShopLayout>("shop"), Of<SocialLayout>("social")};
 
 TEST(PanelLayouts, TheShippedFilesLoad) {
     for (const Layout& layout : kLayouts) EXPECT_TRUE(layout.loads()) << layout.name;
