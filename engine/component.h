@@ -65,11 +65,13 @@ class Component {
     friend class GameObject;
     friend class Scene;
     friend class SequenceRunner;
+    friend class TapTargetList;
 
     GameObject* gameObject_ = nullptr;
     uint64_t order_ = 0;       // creation number in the scene, from 1
     uint32_t sequences_ = 0;   // running sequences it owns
     uint8_t listMarks_ = 0;    // the scene's frame lists it is in, one bit each
+    uint32_t tapSlot_ = UINT32_MAX;  // place in the scene's tap targets (TapTargetList), max: not there
     bool enabled_ = true;
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;

@@ -96,6 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                                   divide(worldScale.z, parentScale.z, local.z)});
     }
     RefreshActiveInHierarchy();
+    scene_.tapTargets_.Reorder(*this);
 }
 
 int GameObject::siblingIndex() const {
@@ -109,6 +110,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    scene_.tapTargets_.Reorder(*this);
 }
 
 void GameObject::SetAsLastSibling() {

@@ -74,7 +74,9 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
+    friend class RectTransform;
     friend class Scene;
+    friend class TapTargetList;
     friend class TweenRunner;
 
     void Attach(std::unique_ptr<Component> component);
@@ -93,6 +95,7 @@ class GameObject {
     bool freeing_ = false;  // in the destroy pass that frees it
     bool gathered_ = false;  // taken into the destroy pass being gathered
     uint32_t tweens_ = 0;    // running tweens that target it
+    uint32_t tapTargets_ = 0;  // its components in the scene's tap targets
     size_t slot_ = 0;        // place in the scene's list of objects
 };
 

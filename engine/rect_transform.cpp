@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ void RectTransform::MarkMoved() {
     worldKnown_ = false;
     worldInverseKnown_ = false;
     worldRectKnown_ = false;
+    if (owner_.tapTargets_ > 0) owner_.scene()->tapTargets().MarkMoved(owner_);
     for (GameObject* child : owner_.children()) child->transform().MarkMoved();
 }
 

@@ -66,8 +66,9 @@ class RectTransform {
     friend class GameObject;
     // Offset of the anchor point from the parent's pivot, in the parent's space.
     Vector2 AnchorOffset() const;
-    // The world matrix and rect of this transform and of every one below it are out of date. A
-    // transform out of date has only out-of-date ones below it, so the walk stops at one.
+    // The world matrix and rect of this transform and of every one below it are out of date, and so
+    // are the rects the scene keeps for their tap targets. A transform out of date has only
+    // out-of-date ones below it, so the walk stops at one.
     void MarkMoved();
 
     GameObject& owner_;

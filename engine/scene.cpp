@@ -119,7 +119,12 @@ void Scene::NoteComponentState(Component* c) {
     Place(updaters_, c, live && c->wantsUpdate_);
     Place(lateUpdaters_, c, live && c->wantsLateUpdate_);
     if (object.freeing_) components_.Leave(c);
-    if (c->MayCatchTaps()) Place(tapTargets_, c, live);
+    if (!c->MayCatchTaps()) return;
+    if (live) {
+        tapTargets_.Join(c);
+    } else {
+        tapTargets_.Leave(c);
+    }
 }
 
 void Scene::RunStarts(uint64_t before) {

@@ -27,6 +27,7 @@
 #include "engine/game_object.h"
 #include "engine/sequence_runner.h"
 #include "engine/tween_runner.h"
+#include "engine/ui/tap_target_list.h"
 
 namespace engine {
 
@@ -62,8 +63,9 @@ class Scene {
     // Root objects in drawing order; walk children() from here for the whole tree in hierarchy order.
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size() - objectHoles_; }
-    // The enabled raycast targets on active objects (MayCatchTaps), in creation order.
-    const FrameList& tapTargets() const { return tapTargets_; }
+    // The enabled raycast targets on active objects (MayCatchTaps), in drawing order.
+    const TapTargetList& tapTargets() const { return tapTargets_; }
+    TapTargetList& tapTargets() { return tapTargets_; }
 
     // A service polled at the start of every frame; returns an id for RemoveFramePoller.
     int AddFramePoller(std::function<void()> poll);
@@ -115,7 +117,7 @@ class Scene {
     FrameList starts_{2};      // not started yet, enabled, on an active object
     FrameList updaters_{4};    // Update may do something; enabled, on an active object
     FrameList lateUpdaters_{8};
-    FrameList tapTargets_{16};
+    TapTargetList tapTargets_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;
     std::vector<GameObject*> doomed_;

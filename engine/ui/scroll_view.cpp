@@ -142,9 +142,14 @@ void ScrollView::FollowPointer() {
     }
 }
 
+void ScrollView::OnEnable() {
+    scene()->tapTargets().MarkAllMoved();
+}
+
 void ScrollView::OnDisable() {
     dragging_ = false;
     pressWaiting_ = false;
+    scene()->tapTargets().MarkAllMoved();
 }
 
 }  // namespace engine

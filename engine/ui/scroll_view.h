@@ -51,6 +51,8 @@ class ScrollView : public Component {
 
   protected:
     void Update() override;
+    // A view shown or hidden changes what the targets below it leave to taps.
+    void OnEnable() override;
     void OnDisable() override;
 
   private:

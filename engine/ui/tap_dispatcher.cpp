@@ -50,19 +50,7 @@ bool TapDispatcher::DrawnAfter(const GameObject* a, const GameObject* b) {
 }
 
 GameObject* TapDispatcher::TopmostTarget(const Scene& scene, Vector2 point) {
-    GameObject* topmost = nullptr;
-    scene.tapTargets().ForEachUntil([&](Component* c) {
-        GameObject* object = c->gameObject();
-        if (object == topmost || object->destroyRequested() || !c->CatchesTaps()) return false;
-        if (!object->transform().worldRect().Contains(point)) return false;
-        if (topmost && !DrawnAfter(topmost, object)) return false;
-        if (const std::optional<Rect> clip = ScrollView::ClipRect(object); clip && !clip->Contains(point)) {
-            return false;
-        }
-        topmost = object;
-        return false;
-    });
-    return topmost;
+    return scene.tapTargets().TopmostAt(point);
 }
 
 void TapDispatcher::TapControlAt(const Scene& scene, Vector2 point) {

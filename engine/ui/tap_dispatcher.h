@@ -7,8 +7,8 @@
 // A target inside a scroll view is hit only within the view's rect. A press under a held pointer on a
 // control inside a scroll view goes to the view, which tells a tap from a drag (see ScrollView).
 //
-// Only the scene's list of tap targets is looked at, with the rects the transforms keep; the drawing
-// order is worked out for the few targets hit.
+// Only the scene's list of tap targets is looked at (TapTargetList, kept in drawing order with the
+// targets' rects), from the top down to the first hit.
 
 #include "engine/math.h"
 
