@@ -53,6 +53,15 @@ struct Access<Json> {
         out = v.get<std::int64_t>();
         return true;
     }
+    static bool AsInt32(const Json& v, std::int32_t& out) {
+        std::int64_t wide = 0;
+        if (!AsInt64(v, wide) || wide < std::numeric_limits<std::int32_t>::min() ||
+            wide > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        out = static_cast<std::int32_t>(wide);
+        return true;
+    }
     static bool AsUint64(const Json& v, std::uint64_t& out) {
         if (v.is_number_unsigned()) {
             out = v.get<std::uint64_t>();
@@ -118,6 +127,11 @@ struct Access<rapidjson::Value> {
         out = v.GetInt64();
         return true;
     }
+    static bool AsInt32(const Value& v, std::int32_t& out) {
+        if (!v.IsInt()) return false;
+        out = v.GetInt();
+        return true;
+    }
     static bool AsUint64(const Value& v, std::uint64_t& out) {
         if (!v.IsUint64()) return false;
         out = v.GetUint64();
@@ -168,18 +182,10 @@ struct Convert {
         return true;
     }
     static bool ToInt32(const Value& v, std::int32_t& out, std::string& problem) {
-        if (!A::IsInteger(v)) {
-            problem = "expected an integer" + Found(v);
-            return false;
-        }
-        std::int64_t wide = 0;
-        if (!A::AsInt64(v, wide) || wide < std::numeric_limits<std::int32_t>::min() ||
-            wide > std::numeric_limits<std::int32_t>::max()) {
-            problem = "integer " + A::NumberText(v) + " is outside the 32-bit range";
-            return false;
-        }
-        out = static_cast<std::int32_t>(wide);
-        return true;
+        if (A::AsInt32(v, out)) return true;
+        problem = A::IsInteger(v) ? "integer " + A::NumberText(v) + " is outside the 32-bit range"
+                                  : "expected an integer" + Found(v);
+        return false;
     }
     static bool ToUInt64(const Value& v, std::uint64_t& out, std::string& problem) {
         if (A::AsUint64(v, out)) return true;
