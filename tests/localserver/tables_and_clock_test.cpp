@@ -1,5 +1,7 @@
 #include "server_fixture.h"
 
+#include "localserver/table_dump.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -34,6 +36,19 @@ TEST_F(TablesAndClockTest, TableDownloadHoldsTheEightTablesInRequestOrder) {
     // The developer viewer's parser answers the same dump, and its size in bytes.
     EXPECT_EQ(Post("PHP/DB_PARSE/DB.php", TablePaths()).body, reply.body);
     EXPECT_EQ(Post("PHP/PacketSizeChecker.php", TablePaths()).body, std::to_string(reply.body.size()));
+}
+
+// Each table comes back compact, its texts escaped as the JSON library writes them, whatever blanks
+// the file has; tables keep the order asked and a repeated member keeps its last value.
+TEST_F(TablesAndClockTest, TablesComeBackCompactAsTheJsonLibraryWritesThem) {
+    const std::string path = DbPath() + ".pretty.json";
+    std::ofstream(path) << "{\n  \"B\" : [ {\"t\": \"a\\\"b\\\\c\\u00e9\\t\\u0001/\", \"n\": [ -3, 2.5, 0, true, false, null ] },\n"
+                           "    { \"o\": { \"deep\": [ [ ], { } ] } } ],\n"
+                           "  \"A\": [],\n  \"C\": [1],\n  \"C\": [2, 3]\n}\n";
+    const Json dump = Json::parse(std::ifstream(path));
+    const localserver::TableDump tables = localserver::TableDump::Load(path);
+    EXPECT_EQ(tables.Select({"C", "B", "missing", "A"}),
+              R"({"C":[2,3],"B":)" + dump["B"].dump() + R"(,"A":[]})");
 }
 
 TEST_F(TablesAndClockTest, TablesTheDumpLacksAreLeftOut) {
@@ -72,15 +87,30 @@ TEST_F(TablesAndClockTest, VersionCheckAnswersNoStateWord) {
 
 TEST_F(TablesAndClockTest, ServerDoesNotStartWithABrokenTableDump) {
     std::string broken = DbPath() + ".tables.json";
-    for (const char* text : {"", "[1]", R"({"BUFF_LIST": 5})", "{\"BUFF_LIST\": ["}) {
-        std::ofstream(broken) << text;
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "not a JSON object"},
+        {"[1]", "not a JSON object"},
+        {"\"text\"", "not a JSON object"},
+        {"{\"BUFF_LIST\": [", "not a JSON object"},
+        {R"({"BUFF_LIST": []} [])", "not a JSON object"},
+        {"{\"BUFF_LIST\": [\"\xff\"]}", "not a JSON object"},
+        {R"({"BUFF_LIST": ["\udc00"]})", "not a JSON object"},
+        {R"({"BUFF_LIST": 5})", "table BUFF_LIST is not an array"},
+        {R"({"ATTEND": [], "BUFF_LIST": {}})", "table BUFF_LIST is not an array"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(broken) << c.text;
         localserver::LocalServerOptions options;
         options.db_path = DbPath() + ".other";
         options.tables_path = broken;
         options.settings = {kAccessWord, kScript, kAesKey};
         localserver::LocalServer server(options);
-        EXPECT_FALSE(server.Start(0)) << text;
+        EXPECT_FALSE(server.Start(0)) << c.text;
         EXPECT_NE(server.Error().find(broken), std::string::npos) << server.Error();
+        EXPECT_NE(server.Error().find(c.reason), std::string::npos) << server.Error();
     }
 }
 
