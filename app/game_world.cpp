@@ -17,6 +17,7 @@
 #include "engine/time.h"
 #include "growth/enhance_system.h"
 #include "growth/growth_build.h"
+#include "growth/growth_layout.h"
 #include "platform/device.h"
 #include "platform/desktop_shell.h"
 #include "platform/device_id.h"
@@ -87,8 +88,8 @@ platform::DeviceId::Copy DeviceIdCopy() {
 
 // The panels take their layouts as read: a broken layout file stops the start before they are built.
 platform::Status CheckPanelLayouts() {
-    for (const std::string* error :
-         {&ShellLayout::Loaded().Error(), &ShopLayout::Loaded().Error(), &SocialLayout::Loaded().Error()}) {
+    for (const std::string* error : {&ShellLayout::Loaded().Error(), &GrowthLayout::Loaded().Error(),
+                                     &SocialLayout::Loaded().Error(), &ShopLayout::Loaded().Error()}) {
         if (!error->empty()) return platform::Fail(*error);
     }
     return {};

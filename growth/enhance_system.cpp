@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
+#include "growth/growth_layout.h"
 #include "growth/growth_services.h"
 #include "growth/text_format.h"
 #include "shell/localization.h"
@@ -110,32 +111,11 @@ std::string Percent(float value) {
     return TextFormat::OneDecimalAtMost(value) + "%";
 }
 
-// ----- Layout on the 720 x 1280 canvas, around its centre -----
-// A strip along the top for the close button, the five rows, the stat sheet at the foot.
-constexpr UiBuilder::Box kPanel{{0, -280}, {720, 720}};
-constexpr float kRowTop = 250;
-constexpr float kRowStep = 84;
-constexpr engine::Vector2 kRowSize{700, 78};
-constexpr UiBuilder::Box kRowLevel{{-230, 16}, {230, 36}};
-constexpr UiBuilder::Box kRowValue{{-230, -18}, {230, 32}};
-constexpr UiBuilder::Box kRowButton{{240, 0}, {200, 70}};
-constexpr UiBuilder::Box kButtonDiff{{0, 14}, {200, 30}};
-constexpr UiBuilder::Box kButtonPrice{{0, -16}, {200, 30}};
-constexpr float kSheetTop = -135;
-constexpr float kSheetStep = 22;
-constexpr int kSheetRowsPerColumn = 8;
-constexpr std::array<float, 2> kSheetColumnX = {-180, 180};
-constexpr engine::Vector2 kSheetCaptionSize{200, 22};
-constexpr engine::Vector2 kSheetValueSize{150, 22};
-constexpr float kSheetCaptionOffset = -75;
-constexpr float kSheetValueOffset = 100;
-constexpr UiBuilder::Box kNewMark{{-200, -600}, {28, 28}};
-constexpr int kRowFontSize = 22;
+// The panel's pictures; its layout is the growth layout's.
 constexpr std::string_view kPanelSprite = "Panel_Upgrade";
 constexpr std::string_view kRowSprite = "Panel_UpgradeRow";
 constexpr std::string_view kButtonSprite = "Btn_Upgrade";
 constexpr std::string_view kNewMarkSprite = "Mark_Upgrade";
-constexpr int kSheetFontSize = 16;
 
 // The sheet's captions, by line.
 constexpr std::array<const char*, EnhanceSystem::kStatusLineCount> kSheetCaptionKeys = {
@@ -144,37 +124,39 @@ constexpr std::array<const char*, EnhanceSystem::kStatusLineCount> kSheetCaption
     "UI_GAME_021", "UI_GAME_022", "UI_GAME_023", "UI_GAME_024", "UI_GAME_025"};
 
 EnhanceGroup MakeRow(engine::GameObject* panel, size_t row) {
+    const GrowthLayout::Upgrade& l = GrowthLayout::Shipped().upgrade;
     const std::string name = "group_" + std::string(kKinds[row].type);
     engine::GameObject* object =
-        UiBuilder::Panel(panel, name, {{0, kRowTop - kRowStep * static_cast<float>(row)}, kRowSize},
+        UiBuilder::Panel(panel, name, {{0, l.RowTop - l.RowStep * static_cast<float>(row)}, l.RowSize},
                          std::string(kRowSprite))
             ->gameObject();
     EnhanceGroup group;
     group.Text_Level =
-        UiBuilder::Label(object, "Text_Level", kRowLevel, kRowFontSize, engine::TextAlignment::MiddleLeft);
+        UiBuilder::Label(object, "Text_Level", l.RowLevel, l.RowFontSize, engine::TextAlignment::MiddleLeft);
     group.Text_Value =
-        UiBuilder::Label(object, "Text_Value", kRowValue, kRowFontSize, engine::TextAlignment::MiddleLeft);
+        UiBuilder::Label(object, "Text_Value", l.RowValue, l.RowFontSize, engine::TextAlignment::MiddleLeft);
     const UiBuilder::LabelledButton button =
-        UiBuilder::Button(object, "pivot", kRowButton, kRowFontSize, std::string(kButtonSprite));
+        UiBuilder::Button(object, "pivot", l.RowButton, l.RowFontSize, std::string(kButtonSprite));
     button.label->text.clear();
     group.pivot = button.button;
-    group.Text_Diff = UiBuilder::Label(button.button->gameObject(), "Text_Diff", kButtonDiff, kRowFontSize);
-    group.Text_Price =
-        UiBuilder::Label(button.button->gameObject(), "Text_Price", kButtonPrice, kRowFontSize);
+    group.Text_Diff = UiBuilder::Label(button.button->gameObject(), "Text_Diff", l.ButtonDiff, l.RowFontSize);
+    group.Text_Price = UiBuilder::Label(button.button->gameObject(), "Text_Price", l.ButtonPrice, l.RowFontSize);
     return group;
 }
 
 StatusGroup MakeSheet(engine::GameObject* panel) {
+    const GrowthLayout::Upgrade& l = GrowthLayout::Shipped().upgrade;
     StatusGroup sheet;
     for (int i = 0; i < EnhanceSystem::kStatusLineCount; ++i) {
-        const float x = kSheetColumnX[static_cast<size_t>(i / kSheetRowsPerColumn)];
-        const float y = kSheetTop - kSheetStep * static_cast<float>(i % kSheetRowsPerColumn);
+        const size_t column = std::min(static_cast<size_t>(i / l.SheetRowsPerColumn), l.SheetColumnX.size() - 1);
+        const float x = l.SheetColumnX[column];
+        const float y = l.SheetTop - l.SheetStep * static_cast<float>(i % l.SheetRowsPerColumn);
         engine::Text* caption = UiBuilder::Label(panel, "Caption_" + std::to_string(i),
-                                                 {{x + kSheetCaptionOffset, y}, kSheetCaptionSize},
-                                                 kSheetFontSize, engine::TextAlignment::MiddleLeft);
+                                                 {{x + l.SheetCaptionOffset, y}, l.SheetCaptionSize},
+                                                 l.SheetFontSize, engine::TextAlignment::MiddleLeft);
         LocalizationUpdateComponentText::BindLabel(kSheetCaptionKeys[static_cast<size_t>(i)], caption);
         sheet.list.push_back(UiBuilder::Label(panel, "Status_" + std::to_string(i),
-                                              {{x + kSheetValueOffset, y}, kSheetValueSize}, kSheetFontSize,
+                                              {{x + l.SheetValueOffset, y}, l.SheetValueSize}, l.SheetFontSize,
                                               engine::TextAlignment::MiddleRight));
     }
     return sheet;
@@ -192,8 +174,9 @@ void ConnectHud(EnhanceSystem* system) {
 }  // namespace
 
 EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
+    const GrowthLayout::Upgrade& l = GrowthLayout::Shipped().upgrade;
     engine::GameObject* panel =
-        UiBuilder::Panel(parent, "EnhanceSystem", kPanel, std::string(kPanelSprite))->gameObject();
+        UiBuilder::Panel(parent, "EnhanceSystem", l.Panel, std::string(kPanelSprite))->gameObject();
     // Hidden before the component joins, so it first builds its rows when its menu shows it.
     panel->SetActive(false);
     auto* system = panel->AddComponent<EnhanceSystem>();
@@ -206,7 +189,7 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
     system->group_Status_ATK = MakeSheet(panel);
     MenuBar::AddCloseButton(panel);
     system->Spt_NewMark =
-        UiBuilder::Panel(parent, "Spt_NewMark", kNewMark, std::string(kNewMarkSprite))->gameObject();
+        UiBuilder::Panel(parent, "Spt_NewMark", l.NewMark, std::string(kNewMarkSprite))->gameObject();
     system->Spt_NewMark->SetActive(false);
     SetInstance(system);
     ConnectHud(system);

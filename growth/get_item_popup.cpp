@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "growth/game_util_pet.h"
+#include "growth/growth_layout.h"
 #include "growth/growth_services.h"
 #include "growth/item_ability_text.h"
 #include "growth/text_format.h"
@@ -30,16 +31,6 @@ constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
 constexpr std::string_view kSoulNameKey = "UI_DEFAULT_085";
 constexpr std::string_view kAttendanceKey = "UI_DEFAULT_122";
 
-// Layout on the 720 x 1280 canvas, around its centre.
-constexpr engine::Vector2 kIconBox{200, 200};
-constexpr float kIconFactor = 1;
-constexpr UiBuilder::Box kPopup{{0, 0}, {560, 560}};
-constexpr UiBuilder::Box kIcon{{0, 110}, {200, 200}};
-constexpr UiBuilder::Box kName{{0, -40}, {500, 56}};
-constexpr UiBuilder::Box kLine1{{0, -110}, {500, 44}};
-constexpr UiBuilder::Box kLine2{{0, -160}, {500, 44}};
-constexpr int kNameFontSize = 32;
-constexpr int kLineFontSize = 24;
 constexpr std::string_view kPopupSprite = "Popup_Reward";
 
 GetItemData CustomerServicePotionPopup(const PotionRow& potion, int32_t n) {
@@ -61,18 +52,19 @@ GetItemData AttendancePotionPopup(const PotionRow& potion, int32_t n) {
 GetItemPopup* GetItemPopup::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("GetItemPopup", parent);
     auto* popup = root->AddComponent<GetItemPopup>();
+    const GrowthLayout::RewardPopup& l = GrowthLayout::Shipped().rewardPopup;
     const UiBuilder::LabelledButton face =
-        UiBuilder::Button(root, "pivot", kPopup, kLineFontSize, std::string(kPopupSprite));
+        UiBuilder::Button(root, "pivot", l.Popup, l.LineFontSize, std::string(kPopupSprite));
     popup->pivot = face.button->gameObject();
     popup->Btn_Next = face.button;
     popup->Btn_Next->onClick.AddListener([popup] { popup->NextPop(); });
     popup->ps_light =
         parent->scene()->CreateObject("ps_light", popup->pivot)->AddComponent<engine::ParticleSystem>();
     popup->ps_light->playOnAwake = false;
-    popup->Spt_ItemIcon = UiBuilder::Picture(popup->pivot, "Spt_ItemIcon", kIcon);
-    popup->Text_ItemName = UiBuilder::Label(popup->pivot, "Text_ItemName", kName, kNameFontSize);
-    popup->Text_Ability_01 = UiBuilder::Label(popup->pivot, "Text_Ability_01", kLine1, kLineFontSize);
-    popup->Text_Ability_02 = UiBuilder::Label(popup->pivot, "Text_Ability_02", kLine2, kLineFontSize);
+    popup->Spt_ItemIcon = UiBuilder::Picture(popup->pivot, "Spt_ItemIcon", l.Icon);
+    popup->Text_ItemName = UiBuilder::Label(popup->pivot, "Text_ItemName", l.Name, l.NameFontSize);
+    popup->Text_Ability_01 = UiBuilder::Label(popup->pivot, "Text_Ability_01", l.Line1, l.LineFontSize);
+    popup->Text_Ability_02 = UiBuilder::Label(popup->pivot, "Text_Ability_02", l.Line2, l.LineFontSize);
     popup->pivot->SetActive(false);
     return popup;
 }
@@ -146,7 +138,8 @@ void GetItemPopup::ShowHead() {
     const GetItemData& head = queue_.front();
     pivot->SetActive(true);
     ps_light->Play();
-    GrowthServices::ShowSprite(Spt_ItemIcon, head.spt_index, true, kIconBox, kIconFactor);
+    const GrowthLayout::RewardPopup& l = GrowthLayout::Shipped().rewardPopup;
+    GrowthServices::ShowSprite(Spt_ItemIcon, head.spt_index, true, l.Icon.size, l.IconFit);
     Text_ItemName->text = head.name;
     Text_Ability_01->text = head.Line_01;
     Text_Ability_02->text = head.Line_02;

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "growth/active_pet_list.h"
+#include "growth/growth_layout.h"
 #include "growth/growth_services.h"
 #include "growth/select_item.h"
 #include "shell/localization.h"
@@ -14,38 +15,32 @@
 namespace {
 
 constexpr int kLookedAt = 1;
-constexpr engine::Vector2 kIconBox{100, 100};
-constexpr float kIconFactor = 0.9f;
 constexpr std::string_view kWornKey = "UI_ETC_009";
 constexpr std::string_view kInPlayKey = "UI_ETC_010";
 
-// Layout of a slot, around its centre.
-constexpr engine::Vector2 kSlotSize{110, 110};
-constexpr UiBuilder::Box kFrame{{0, 0}, {106, 106}};
-constexpr UiBuilder::Box kNewMark{{40, 40}, {24, 24}};
-constexpr UiBuilder::Box kEquipMark{{0, -40}, {100, 26}};
-constexpr int kEquipFontSize = 16;
+// A slot's look; its layout is the growth layout's.
 constexpr engine::Color kCoverTint{0.2f, 0.2f, 0.2f, 0.6f};
 constexpr const char* kNewMarkSprite = "Mark_NewItem";
 
 }  // namespace
 
 ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row) {
+    const GrowthLayout::CodexSlot& l = GrowthLayout::Shipped().codexSlot;
     const std::string name = row->name.empty() ? row->objectName : row->name;
-    engine::Image* background = UiBuilder::Panel(parent, name, {{0, 0}, kSlotSize});
+    engine::Image* background = UiBuilder::Panel(parent, name, {{0, 0}, l.Size});
     engine::GameObject* slot = background->gameObject();
     auto* receiver = slot->AddComponent<ItemReceiver>();
     receiver->Spt_Item_SelectBG = background;
     // The frame lies under the icon, so the icon shows whatever the frame's picture covers.
-    receiver->Spt_Item_Grade = UiBuilder::Picture(slot, "Spt_Item_Grade", kFrame);
-    receiver->Spt_Item_Icon = UiBuilder::Picture(slot, "Spt_Item_Icon", {{0, 0}, kIconBox});
-    receiver->Spt_Item_Off = UiBuilder::Picture(slot, "Spt_Item_Off", kFrame);
+    receiver->Spt_Item_Grade = UiBuilder::Picture(slot, "Spt_Item_Grade", l.Frame);
+    receiver->Spt_Item_Icon = UiBuilder::Picture(slot, "Spt_Item_Icon", l.Icon);
+    receiver->Spt_Item_Off = UiBuilder::Picture(slot, "Spt_Item_Off", l.Frame);
     receiver->Spt_Item_Off->color = kCoverTint;
-    receiver->Spt_Item_NewMark = UiBuilder::Picture(slot, "Spt_Item_NewMark", kNewMark);
+    receiver->Spt_Item_NewMark = UiBuilder::Picture(slot, "Spt_Item_NewMark", l.NewMark);
     receiver->Spt_Item_NewMark->sprite = kNewMarkSprite;
-    receiver->Spt_isEquip = UiBuilder::Picture(slot, "Spt_isEquip", kEquipMark)->gameObject();
-    receiver->Text_isEquipText = UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText",
-                                                  {{0, 0}, kEquipMark.size}, kEquipFontSize);
+    receiver->Spt_isEquip = UiBuilder::Picture(slot, "Spt_isEquip", l.EquipMark)->gameObject();
+    receiver->Text_isEquipText =
+        UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText", {{0, 0}, l.EquipMark.size}, l.EquipFontSize);
     receiver->Spt_isEquip->SetActive(false);
     slot->AddComponent<engine::Button>()->onClick.AddListener([receiver] { receiver->ShowMyData(); });
     receiver->myData = std::move(row);
@@ -61,7 +56,8 @@ void ItemReceiver::OnEnable() {
 
 void ItemReceiver::Init() {
     if (!myData) return;
-    GrowthServices::ShowSprite(Spt_Item_Icon, myData->Thumnail_index, false, kIconBox, kIconFactor);
+    const GrowthLayout::CodexSlot& l = GrowthLayout::Shipped().codexSlot;
+    GrowthServices::ShowSprite(Spt_Item_Icon, myData->Thumnail_index, false, l.Icon.size, l.IconFit);
     const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_Grade->SetEnabled(owned);
     if (owned) {

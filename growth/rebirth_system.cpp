@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "growth/get_item_popup.h"
+#include "growth/growth_layout.h"
 #include "growth/growth_services.h"
 #include "growth/text_format.h"
 #include "server/net_const.h"
@@ -34,20 +35,7 @@ constexpr std::string_view kHighlight = "<color=cyan>{0}</color>";
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-// ----- Layout on the 720 x 1280 canvas, around its centre -----
-constexpr UiBuilder::Box kOpenButton{{300, 430}, {96, 96}};
-constexpr UiBuilder::Box kCountLabel{{300, 365}, {120, 30}};
-constexpr UiBuilder::Box kPanel{{0, 0}, {600, 640}};
-constexpr UiBuilder::Box kProgress{{0, 200}, {500, 36}};
-constexpr std::array<float, 3> kStepY = {80, -30, -140};
-constexpr engine::Vector2 kStepSize{420, 90};
-constexpr UiBuilder::Box kClose{{0, -260}, {200, 64}};
-constexpr UiBuilder::Box kPopup{{0, -60}, {520, 320}};
-constexpr UiBuilder::Box kPopupText{{0, 50}, {480, 140}};
-constexpr UiBuilder::Box kYes{{110, -100}, {180, 64}};
-constexpr UiBuilder::Box kNo{{-110, -100}, {180, 64}};
-constexpr int kFontSize = 24;
-constexpr int kCountFontSize = 20;
+// The panels' texts and pictures; their layout is the growth layout's.
 constexpr const char* kCloseText = "X";
 constexpr const char* kOpenSprite = "Btn_Rebirth";
 constexpr const char* kPanelSprite = "Panel_Rebirth";
@@ -100,22 +88,23 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent, engine::GameObj
     engine::GameObject* root = parent->scene()->CreateObject("RebirthSystem", parent);
     auto* rebirth = root->AddComponent<RebirthSystem>();
     engine::GameObject* onScreen = hud ? hud : root;
+    const GrowthLayout::Rebirth& l = GrowthLayout::Shipped().rebirth;
     const UiBuilder::LabelledButton open =
-        UiBuilder::Button(onScreen, "Btn_Rebirth", kOpenButton, kFontSize, kOpenSprite);
+        UiBuilder::Button(onScreen, "Btn_Rebirth", l.OpenButton, l.FontSize, kOpenSprite);
     open.button->onClick.AddListener([rebirth] { rebirth->Init(); });
     rebirth->spt_RewardRebirth_Video = open.button->gameObject()->GetComponent<engine::Image>();
     rebirth->remainCountUI =
-        UiBuilder::Outlined(UiBuilder::Label(onScreen, "remainCountUI", kCountLabel, kCountFontSize));
+        UiBuilder::Outlined(UiBuilder::Label(onScreen, "remainCountUI", l.CountLabel, l.CountFontSize));
     const int32_t startCap = NetConst::RebirtCountCommandPackPurchaseFalse;
     rebirth->remainCountUI->text = std::to_string(startCap) + "/" + std::to_string(startCap);
 
-    rebirth->Group_Rebirth = UiBuilder::Panel(root, "Group_Rebirth", kPanel, kPanelSprite)->gameObject();
+    rebirth->Group_Rebirth = UiBuilder::Panel(root, "Group_Rebirth", l.Panel, kPanelSprite)->gameObject();
     engine::GameObject* progress =
-        UiBuilder::Panel(rebirth->Group_Rebirth, "slider_Progress", kProgress, kProgressSprite)->gameObject();
+        UiBuilder::Panel(rebirth->Group_Rebirth, "slider_Progress", l.Progress, kProgressSprite)->gameObject();
     rebirth->slider_Progress = progress->AddComponent<engine::Slider>();
     rebirth->slider_Progress->interactable = false;
     rebirth->progressFill_ =
-        UiBuilder::Picture(progress, "Fill", {{0, 0}, kProgress.size}, kProgressFillSprite);
+        UiBuilder::Picture(progress, "Fill", {{0, 0}, l.Progress.size}, kProgressFillSprite);
     rebirth->ps_100 = Effect(rebirth->Group_Rebirth, "ps_100");
     rebirth->ps_500 = Effect(rebirth->Group_Rebirth, "ps_500");
     rebirth->ps_1000 = Effect(rebirth->Group_Rebirth, "ps_1000");
@@ -123,24 +112,24 @@ RebirthSystem* RebirthSystem::Create(engine::GameObject* parent, engine::GameObj
         const int32_t n = kSteps[i].RewindStageCount;
         const UiBuilder::LabelledButton step =
             UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Rebirth_" + std::to_string(n),
-                              {{0, kStepY[i]}, kStepSize}, kFontSize, kStepSprite);
+                              {{0, l.StepY[i]}, l.StepSize}, l.FontSize, kStepSprite);
         step.label->text = "-" + std::to_string(n);
         step.button->onClick.AddListener([rebirth, n] { rebirth->Rebirth_Do(n); });
     }
     const UiBuilder::LabelledButton close =
-        UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Close", kClose, kFontSize, kButtonSprite);
+        UiBuilder::Button(rebirth->Group_Rebirth, "Btn_Close", l.Close, l.FontSize, kButtonSprite);
     close.label->text = kCloseText;
     close.button->onClick.AddListener([rebirth] { rebirth->Group_Rebirth->SetActive(false); });
 
-    rebirth->RebirthPopup = UiBuilder::Panel(root, "RebirthPopup", kPopup, kPopupSprite)->gameObject();
+    rebirth->RebirthPopup = UiBuilder::Panel(root, "RebirthPopup", l.Popup, kPopupSprite)->gameObject();
     rebirth->RebirthPopupText =
-        UiBuilder::Label(rebirth->RebirthPopup, "RebirthPopupText", kPopupText, kFontSize);
+        UiBuilder::Label(rebirth->RebirthPopup, "RebirthPopupText", l.PopupText, l.FontSize);
     const UiBuilder::LabelledButton yes =
-        UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", kYes, kFontSize, kButtonSprite);
+        UiBuilder::Button(rebirth->RebirthPopup, "Btn_Yes", l.Yes, l.FontSize, kButtonSprite);
     LocalizationUpdateComponentText::BindLabel("UI_DEFAULT_112", yes.label);
     yes.button->onClick.AddListener([rebirth] { rebirth->Rebirth_Yes(); });
     const UiBuilder::LabelledButton no =
-        UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", kNo, kFontSize, kButtonSprite);
+        UiBuilder::Button(rebirth->RebirthPopup, "Btn_No", l.No, l.FontSize, kButtonSprite);
     LocalizationUpdateComponentText::BindLabel("UI_DEFAULT_111", no.label);
     no.button->onClick.AddListener([rebirth] { rebirth->RebirthPopup->SetActive(false); });
 

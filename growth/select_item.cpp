@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "growth/active_pet_list.h"
 #include "growth/direct_purchase.h"
+#include "growth/growth_layout.h"
 #include "growth/growth_services.h"
 #include "growth/how_to_get_text.h"
 #include "growth/item_ability_text.h"
@@ -28,52 +29,13 @@ constexpr std::string_view kHowToGetKey = "EQUIP_001";
 constexpr std::string_view kMaxPrice = "MAX";
 constexpr std::string_view kDiaIcon = "Img_Dia(High)";
 constexpr std::string_view kSoulIcon = "Img_Soul(High)";
-constexpr engine::Vector2 kPictureBox{213.7f, 176.68f};
-constexpr float kPictureFactor = 0.7f;
-constexpr engine::Vector2 kCurrencyBox{35, 35};
-constexpr float kCurrencyFactor = 0.9f;
 // A costume has no third ability line.
 constexpr size_t kCostumeHiddenLine = 2;
 
-// ----- Layout on the 720 x 1280 canvas, around its centre -----
-// The detail along the top, the tabs under it, the slots of the chosen tab in a list to the foot.
-constexpr UiBuilder::Box kWindow{MenuBar::kWindowArea.position, {700, MenuBar::kWindowArea.size.y}};
-constexpr float kWindowTop = kWindow.size.y / 2;
-constexpr UiBuilder::Box kDetail{{0, kWindowTop - 230}, {680, 440}};
-constexpr UiBuilder::Box kPicture{{-200, 60}, {213.7f, 176.68f}};
-// Left of the window's close button, which sits over the detail's top right corner.
-constexpr UiBuilder::Box kName{{100, 170}, {340, 40}};
-constexpr UiBuilder::Box kLevel{{120, 125}, {400, 34}};
-constexpr float kInfoTop = 85;
-constexpr float kInfoStep = 35;
-constexpr engine::Vector2 kInfoSize{420, 30};
-constexpr float kInfoX = 120;
-constexpr UiBuilder::Box kPetDps{{120, -25}, {400, 30}};
-constexpr UiBuilder::Box kOneGroup{{150, -150}, {260, 80}};
-constexpr UiBuilder::Box kTwoGroup{{120, -150}, {440, 80}};
-constexpr UiBuilder::Box kEnhanceButton{{0, 0}, {240, 70}};
-constexpr UiBuilder::Box kTwoEnhanceButton{{-110, 0}, {200, 70}};
-constexpr UiBuilder::Box kTwoEquipButton{{110, 0}, {200, 70}};
-constexpr UiBuilder::Box kButtonPrice{{20, 0}, {150, 40}};
-constexpr UiBuilder::Box kButtonIcon{{-70, 0}, {35, 35}};
-constexpr UiBuilder::Box kHowToGetButton{{-200, -110}, {200, 56}};
-constexpr UiBuilder::Box kHowToGetInfo{{0, -40}, {600, 200}};
-constexpr UiBuilder::Box kPurchaseButton{{-200, -180}, {200, 60}};
-constexpr float kTabY = kDetail.position.y - kDetail.size.y / 2 - 40;
-constexpr float kTabLeft = -280;
-constexpr float kTabStep = 140;
-constexpr engine::Vector2 kTabSize{130, 60};
-constexpr float kListTop = kTabY - 37;
-constexpr float kListBottom = 7 - kWindowTop;
-constexpr UiBuilder::Box kTabContent{{0, (kListTop + kListBottom) / 2}, {680, kListTop - kListBottom}};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabNames = {"Normal", "Legend", "Relic", "Pet",
                                                                       "Cloth"};
 constexpr std::array<const char*, SelectItem::kTabCount> kTabKeys = {"UI_GAME_026", "UI_GAME_027", "UI_GAME_028",
                                                                      "UI_GAME_029", "UI_GAME_030"};
-constexpr size_t kSlotColumns = 6;
-constexpr float kSlotStep = 110;
-constexpr int kNameFontSize = 30;
-constexpr int kFontSize = 22;
 
 std::string T(std::string_view key) {
     return Localization::GetText(key);
@@ -91,11 +53,17 @@ struct PriceButton {
 };
 
 PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
-    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, kFontSize, "Btn_Price");
+    const GrowthLayout::Codex& l = GrowthLayout::Shipped().codex;
+    const UiBuilder::LabelledButton made = UiBuilder::Button(parent, name, box, l.FontSize, "Btn_Price");
     made.label->gameObject()->SetActive(false);
     engine::GameObject* face = made.button->gameObject();
-    engine::Image* icon = UiBuilder::Picture(face, std::string(name) + "_Icon", kButtonIcon);
-    return {made.button, UiBuilder::Label(face, std::string(name) + "_Value", kButtonPrice, kFontSize), icon};
+    engine::Image* icon = UiBuilder::Picture(face, std::string(name) + "_Icon", l.ButtonIcon);
+    return {made.button, UiBuilder::Label(face, std::string(name) + "_Value", l.ButtonPrice, l.FontSize), icon};
+}
+
+// A box whose y is from the window's top edge, in the window's space.
+UiBuilder::Box BelowWindowTop(const UiBuilder::Box& box) {
+    return {{box.position.x, MenuBar::kWindow.size.y / 2 + box.position.y}, box.size};
 }
 
 }  // namespace
@@ -103,49 +71,52 @@ PriceButton MakePriceButton(engine::GameObject* parent, const char* name, UiBuil
 SelectItem* SelectItem::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("SelectItem", parent);
     auto* panel = root->AddComponent<SelectItem>();
+    const GrowthLayout::Codex& l = GrowthLayout::Shipped().codex;
     panel->pivot_Group_Index =
-        UiBuilder::Panel(root, "pivot_Group_Index", kWindow, "Panel_Codex")->gameObject();
+        UiBuilder::Panel(root, "pivot_Group_Index", MenuBar::kWindow, "Panel_Codex")->gameObject();
     engine::GameObject* detail =
-        UiBuilder::Panel(panel->pivot_Group_Index, "Detail", kDetail, "Panel_CodexDetail")->gameObject();
+        UiBuilder::Panel(panel->pivot_Group_Index, "Detail", BelowWindowTop(l.Detail), "Panel_CodexDetail")
+            ->gameObject();
 
-    panel->Spt_Item_Image = UiBuilder::Panel(detail, "Spt_Item_Image", kPicture);
-    panel->Text_ItemName = UiBuilder::Label(detail, "Text_ItemName", kName, kNameFontSize);
-    panel->Text_Item_Level = UiBuilder::Label(detail, "Text_Item_Level", kLevel, kFontSize);
+    panel->Spt_Item_Image = UiBuilder::Panel(detail, "Spt_Item_Image", l.Picture);
+    panel->Text_ItemName = UiBuilder::Label(detail, "Text_ItemName", l.Name, l.NameFontSize);
+    panel->Text_Item_Level = UiBuilder::Label(detail, "Text_Item_Level", l.Level, l.FontSize);
     for (size_t i = 0; i < panel->_ItemInfo.size(); ++i) {
-        const UiBuilder::Box box{{kInfoX, kInfoTop - kInfoStep * static_cast<float>(i)}, kInfoSize};
-        engine::Text* line = UiBuilder::Label(detail, "Spt_Item_InfoLine_" + std::to_string(i), box,
-                                              kFontSize, engine::TextAlignment::MiddleLeft);
+        const UiBuilder::Box box{{l.Info.position.x, l.Info.position.y - l.InfoStep * static_cast<float>(i)},
+                                 l.Info.size};
+        engine::Text* line = UiBuilder::Label(detail, "Spt_Item_InfoLine_" + std::to_string(i), box, l.FontSize,
+                                              engine::TextAlignment::MiddleLeft);
         panel->_ItemInfo[i] = {line->gameObject(), line};
     }
-    panel->petATKRATEtext = UiBuilder::Label(detail, "petATKRATEtext", kPetDps, kFontSize);
+    panel->petATKRATEtext = UiBuilder::Label(detail, "petATKRATEtext", l.PetDps, l.FontSize);
 
-    panel->Group_OneButton = UiBuilder::Group(detail, "Group_OneButton", kOneGroup);
-    const PriceButton one = MakePriceButton(panel->Group_OneButton, "Btn_One_Item_Enhace", kEnhanceButton);
+    panel->Group_OneButton = UiBuilder::Group(detail, "Group_OneButton", l.OneGroup);
+    const PriceButton one = MakePriceButton(panel->Group_OneButton, "Btn_One_Item_Enhace", l.EnhanceButton);
     panel->Btn_One_Item_Enhace = one.button;
     panel->Text_One_Item_Enhance_Value = one.price;
     panel->Spt_Deco_Dia_One = one.icon;
-    panel->Group_TwoButton = UiBuilder::Group(detail, "Group_TwoButton", kTwoGroup);
-    const PriceButton two = MakePriceButton(panel->Group_TwoButton, "Btn_Two_Item_Enhace", kTwoEnhanceButton);
+    panel->Group_TwoButton = UiBuilder::Group(detail, "Group_TwoButton", l.TwoGroup);
+    const PriceButton two = MakePriceButton(panel->Group_TwoButton, "Btn_Two_Item_Enhace", l.TwoEnhanceButton);
     panel->Btn_Two_Item_Enhace = two.button;
     panel->Text_Two_Item_Enhance_Value = two.price;
     panel->Spt_Deco_Dia_Two = two.icon;
     const UiBuilder::LabelledButton equip = UiBuilder::Button(panel->Group_TwoButton, "Btn_Two_Item_Equip",
-                                                              kTwoEquipButton, kFontSize, "Btn_Equip");
+                                                              l.TwoEquipButton, l.FontSize, "Btn_Equip");
     panel->Btn_Two_Item_Equip = equip.button;
     panel->Text_Two_Item_Equip_Value = equip.label;
     // One group at a time lies over the other; the first row shown picks its own.
     panel->Group_TwoButton->SetActive(false);
 
     const UiBuilder::LabelledButton howToGet =
-        UiBuilder::Button(detail, "Btn_HowTogetable", kHowToGetButton, kFontSize, "Btn_HowToGet");
+        UiBuilder::Button(detail, "Btn_HowTogetable", l.HowToGetButton, l.FontSize, "Btn_HowToGet");
     LocalizationUpdateComponentText::BindLabel(std::string(kHowToGetKey), howToGet.label);
     panel->Btn_HowTogetable = howToGet.button;
     panel->Group_HowToGetInfo =
-        UiBuilder::Panel(detail, "Group_HowToGetInfo", kHowToGetInfo, "Panel_HowToGet")->gameObject();
+        UiBuilder::Panel(detail, "Group_HowToGetInfo", l.HowToGetInfo, "Panel_HowToGet")->gameObject();
     panel->Text_GetableInfomation = UiBuilder::Label(panel->Group_HowToGetInfo, "Text_GetableInfomation",
-                                                     {{0, 0}, kHowToGetInfo.size}, kFontSize);
+                                                     {{0, 0}, l.HowToGetInfo.size}, l.FontSize);
     panel->Group_HowToGetInfo->SetActive(false);
-    const PriceButton purchase = MakePriceButton(detail, "Btn_GetPurchase", kPurchaseButton);
+    const PriceButton purchase = MakePriceButton(detail, "Btn_GetPurchase", l.PurchaseButton);
     panel->Btn_GetPurchase = purchase.button;
     panel->Text_PurchasePrice = purchase.price;
     panel->Spt_PurchaseTypeIcon = purchase.icon;
@@ -154,12 +125,14 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
         const auto tab = static_cast<size_t>(i);
         const UiBuilder::LabelledButton button =
             UiBuilder::Button(panel->pivot_Group_Index, std::string("Tab_") + kTabNames[tab],
-                              {{kTabLeft + kTabStep * static_cast<float>(i), kTabY}, kTabSize}, kFontSize);
+                              BelowWindowTop({{l.TabLeft + l.TabStep * static_cast<float>(i), l.TabY}, l.TabSize}),
+                              l.FontSize);
         LocalizationUpdateComponentText::BindLabel(kTabKeys[tab], button.label);
         button.button->onClick.AddListener([panel, i] { panel->SwitchTab(i); });
         panel->Btn_Select_Group[tab] = button.button->gameObject()->GetComponent<engine::Image>();
         panel->lists_[tab] =
-            UiBuilder::Scroll(panel->pivot_Group_Index, std::string("IndexList_") + kTabNames[tab], kTabContent);
+            UiBuilder::Scroll(panel->pivot_Group_Index, std::string("IndexList_") + kTabNames[tab],
+                              l.List.In(MenuBar::kWindow.size));
         panel->pivot_IndexList[tab] = panel->lists_[tab]->gameObject();
     }
     MenuBar::AddCloseButton(panel->pivot_Group_Index);
@@ -198,9 +171,11 @@ ItemReceiver* SelectItem::MakeReceiver(std::shared_ptr<Equip> row) {
     engine::ScrollView* list = lists_[static_cast<size_t>(TabOf(row->Tabletype))];
     const size_t place = list->content->children().size();
     ItemReceiver* slot = ItemReceiver::Create(list->content, std::move(row));
-    UiBuilder::PlaceInGrid(slot->gameObject(), place, kSlotColumns, {kSlotStep, kSlotStep});
-    const size_t rows = place / kSlotColumns + 1;
-    list->SetContentSize({kTabContent.size.x, kSlotStep * static_cast<float>(rows)});
+    const GrowthLayout::Codex& l = GrowthLayout::Shipped().codex;
+    const auto columns = static_cast<size_t>(l.SlotColumns);
+    UiBuilder::PlaceInGrid(slot->gameObject(), place, columns, {l.SlotStep, l.SlotStep});
+    const size_t rows = place / columns + 1;
+    list->SetContentSize({list->transform().size().x, l.SlotStep * static_cast<float>(rows)});
     ReceiverList.push_back(slot);
     return slot;
 }
@@ -236,18 +211,19 @@ void SelectItem::Init(std::shared_ptr<Equip> row) {
     ShowButtons(shown, level >= 1);
     CheckSelectItem();
 
+    const GrowthLayout::Codex& l = GrowthLayout::Shipped().codex;
     if (OneButtonLayout(shown)) {
-        GrowthServices::ShowSprite(Spt_Item_Image, shown.spt_Index, false, kPictureBox, kPictureFactor);
+        GrowthServices::ShowSprite(Spt_Item_Image, shown.spt_Index, false, l.Picture.size, l.PictureFit);
     } else {
         Spt_Item_Image->sprite = shown.spt_Index;
-        Spt_Item_Image->transform().SetSize(kPictureBox);
+        Spt_Item_Image->transform().SetSize(l.Picture.size);
     }
     Text_Item_Level->text = TextFormat::Fill(
         "Lv.{0} / {1}", {std::to_string(level >= 1 ? level : 1), std::to_string(shown.MaxLevel)});
     Text_ItemName->text = T(shown.LocalizationTextKey);
     if (shown.Enhance_PriceType != PriceType::Gold) {
         const std::string_view icon = shown.Enhance_PriceType == PriceType::Dia ? kDiaIcon : kSoulIcon;
-        GrowthServices::ShowSprite(Spt_Deco_Dia_One, icon, false, kCurrencyBox, kCurrencyFactor);
+        GrowthServices::ShowSprite(Spt_Deco_Dia_One, icon, false, l.ButtonIcon.size, l.ButtonIconFit);
         Spt_Deco_Dia_Two->sprite = Spt_Deco_Dia_One->sprite;
         Spt_Deco_Dia_Two->transform().SetSize(Spt_Deco_Dia_One->transform().size());
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "growth/growth_layout.h"
 #include "platform/json.h"
 #include "shell/shell_layout.h"
 #include "shop/shop_layout.h"
@@ -28,7 +29,8 @@ Layout Of(const char* name) {
             [](const std::string& text) { return L::Parse(text).Error(); }};
 }
 
-const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<ShopLayout>("shop"), Of<SocialLayout>("social")};
+const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<GrowthLayout>("growth"), Of<SocialLayout>("social"),
+                           Of<ShopLayout>("shop")};
 
 TEST(PanelLayouts, TheShippedFilesLoad) {
     for (const Layout& layout : kLayouts) EXPECT_TRUE(layout.loads()) << layout.name;
