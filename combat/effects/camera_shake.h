@@ -1,16 +1,13 @@
 #pragma once
 // The shake of a camera: a few frames of jitter around its rest pose, then back to that pose.
 
+#include "combat/effects/shake_jitter.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
 class CameraShake : public engine::Component {
   public:
-    static constexpr float kDefaultIntensity = 0.3f;
-    // What each frame takes off the strength (so a default shake lasts about 15 frames).
-    static constexpr float kShakeDecay = 0.02f;
-    // Share of the strength that jitters each rotation component.
-    static constexpr float kRotationShare = 0.1f;
+    static constexpr float kDefaultIntensity = ShakeJitter::kIntensity;
 
     float Intensity = kDefaultIntensity;
     float ShakeDecay = 0;

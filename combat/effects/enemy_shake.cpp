@@ -1,6 +1,5 @@
 #include "combat/effects/enemy_shake.h"
 
-#include "engine/random.h"
 #include "engine/rect_transform.h"
 
 // The pose is kept in the parent's space: the slots' parents never move, so it is the pose the shake
@@ -12,7 +11,7 @@ void EnemyShake::Awake() {
 }
 
 void EnemyShake::DoShake() {
-    ShakeDecay = kShakeDecay;
+    ShakeDecay = ShakeJitter::kDecay;
     ShakeIntensity = kShakeIntensity;
     Shaking = true;
 }
@@ -26,14 +25,7 @@ void EnemyShake::ShakeReset() {
 
 void EnemyShake::Update() {
     if (ShakeIntensity <= 0) return;
-    transform().SetLocalPosition(OriginalPos + engine::Random::insideUnitSphere() * ShakeIntensity);
-    auto jitter = [this] { return engine::Random::Range(-ShakeIntensity, ShakeIntensity) * kRotationShare; };
-    engine::Quaternion jittered = OriginalRot;
-    jittered.x += jitter();
-    jittered.y += jitter();
-    jittered.z += jitter();
-    jittered.w += jitter();
-    transform().SetLocalRotation(jittered);
+    ShakeJitter::Apply(transform(), OriginalPos, OriginalRot, ShakeIntensity);
     ShakeIntensity -= ShakeDecay;
     if (ShakeIntensity <= 0) Shaking = false;
 }
