@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
-#include "social/gift_action.h"
+#include "state/gift_action.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto gift = GiftAction::Parse(InputText(data, size));

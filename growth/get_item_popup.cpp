@@ -13,6 +13,7 @@
 #include "shell/game_util_text.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
+#include "state/gift_action.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/potion_table.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kKindDia = "DIA";
-constexpr std::string_view kKindSoul = "SOUL";
-constexpr std::string_view kKindPotion = "POTION";
-constexpr std::string_view kKindEquip = "EQUIP";
 constexpr std::string_view kDiaIcon = "Img_Dia(High)";
 constexpr std::string_view kSoulIcon = "Img_Soul(High)";
 constexpr std::string_view kDiaNameKey = "UI_DEFAULT_084";
@@ -149,13 +146,13 @@ void GetItemPopup::PushQueue_CS(std::string_view kind, int32_t n) {
     ReActUI* hud = GrowthServices::Hud();
     if (hud == nullptr) return;
     const std::string count = std::to_string(n);
-    if (kind == kKindDia) {
+    if (kind == GiftAction::kDia) {
         hud->ReAct_Dia(n);
         PushQueue({"DIA", std::string(kDiaIcon), GameUtil::DiaText(n), "[CS] DIA " + count, ""});
-    } else if (kind == kKindSoul) {
+    } else if (kind == GiftAction::kSoul) {
         hud->ReAct_Soul(n);
         PushQueue({"SOUL", std::string(kSoulIcon), GameUtil::SoulText(n), "[CS] SOUL " + count, ""});
-    } else if (kind == kKindPotion) {
+    } else if (kind == GiftAction::kPotion) {
         GrantPotions(n, [this, n](const PotionRow& potion) { PushQueue(CustomerServicePotionPopup(potion, n)); });
     }
 }
@@ -164,19 +161,19 @@ void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
     ReActUI* hud = GrowthServices::Hud();
     if (hud == nullptr) return;
     const std::string attendance = Localization::GetText(kAttendanceKey);
-    if (kind == kKindDia) {
+    if (kind == GiftAction::kDia) {
         hud->ReAct_Dia(n);
         const std::string amount = GameUtil::DiaText(n);
         PushQueue({Localization::GetText(kDiaNameKey), std::string(kDiaIcon), amount,
                    TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
-    } else if (kind == kKindSoul) {
+    } else if (kind == GiftAction::kSoul) {
         hud->ReAct_Soul(n);
         const std::string amount = GameUtil::SoulText(n);
         PushQueue({Localization::GetText(kSoulNameKey), std::string(kSoulIcon), amount,
                    TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
-    } else if (kind == kKindPotion) {
+    } else if (kind == GiftAction::kPotion) {
         GrantPotions(n, [this, n](const PotionRow& potion) { PushQueue(AttendancePotionPopup(potion, n)); });
-    } else if (kind == kKindEquip) {
+    } else if (kind == GiftAction::kEquip) {
         const Equip* row = GrantEquipLevel(n);
         if (row != nullptr && row->Tabletype == EquipTableType::pet) GameUtil::TogglePet(*row);
     }

@@ -10,18 +10,13 @@
 #include "engine/scene.h"
 #include "platform/json.h"
 #include "platform/json_reader.h"
+#include "state/gift_action.h"
 #include "state/item_table.h"
 #include "state/table_loader.h"
 #include "state/ui_builder.h"
 
 namespace {
 
-constexpr char kGiftSeparator = '_';
-constexpr std::string_view kKindDia = "DIA";
-constexpr std::string_view kKindSoul = "SOUL";
-constexpr std::string_view kKindPotion = "POTION";
-constexpr std::string_view kKindEquip = "EQUIP";
-constexpr std::string_view kKindPackage = "CS";
 constexpr std::string_view kPotionIcon = "Img_All_Portion";
 constexpr std::string_view kEmptyShopCard = "Img_shopcard_empty";
 
@@ -78,17 +73,6 @@ std::string PackageIconName(int64_t code) {
     return {};
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 std::optional<int64_t> ParseAmount(std::string_view text) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -134,14 +118,14 @@ engine::Vector2 SpriteLoader::SetNativeSize(engine::Image* image, bool fitLonges
 }
 
 const Sprite& SpriteLoader::FindSpriteGiftAction(std::string_view giftAction) const {
-    const std::vector<std::string_view> parts = Split(giftAction, kGiftSeparator);
+    const std::vector<std::string_view> parts = GiftAction::Parts(giftAction);
     if (parts.size() < 3) {
         engine::Log::Warning("SpriteLoader: gift action \"" + std::string(giftAction) +
                              "\" has no kind and amount");
         return nullImage;
     }
     const std::string_view kind = parts[1];
-    if (kind == kKindPotion) return FindSprite(kPotionIcon);
+    if (kind == GiftAction::kPotion) return FindSprite(kPotionIcon);
 
     const std::optional<int64_t> amount = ParseAmount(parts[2]);
     if (!amount) {
@@ -149,10 +133,10 @@ const Sprite& SpriteLoader::FindSpriteGiftAction(std::string_view giftAction) co
                              "\" has no whole-number amount");
         return nullImage;
     }
-    if (kind == kKindDia) return FindSprite(IconForAmount(kDiaIcons, kDiaTopIcon, *amount));
-    if (kind == kKindSoul) return FindSprite(IconForAmount(kSoulIcons, kSoulTopIcon, *amount));
-    if (kind == kKindEquip) return EquipIcon(*amount);
-    if (kind == kKindPackage) {
+    if (kind == GiftAction::kDia) return FindSprite(IconForAmount(kDiaIcons, kDiaTopIcon, *amount));
+    if (kind == GiftAction::kSoul) return FindSprite(IconForAmount(kSoulIcons, kSoulTopIcon, *amount));
+    if (kind == GiftAction::kEquip) return EquipIcon(*amount);
+    if (kind == GiftAction::kCs) {
         const std::string icon = PackageIconName(*amount);
         return icon.empty() ? nullImage : FindSprite(icon);
     }

@@ -16,6 +16,7 @@
 #include "social/mailbox.h"
 #include "startup/analytics_event_bridge.h"
 #include "startup/game_initialize.h"
+#include "state/gift_action.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 
@@ -278,10 +279,10 @@ void IAP::SendFirstMails() {
                                         std::string(kFirstPurchaseItemAction)));
     PurchaseReward::SendMail(MAIL::Make(dia + " " + Text(kDiaNameKey), MailType::Item,
                                         Text(kBonusTitleKey) + " " + dia + " " + Text(kDiaNameKey), now,
-                                        "ACTION_DIA_" + dia));
+                                        GiftAction::Make(GiftAction::kDia, kFirstPurchaseDia)));
     PurchaseReward::SendMail(MAIL::Make(potion + " " + Text(kPotionNameKey), MailType::Item,
                                         Text(kBonusTitleKey) + " " + potion + " " + Text(kPotionNameKey), now,
-                                        "ACTION_POTION_" + potion));
+                                        GiftAction::Make(GiftAction::kPotion, kFirstPurchasePotion)));
     SendAnalytics(kFirstPurchaseLog);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/singleton.h"
 #include "platform/in_app_store.h"
 #include "shop/purchase_reward.h"
+#include "social/mailbox.h"
 #include "state/shop_card.h"
 
 class IAP : public engine::Component, public engine::Singleton<IAP>, public platform::StoreListener {
@@ -24,7 +25,7 @@ class IAP : public engine::Component, public engine::Singleton<IAP>, public plat
     static constexpr int32_t kFirstPurchaseItemRow = 13;
     static constexpr int32_t kFirstPurchaseDia = 100;
     static constexpr int32_t kFirstPurchasePotion = 50;
-    static constexpr std::string_view kFirstPurchaseItemAction = "ACTION_EQUIP_13";
+    static constexpr std::string_view kFirstPurchaseItemAction = Mailbox::kFirstPurchaseItem;
 
     // Adds the component to a new object under `parent` and registers the products with the store.
     static IAP* Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStore> store);

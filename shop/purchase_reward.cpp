@@ -15,6 +15,7 @@
 #include "social/mailbox.h"
 #include "server/server_link.h"
 #include "startup/game_initialize.h"
+#include "state/gift_action.h"
 #include "state/id_text.h"
 #include "state/player_data.h"
 
@@ -61,7 +62,7 @@ MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, 
                               std::string_view amountText) {
     return MAIL::Make(GameUtil::PrefixText(cardName), MailType::Item,
                       Localization::GetText(kRewardKey) + " " + std::string(amountText), ServerTimeText(),
-                      "ACTION_" + std::string(kind) + "_" + std::to_string(n));
+                      GiftAction::Make(kind, n));
 }
 
 std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard& card,
@@ -90,20 +91,20 @@ std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard
         posts.push_back(ServerLink::PostProcedure(GameUtil::MakeRequestForm(
             NetConst::PHP_FTYPE_MailPush, platform::DumpJson(mail.ToJson(), kMailJsonIndent))));
     };
-    if (card.Gift_Dia >= 1) deliver(GiftMail(name, "DIA", card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
+    if (card.Gift_Dia >= 1) deliver(GiftMail(name, GiftAction::kDia, card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
     if (card.Gift_Soul >= 1) {
         if (diaCard) {
             if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Soul(card.Gift_Soul);
         } else {
-            deliver(GiftMail(name, "SOUL", card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
+            deliver(GiftMail(name, GiftAction::kSoul, card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
         }
     }
     if (card.Gift_Potion >= 1)
-        deliver(GiftMail(name, "POTION", card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
+        deliver(GiftMail(name, GiftAction::kPotion, card.Gift_Potion, GameUtil::PotionText(card.Gift_Potion)));
     for (const auto& row : card.GiftsList) {
         // The table loader leaves an entry empty when no equipment row has its TableID.
         if (row == nullptr) continue;
-        deliver(GiftMail(name, "EQUIP", row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
+        deliver(GiftMail(name, GiftAction::kEquip, row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
     }
 
     ShopProducts::ClearSaleFlag(player->saveData(), card.productID);

@@ -11,7 +11,7 @@
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
 #include "social/cs_package.h"
-#include "social/gift_action.h"
+#include "state/gift_action.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/player_save_data.h"

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kEmptyReply = "empty";
 constexpr std::string_view kNullReply = "null";
-constexpr std::string_view kFirstPurchaseItem = "ACTION_EQUIP_13";
 constexpr std::string_view kCountField = "AddFieldCount";
 constexpr std::string_view kIndexField = "mailIndex_";
 constexpr std::string_view kSaveField = "savedata_";

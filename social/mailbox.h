@@ -26,6 +26,8 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     static constexpr size_t kRows = 10;
     // The server's word for a removal of every named mail.
     static constexpr std::string_view kRemoveComplete = "mail_pull_complete";
+    // The gift of the first-purchase bonus's item mail.
+    static constexpr std::string_view kFirstPurchaseItem = "ACTION_EQUIP_13";
     // The claim-all button's wait: after start and after a claim-all, and while one runs.
     static constexpr float kClaimAllWait = 5;
     static constexpr float kClaimAllRunning = 300;

@@ -1,4 +1,4 @@
-#include "social/gift_action.h"
+#include "state/gift_action.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "social/gift_action.h"
+#include "state/gift_action.h"
 #include "tests/social/social_server_scene.h"
 
 namespace socialtest {

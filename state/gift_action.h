@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -19,6 +20,8 @@ struct GiftAction {
     int32_t n = 0;
 
     static std::string Make(std::string_view kind, int32_t n);
+    // The text's parts between the "_" separators, empty ones included.
+    static std::vector<std::string_view> Parts(std::string_view text);
     // Part 1 is the kind (compared exactly later), part 2 the number; part 0 is not examined. Fewer
     // than three parts, or a part 2 that is not a whole decimal int32, fail.
     static platform::Result<GiftAction> Parse(std::string_view text);

@@ -1,7 +1,6 @@
-#include "social/gift_action.h"
+#include "state/gift_action.h"
 
 #include <charconv>
-#include <vector>
 
 namespace {
 
@@ -9,17 +8,6 @@ constexpr char kSeparator = '_';
 constexpr std::string_view kPrefix = "ACTION";
 constexpr size_t kKindPart = 1;
 constexpr size_t kNumberPart = 2;
-
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(kSeparator); at != std::string_view::npos; at = text.find(kSeparator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 }  // namespace
 
@@ -32,8 +20,19 @@ std::string GiftAction::Make(std::string_view kind, int32_t n) {
     return text;
 }
 
+std::vector<std::string_view> GiftAction::Parts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = text.find(kSeparator); at != std::string_view::npos; at = text.find(kSeparator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 platform::Result<GiftAction> GiftAction::Parse(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text);
+    const std::vector<std::string_view> parts = Parts(text);
     if (parts.size() <= kNumberPart) {
         return platform::Fail("gift action \"" + std::string(text) + "\": fewer than three parts");
     }
