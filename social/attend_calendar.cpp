@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/net_const.h"
+#include "state/daily_reset.h"
 
 namespace {
 
@@ -21,16 +22,12 @@ std::optional<int32_t> FirstEmpty(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-platform::DateTime AttendCalendar::NextMidnight(const platform::DateTime& saved) {
-    return saved.Date().AddDays(1);
-}
-
 std::optional<AttendCalendar::Layout> AttendCalendar::Today(const AttendUserData& record,
                                                             const platform::DateTime& saved,
                                                             const platform::DateTime& now) {
     const std::optional<int32_t> first = FirstEmpty(record.AttendList_First);
     const std::optional<int32_t> live = FirstEmpty(record.AttendList_Live);
-    if (NextMidnight(saved) < now) {
+    if (DailyReset::NextMidnight(saved) < now) {
         if (first) return Layout{*first, kFirstCycle, false};
         if (live) return Layout{*live, kLiveCycle, false};
         return std::nullopt;

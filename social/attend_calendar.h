@@ -18,8 +18,6 @@ class AttendCalendar {
         friend bool operator==(const Layout&, const Layout&) = default;
     };
 
-    // The midnight that starts the day after `saved`.
-    static platform::DateTime NextMidnight(const platform::DateTime& saved);
     // Today's layout; nothing when the record has no unclaimed cell to place it by.
     static std::optional<Layout> Today(const AttendUserData& record, const platform::DateTime& saved,
                                        const platform::DateTime& now);

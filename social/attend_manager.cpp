@@ -16,24 +16,14 @@
 #include "social/attend_calendar.h"
 #include "social/social_layout.h"
 #include "startup/db_connect_black.h"
+#include "state/daily_reset.h"
 #include "state/ui_builder.h"
 
 namespace {
 
 constexpr std::string_view kDayWordKey = "UI_DEFAULT_030";
 constexpr std::string_view kClaimedKey = "UI_DEFAULT_033";
-constexpr std::string_view kHoursKey = "UI_DEFAULT_067";
-constexpr std::string_view kMinutesKey = "UI_DEFAULT_068";
-constexpr std::string_view kLeftKey = "UI_DEFAULT_069";
 constexpr std::string_view kLoadError = "출석체크 로드 오류";
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kHoursPerDay = 24;
-
-std::string TwoDigits(int64_t n) {
-    std::string text = std::to_string(n);
-    return n >= 0 && n < 10 ? "0" + text : text;
-}
 
 }  // namespace
 
@@ -139,19 +129,16 @@ void AttendManager::LayOut(const std::string& reply, const platform::DateTime& n
         Group_DailyGift->SetActive(false);
         return;
     }
-    const platform::DateTime midnight = AttendCalendar::NextMidnight(saved.Value());
+    const platform::DateTime midnight = DailyReset::NextMidnight(saved.Value());
     engine::Log::Info("Attend save : " + saved.Value().ToInvariantText());
     engine::Log::Info("Attend SaveToMidnight : " + midnight.ToInvariantText());
     engine::Log::Info("Attend ServerTime_Offest : " + now.ToInvariantText());
     if (midnight < now) {
         engine::Log::Info("출석체크가 가능합니다");
     } else {
-        const int64_t left = midnight.SecondsSince(saved.Value());
         engine::Log::Info("출석체크를 할 수 없습니다.");
-        engine::Log::Info(TwoDigits(left / kSecondsPerHour % kHoursPerDay) +
-                          Localization::GetText(kHoursKey) + " " +
-                          TwoDigits(left / kSecondsPerMinute % kSecondsPerMinute) +
-                          Localization::GetText(kMinutesKey) + " " + Localization::GetText(kLeftKey));
+        engine::Log::Info(DailyReset::CountdownText(midnight.SecondsSince(saved.Value()),
+                                                    ServerTime::CountdownWords()));
     }
     if (const auto today = AttendCalendar::Today(record.Value(), saved.Value(), now)) {
         AttendInit(today->day, today->cycle, today->already);

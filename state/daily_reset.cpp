@@ -52,5 +52,7 @@ int64_t DailyReset::SecondsToMidnight(const platform::DateTime& now) {
 }
 
 platform::DateTime DailyReset::NextMidnight(const platform::DateTime& time) {
-    return time.AddDays(1).Date();
+    // The date first: on the last day the clock holds, the day after it stops at the clock's end
+    // rather than falling back to that day's start.
+    return time.Date().AddDays(1);
 }
