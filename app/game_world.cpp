@@ -42,6 +42,7 @@
 #include "startup/game_initialize.h"
 #include "startup/game_setting.h"
 #include "startup/startup_build.h"
+#include "startup/startup_layout.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
@@ -88,8 +89,9 @@ platform::DeviceId::Copy DeviceIdCopy() {
 
 // The panels take their layouts as read: a broken layout file stops the start before they are built.
 platform::Status CheckPanelLayouts() {
-    for (const std::string* error : {&ShellLayout::Loaded().Error(), &GrowthLayout::Loaded().Error(),
-                                     &SocialLayout::Loaded().Error(), &ShopLayout::Loaded().Error()}) {
+    for (const std::string* error :
+         {&ShellLayout::Loaded().Error(), &StartupLayout::Loaded().Error(), &GrowthLayout::Loaded().Error(),
+          &SocialLayout::Loaded().Error(), &ShopLayout::Loaded().Error()}) {
         if (!error->empty()) return platform::Fail(*error);
     }
     return {};

@@ -14,6 +14,7 @@
 #include "shell/notice.h"
 #include "shell/sprite_loader.h"
 #include "startup/db_connect_black.h"
+#include "startup/startup_layout.h"
 #include "state/aes_text.h"
 #include "state/player_data.h"
 #include "state/ui_builder.h"
@@ -26,35 +27,13 @@ namespace {
 constexpr const char* kReviewAnswer = "true";
 constexpr float kDissolveFull = 1;
 
-// The title notice on the 720 x 1280 canvas.
-constexpr UiBuilder::Box kNoticeBox{{0, 0}, {600, 420}};
-constexpr UiBuilder::Box kNoticeText{{0, 60}, {560, 220}};
-constexpr UiBuilder::Box kConfirmButton{{130, -140}, {220, 80}};
-constexpr UiBuilder::Box kExitButton{{-130, -140}, {220, 80}};
-constexpr engine::Vector2 kLoneButton{0, -140};
+// The title's notice and pages; their layout is the start-up layout's.
 // A framed box; the confirm stands out from the exit.
 constexpr const char* kNoticeSprite = "Popup_Reward";
 constexpr const char* kConfirmSprite = "Btn_GameExit_OK";
 constexpr const char* kExitSprite = "Btn_GameExit_NO";
-constexpr UiBuilder::Box kUpdateHint{{0, -520}, {400, 60}};
-constexpr int kTextFontSize = 26;
-constexpr int kButtonFontSize = 26;
-
-// The title pages, login buttons and progress line.
 constexpr UiBuilder::Box kPage{{0, 0}, UiBuilder::kCanvasSize};
-constexpr UiBuilder::Box kIcon{{0, 300}, {300, 300}};
-constexpr UiBuilder::Box kPlatformButton{{0, -200}, {360, 90}};
-constexpr UiBuilder::Box kGuestButton{{0, -310}, {360, 90}};
-constexpr UiBuilder::Box kStartButton{{0, -250}, {360, 90}};
-constexpr UiBuilder::Box kGuestNoticeBox{{0, 0}, {560, 360}};
-constexpr UiBuilder::Box kGuestWarning{{0, 60}, {500, 180}};
 constexpr const char* kGuestWarningKey = "UI_ETC_131";
-constexpr UiBuilder::Box kGuestConfirm{{120, -110}, {200, 80}};
-constexpr UiBuilder::Box kGuestCancel{{-120, -110}, {200, 80}};
-constexpr UiBuilder::Box kLoadImage{{0, -420}, {120, 120}};
-constexpr UiBuilder::Box kProgressText{{0, -500}, {600, 50}};
-constexpr UiBuilder::Box kIdText{{0, -600}, {600, 40}};
-constexpr int kSmallFontSize = 20;
 // The title stands on the first stage's backdrop, under the game's icon in the chosen language.
 constexpr const char* kTitleBackdropSprite = "BG_Default_00";
 constexpr std::string_view kTitleIconPrefix = "GameIcon_";
@@ -101,21 +80,23 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameO
         UiBuilder::Panel(root, "FirstLoginScreen", {{0, 0}, UiBuilder::kCanvasSize}, kTitleBackdropSprite)
             ->gameObject();
     init->BuildTitle(init->FirstLoginScreen);
+    const StartupLayout::Title& t = StartupLayout::Shipped().title;
     init->STATE_PASS_UdateReqire =
-        UiBuilder::Label(root, "STATE_PASS_UdateReqire", kUpdateHint, kTextFontSize)->gameObject();
+        UiBuilder::Label(root, "STATE_PASS_UdateReqire", t.UpdateHint, t.TextFontSize)->gameObject();
     init->STATE_PASS_UdateReqire->SetActive(false);
     init->Spt_SwipeImage =
         scene->CreateObject("Spt_SwipeImage", root)->AddComponent<engine::DissolveEffect>();
 
+    const StartupLayout::TitleNotice& n = StartupLayout::Shipped().titleNotice;
     init->_Notice =
-        UiBuilder::Panel(noticeParent ? noticeParent : root, "_Notice", kNoticeBox, kNoticeSprite)->gameObject();
-    init->Notice_text = UiBuilder::Label(init->_Notice, "Notice_text", kNoticeText, kTextFontSize);
+        UiBuilder::Panel(noticeParent ? noticeParent : root, "_Notice", n.Panel, kNoticeSprite)->gameObject();
+    init->Notice_text = UiBuilder::Label(init->_Notice, "Notice_text", n.Text, t.TextFontSize);
     const auto confirm =
-        UiBuilder::Button(init->_Notice, "Notice_button_confirm", kConfirmButton, kButtonFontSize, kConfirmSprite);
+        UiBuilder::Button(init->_Notice, "Notice_button_confirm", n.Confirm, t.ButtonFontSize, kConfirmSprite);
     init->Notice_button_confirm = confirm.button;
     init->Notice_button_confirm_text = confirm.label;
     const auto exit =
-        UiBuilder::Button(init->_Notice, "Notice_button_exit", kExitButton, kButtonFontSize, kExitSprite);
+        UiBuilder::Button(init->_Notice, "Notice_button_exit", n.Exit, t.ButtonFontSize, kExitSprite);
     init->Notice_button_exit = exit.button;
     init->Notice_button_exit_text = exit.label;
     init->_Notice->SetActive(false);
@@ -124,49 +105,48 @@ GameInitialize* GameInitialize::Create(engine::GameObject* parent, engine::GameO
 
 void GameInitialize::BuildTitle(engine::GameObject* screen) {
     engine::Scene* scene = screen->scene();
-    Spt_Icon_Fake = Widget(screen, "Spt_Icon_Fake", kIcon);
-    Spt_Icon_Real = Widget(screen, "Spt_Icon_Real", kIcon);
+    const StartupLayout::Title& t = StartupLayout::Shipped().title;
+    Spt_Icon_Fake = Widget(screen, "Spt_Icon_Fake", t.Icon);
+    Spt_Icon_Real = Widget(screen, "Spt_Icon_Real", t.Icon);
 
     FirstLogin = Page(screen, "FirstLogin");
-    Spt_GoogleLogin_Fake = Widget(FirstLogin, "Spt_GoogleLogin_Fake", kPlatformButton);
+    Spt_GoogleLogin_Fake = Widget(FirstLogin, "Spt_GoogleLogin_Fake", t.PlatformButton);
     const auto platformButton =
-        UiBuilder::Button(FirstLogin, "Spt_GoogleLogin_Real", kPlatformButton, kButtonFontSize);
+        UiBuilder::Button(FirstLogin, "Spt_GoogleLogin_Real", t.PlatformButton, t.ButtonFontSize);
     Spt_GoogleLogin_Real = platformButton.button->gameObject();
     platformButton.label->text = kLoginGoogle;
     platformButton.button->onClick.AddListener([this] { _Start(kLoginGoogle); });
-    Spt_AppleLogin_Fake = Widget(FirstLogin, "Spt_AppleLogin_Fake", kGuestButton);
-    const auto guestButton =
-        UiBuilder::Button(FirstLogin, "Spt_AppleLogin_Real", kGuestButton, kButtonFontSize);
+    Spt_AppleLogin_Fake = Widget(FirstLogin, "Spt_AppleLogin_Fake", t.GuestButton);
+    const auto guestButton = UiBuilder::Button(FirstLogin, "Spt_AppleLogin_Real", t.GuestButton, t.ButtonFontSize);
     Spt_AppleLogin_Real = guestButton.button->gameObject();
     LocalizationUpdateComponentText::BindLabel(kGuestKey, guestButton.label);
     guestButton.button->onClick.AddListener([this] { GuestNoticeCheck(); });
 
     SecondLogin = Page(screen, "SecondLogin");
-    const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", kStartButton, kButtonFontSize);
+    const auto startButton = UiBuilder::Button(SecondLogin, "Btn_StartLogin", t.StartButton, t.ButtonFontSize);
     LocalizationUpdateComponentText::BindLabel(kStartKey, startButton.label);
     startButton.button->onClick.AddListener([this] { StartLoginObscuredPrefsString(); });
     Btn_StartLogin = startButton.button->gameObject();
 
-    GuestLoginNotice = UiBuilder::Panel(screen, "GuestLoginNotice", kGuestNoticeBox)->gameObject();
-    Text_GuestWarning = UiBuilder::Label(GuestLoginNotice, "Text_GuestWarning", kGuestWarning, kTextFontSize);
-    const auto guestYes =
-        UiBuilder::Button(GuestLoginNotice, "Btn_GuestConfirm", kGuestConfirm, kButtonFontSize);
+    GuestLoginNotice = UiBuilder::Panel(screen, "GuestLoginNotice", t.GuestNotice)->gameObject();
+    Text_GuestWarning = UiBuilder::Label(GuestLoginNotice, "Text_GuestWarning", t.GuestWarning, t.TextFontSize);
+    const auto guestYes = UiBuilder::Button(GuestLoginNotice, "Btn_GuestConfirm", t.GuestConfirm, t.ButtonFontSize);
     LocalizationUpdateComponentText::BindLabel(kGuestKey, guestYes.label);
     guestYes.button->onClick.AddListener([this] {
         GuestLoginNotice->SetActive(false);
         _Start(kLoginGuest);
     });
     const auto guestNo =
-        UiBuilder::Button(GuestLoginNotice, "Btn_GuestCancel", kGuestCancel, kButtonFontSize);
+        UiBuilder::Button(GuestLoginNotice, "Btn_GuestCancel", t.GuestCancel, t.ButtonFontSize);
     LocalizationUpdateComponentText::BindLabel(kCancelKey, guestNo.label);
     guestNo.button->onClick.AddListener([this] { GuestLoginNotice->SetActive(false); });
     GuestLoginNotice->SetActive(false);
 
-    Load_static = Widget(screen, "Load_static", kLoadImage);
-    Load_Animation = Widget(screen, "Load_Animation", kLoadImage);
+    Load_static = Widget(screen, "Load_static", t.LoadImage);
+    Load_Animation = Widget(screen, "Load_Animation", t.LoadImage);
     Load_Animation->SetActive(false);
-    Load_progress = UiBuilder::Label(screen, "Load_progress", kProgressText, kSmallFontSize);
-    Text_GameIdvalue = UiBuilder::Label(screen, "Text_GameIdvalue", kIdText, kSmallFontSize);
+    Load_progress = UiBuilder::Label(screen, "Load_progress", t.ProgressText, t.SmallFontSize);
+    Text_GameIdvalue = UiBuilder::Label(screen, "Text_GameIdvalue", t.IdText, t.SmallFontSize);
     Load_DissolveScript =
         scene->CreateObject("Load_DissolveScript", screen)->AddComponent<engine::DissolveEffect>();
     // Until the timed start and the version verdict, only the placeholders show.
@@ -211,7 +191,8 @@ void GameInitialize::SetNotice(std::string text, std::string confirmText, Action
     // Two buttons of the same word would read as a choice with one answer: the confirm stands alone.
     const bool oneAnswer = exitText == Notice_button_confirm_text->text;
     Notice_button_exit->gameObject()->SetActive(!oneAnswer);
-    Notice_button_confirm->transform().SetAnchoredPosition(oneAnswer ? kLoneButton : kConfirmButton.position);
+    const StartupLayout::TitleNotice& n = StartupLayout::Shipped().titleNotice;
+    Notice_button_confirm->transform().SetAnchoredPosition(oneAnswer ? n.LoneButton : n.Confirm.position);
     Notice_button_exit_text->text = std::move(exitText);
     Notice_button_exit->onClick.RemoveAllListeners();
     if (exit) Notice_button_exit->onClick.AddListener(std::move(exit));

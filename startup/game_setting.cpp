@@ -13,6 +13,7 @@
 #include "shell/notice.h"
 #include "shell/sound.h"
 #include "startup/game_initialize.h"
+#include "startup/startup_layout.h"
 #include "state/player_data.h"
 #include "state/pref_keys.h"
 #include "state/ui_builder.h"
@@ -44,28 +45,6 @@ constexpr const char* kCloseText = "X";
 // A deep yellow that reads on the switch's light ground.
 constexpr engine::Color kYellow{0.8f, 0.55f, 0, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
-// The window on the 720 x 1280 canvas, above the menu bar; rows in the window's space.
-// Between the HUD's rebirth button and the video button, which stay above the windows; rows in the
-// window's space.
-constexpr UiBuilder::Box kWindow{{0, -30}, {640, 800}};
-constexpr UiBuilder::Box kTitle{{0, 345}, {480, 60}};
-constexpr UiBuilder::Box kClose{{270, 350}, {64, 64}};
-constexpr UiBuilder::Box kVersion{{0, 295}, {600, 40}};
-constexpr float kMusicRow = 225, kSoundRow = 145;
-constexpr float kRowLabelX = -110, kSwitchX = 190;
-constexpr engine::Vector2 kRowLabelSize{360, 70}, kSwitchSize{160, 70};
-constexpr UiBuilder::Box kAutoItemsTitle{{0, 75}, {600, 44}};
-constexpr float kAutoItemRow = -15, kAutoItemStep = 200;
-constexpr engine::Vector2 kAutoItemSize{180, 110};
-constexpr UiBuilder::Box kAutoItemName{{0, 24}, {170, 40}};
-constexpr UiBuilder::Box kAutoItemState{{0, -26}, {170, 40}};
-constexpr UiBuilder::Box kAccount{{0, -115}, {360, 80}};
-constexpr UiBuilder::Box kGuestNote{{0, -172}, {600, 36}};
-constexpr UiBuilder::Box kCopyId{{-150, -235}, {280, 70}};
-constexpr UiBuilder::Box kInquiry{{150, -235}, {280, 70}};
-constexpr UiBuilder::Box kMoreGames{{0, -315}, {280, 70}};
-constexpr int kTitleFont = 34, kRowFont = 28, kSmallFont = 20, kButtonFont = 24;
 
 constexpr const char* kPanelSprite = "Panel_Setting";
 constexpr const char* kButtonSprite = "Btn_Setting";
@@ -102,17 +81,18 @@ GameSetting* GameSetting::Create(engine::GameObject* parent, GameInitialize& ini
 }
 
 void GameSetting::BuildPanel(LocalizationUpdateComponentText& texts) {
-    Group_Setting = UiBuilder::Panel(gameObject(), "Group_Setting", kWindow, kPanelSprite)->gameObject();
+    const StartupLayout::Settings& l = StartupLayout::Shipped().settings;
+    Group_Setting = UiBuilder::Panel(gameObject(), "Group_Setting", l.Window, kPanelSprite)->gameObject();
     MenuBar::KeepAbove(Group_Setting);
-    FixedLabel(Group_Setting, "Text_SettingTitle", kTitle, kTitleFont, kTitleKey, texts);
+    FixedLabel(Group_Setting, "Text_SettingTitle", l.Title, l.TitleFontSize, kTitleKey, texts);
     const UiBuilder::LabelledButton close =
-        UiBuilder::Button(Group_Setting, "Btn_SettingClose", kClose, kRowFont, kButtonSprite);
+        UiBuilder::Button(Group_Setting, "Btn_SettingClose", l.Close, l.RowFontSize, kButtonSprite);
     close.label->text = kCloseText;
     close.button->onClick.AddListener([this] { Group_Setting->SetActive(false); });
-    Text_VersionList.push_back(UiBuilder::Label(Group_Setting, "Text_Version", kVersion, kSmallFont));
+    Text_VersionList.push_back(UiBuilder::Label(Group_Setting, "Text_Version", l.Version, l.SmallFontSize));
 
-    bgmState_ = BuildSoundRow("BGM", kMusicKey, kMusicRow, toggle_BGM, &GameSetting::Button_BGM_OnOff, texts);
-    sfxState_ = BuildSoundRow("SFX", kSoundKey, kSoundRow, toggle_SFX, &GameSetting::Button_SFX_OnOff, texts);
+    bgmState_ = BuildSoundRow("BGM", kMusicKey, l.MusicRowY, toggle_BGM, &GameSetting::Button_BGM_OnOff, texts);
+    sfxState_ = BuildSoundRow("SFX", kSoundKey, l.SoundRowY, toggle_SFX, &GameSetting::Button_SFX_OnOff, texts);
     BuildAutoItems(texts);
     BuildAccountAndLinks(texts);
     ShowSoundSwitches();
@@ -122,56 +102,59 @@ void GameSetting::BuildPanel(LocalizationUpdateComponentText& texts) {
 engine::Text* GameSetting::BuildSoundRow(const char* name, const char* labelKey, float y,
                                          engine::Image*& toggle, void (GameSetting::*action)(),
                                          LocalizationUpdateComponentText& texts) {
-    FixedLabel(Group_Setting, std::string("Text_") + name, {{kRowLabelX, y}, kRowLabelSize}, kRowFont,
+    const StartupLayout::Settings& l = StartupLayout::Shipped().settings;
+    FixedLabel(Group_Setting, std::string("Text_") + name, {{l.RowLabelX, y}, l.RowLabelSize}, l.RowFontSize,
                labelKey, texts);
     const UiBuilder::LabelledButton button = UiBuilder::Button(
-        Group_Setting, std::string("Btn_") + name, {{kSwitchX, y}, kSwitchSize}, kButtonFont, spt_on);
+        Group_Setting, std::string("Btn_") + name, {{l.SwitchX, y}, l.SwitchSize}, l.ButtonFontSize, spt_on);
     toggle = button.button->gameObject()->GetComponent<engine::Image>();
     button.button->onClick.AddListener([this, action] { (this->*action)(); });
     return button.label;
 }
 
 void GameSetting::BuildAutoItems(LocalizationUpdateComponentText& texts) {
-    FixedLabel(Group_Setting, "Text_AutoItemTitle", kAutoItemsTitle, kRowFont, kAutoItemsKey, texts);
+    const StartupLayout::Settings& l = StartupLayout::Shipped().settings;
+    FixedLabel(Group_Setting, "Text_AutoItemTitle", l.AutoItemsTitle, l.RowFontSize, kAutoItemsKey, texts);
     for (int i = 0; i < kAutoItems; ++i) {
-        const float x = kAutoItemStep * static_cast<float>(i - 1);
+        const float x = l.AutoItemStep * static_cast<float>(i - 1);
         const UiBuilder::LabelledButton button =
             UiBuilder::Button(Group_Setting, "Btn_AutoItem" + std::to_string(i),
-                              {{x, kAutoItemRow}, kAutoItemSize}, kButtonFont, kAutoItemSprite);
+                              {{x, l.AutoItemRowY}, l.AutoItemSize}, l.ButtonFontSize, kAutoItemSprite);
         engine::GameObject* object = button.button->gameObject();
         // The button's own label names the potion; a second one shows the switch.
-        button.label->transform().SetAnchoredPosition(kAutoItemName.position);
-        button.label->transform().SetSize(kAutoItemName.size);
-        button.label->fontSize = kSmallFont;
+        button.label->transform().SetAnchoredPosition(l.AutoItemName.position);
+        button.label->transform().SetSize(l.AutoItemName.size);
+        button.label->fontSize = l.SmallFontSize;
         texts.Bind(kPotionNameKeys[static_cast<size_t>(i)], button.label);
         AutoItemList_GrayScale[static_cast<size_t>(i)] = object->GetComponent<engine::Image>();
         AutoItemList_Text[static_cast<size_t>(i)] =
-            UiBuilder::Label(object, "Text_AutoItem" + std::to_string(i), kAutoItemState, kButtonFont);
+            UiBuilder::Label(object, "Text_AutoItem" + std::to_string(i), l.AutoItemState, l.ButtonFontSize);
         button.button->onClick.AddListener([this, i] { SetAutoItem(i); });
     }
     RefreshAutoItem();
 }
 
 void GameSetting::BuildAccountAndLinks(LocalizationUpdateComponentText& texts) {
+    const StartupLayout::Settings& l = StartupLayout::Shipped().settings;
     const UiBuilder::LabelledButton account =
-        UiBuilder::Button(Group_Setting, "Btn_GoogleLogin", kAccount, kButtonFont, kButtonSprite);
+        UiBuilder::Button(Group_Setting, "Btn_GoogleLogin", l.Account, l.ButtonFontSize, kButtonSprite);
     Btn_GoogleLogin = account.button;
     Text_GoogleLogin = account.label;
     GuestNoticeText =
-        FixedLabel(Group_Setting, "GuestNoticeText", kGuestNote, kSmallFont, kGuestNoteKey, texts)
+        FixedLabel(Group_Setting, "GuestNoticeText", l.GuestNote, l.SmallFontSize, kGuestNoteKey, texts)
             ->gameObject();
     GuestNoticeText->SetActive(false);
 
-    const auto linkButton = [this, &texts](const char* name, UiBuilder::Box box, const char* key,
-                                           void (GameSetting::*action)()) {
+    const auto linkButton = [this, &texts, &l](const char* name, UiBuilder::Box box, const char* key,
+                                               void (GameSetting::*action)()) {
         const UiBuilder::LabelledButton made =
-            UiBuilder::Button(Group_Setting, name, box, kButtonFont, kButtonSprite);
+            UiBuilder::Button(Group_Setting, name, box, l.ButtonFontSize, kButtonSprite);
         texts.Bind(key, made.label);
         made.button->onClick.AddListener([this, action] { (this->*action)(); });
     };
-    linkButton("Btn_CopyID", kCopyId, kCopyIdKey, &GameSetting::OnCopyIDClick);
-    linkButton("Btn_Inquiry", kInquiry, kInquiryKey, &GameSetting::Inquiry);
-    linkButton("Btn_MoreGames", kMoreGames, kMoreGamesKey, &GameSetting::MoreGames);
+    linkButton("Btn_CopyID", l.CopyId, kCopyIdKey, &GameSetting::OnCopyIDClick);
+    linkButton("Btn_Inquiry", l.Inquiry, kInquiryKey, &GameSetting::Inquiry);
+    linkButton("Btn_MoreGames", l.MoreGames, kMoreGamesKey, &GameSetting::MoreGames);
 }
 
 void GameSetting::Awake() {

@@ -11,14 +11,13 @@
 #include "engine/screen.h"
 #include "shell/draw_view_data.h"
 #include "startup/game_initialize.h"
+#include "startup/startup_layout.h"
 #include "state/dungeon_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 
 namespace {
 
-constexpr float kDungeonCardWidth = 241.6f;
-constexpr float kDungeonStripHeight = 386;
 constexpr float kWideRatio = 2.2f;
 constexpr float kSixteenNineRatio = 1.5f;
 
@@ -93,8 +92,9 @@ bool GameInitialize::BuildDungeonCards(DungeonTable& dungeons) {
             return false;
         });
     if (!built) return false;
+    const StartupLayout::MainScreen& l = StartupLayout::Shipped().mainScreen;
     dungeons.pivot_Dungeon->transform().SetSize(
-        {static_cast<float>(dungeons.table.size()) * kDungeonCardWidth, kDungeonStripHeight});
+        {static_cast<float>(dungeons.table.size()) * l.DungeonCardWidth, l.DungeonStripHeight});
     return true;
 }
 

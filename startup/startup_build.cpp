@@ -15,6 +15,7 @@
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "startup/game_setting.h"
+#include "startup/startup_layout.h"
 #include "startup/support_links.h"
 #include "state/player_data.h"
 #include "state/recorvery_system.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr const char* kReviewTextKey = "UI_ETC_061";
 constexpr const char* kReviewConfirmKey = "UI_ETC_062";
 constexpr const char* kReviewExitKey = "UI_ETC_063";
-// The offerwall button on the main screen, at the left edge below the currency counters.
-constexpr UiBuilder::Box kOfferwallButton{{-300, 330}, {96, 96}};
-constexpr int kOfferwallFont = 18;
 constexpr const char* kOfferwallSprite = "Btn_Offerwall";
 constexpr const char* kOfferwallLabel = "Offers";
 
@@ -57,8 +55,9 @@ StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services
     init->links.quitApplication = services.quit;
     init->links.openUrl = services.openUrl;
     init->autoLogin = services.autoLogin;
+    const StartupLayout::MainScreen& l = StartupLayout::Shipped().mainScreen;
     const UiBuilder::LabelledButton offerwall =
-        UiBuilder::Button(layers.hud, "Btn_Offerwall", kOfferwallButton, kOfferwallFont, kOfferwallSprite);
+        UiBuilder::Button(layers.hud, "Btn_Offerwall", l.OfferwallButton, l.OfferwallFontSize, kOfferwallSprite);
     offerwall.label->text = kOfferwallLabel;
     offerwall.button->onClick.AddListener([init] { init->links.openOfferwall(); });
     init->Btn_Offerwall = offerwall.button;

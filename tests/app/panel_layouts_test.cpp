@@ -12,6 +12,7 @@
 #include "shell/shell_layout.h"
 #include "shop/shop_layout.h"
 #include "social/social_layout.h"
+#include "startup/startup_layout.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ Layout Of(const char* name) {
             [](const std::string& text) { return L::Parse(text).Error(); }};
 }
 
-const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<GrowthLayout>("growth"), Of<SocialLayout>("social"),
-                           Of<ShopLayout>("shop")};
+const Layout kLayouts[] = {Of<ShellLayout>("shell"), Of<StartupLayout>("startup"), Of<GrowthLayout>("growth"),
+                           Of<SocialLayout>("social"), Of<ShopLayout>("shop")};
 
 TEST(PanelLayouts, TheShippedFilesLoad) {
     for (const Layout& layout : kLayouts) EXPECT_TRUE(layout.loads()) << layout.name;
