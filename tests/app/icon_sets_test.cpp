@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "tests/app/picture_fixture.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
 TEST(IconSetsTest, KeepsTheWantedIconsAsDocuments) {
-    engine::TempFolder folder;
+    testsupport::TestFolder folder;
     apptest::InstallFixtureSet(folder.path());
     const IconSets sets = IconSets::Read(folder.path(), {{"fx", std::string(apptest::kFixturePackage)}},
                                          {"fx:red", "fx:plain", "fx:wide", "fx:nothing"});
@@ -32,7 +32,7 @@ TEST(IconSetsTest, KeepsTheWantedIconsAsDocuments) {
 }
 
 TEST(IconSetsTest, NamesSetsThatCannotBeReadAndReadsTheRest) {
-    engine::TempFolder folder;
+    testsupport::TestFolder folder;
     apptest::InstallFixtureSet(folder.path());
     std::filesystem::create_directories(folder.path() / "node_modules" / "broken");
     std::ofstream(folder.path() / "node_modules" / "broken" / "icons.json") << "{\"icons\": [";

@@ -24,7 +24,7 @@
 #include "engine/ui/text.h"
 #include "platform/json.h"
 #include "shell/menu_bar.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ class PlayedGame {
         for (const engine::GameObject* root : world_->scene().roots()) walk(*root);
     }
 
-    engine::TempFolder folder_;
+    testsupport::TestFolder folder_;
     CommandLine line_;
     std::unique_ptr<GameWorld> world_;
     Names sprites_;

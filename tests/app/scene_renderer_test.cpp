@@ -10,7 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "tests/app/picture_fixture.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ protected:
         apptest::InstallFixtureSet(folder.path());
         installed = SpritePictures::Load(apptest::FixtureMapping(pictures), folder.path());
     }
-    engine::TempFolder folder;
+    testsupport::TestFolder folder;
     SpritePictures::Installed installed;
 };
 

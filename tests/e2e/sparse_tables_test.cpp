@@ -33,6 +33,7 @@
 #include "state/etc_table.h"
 #include "state/player_data.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -46,12 +47,8 @@ constexpr std::chrono::seconds kReplyWait{10};
 
 // A folder of this test's own: ctest runs the tests side by side.
 std::filesystem::path FreshFolder(const std::string& use) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= std::string("e2e-") + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + use;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::FreshArea(std::string("e2e-") +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + use);
 }
 
 // The game's data folder with its tables changed by `cut`.

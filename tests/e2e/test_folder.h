@@ -1,22 +1,17 @@
 #pragma once
-// A fresh, empty folder "e2e-NAME" for one end-to-end test under the build's test area.
+// A fresh, empty folder "e2e-NAME" for one end-to-end test under the build's test area; it stays after.
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/test_folder.h"
+
 namespace e2e {
 
-inline std::filesystem::path TestRoot() {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    return root ? root : std::filesystem::temp_directory_path();
-}
+using testsupport::TestRoot;
 
 inline std::filesystem::path FreshFolder(const std::string& name) {
-    const std::filesystem::path dir = TestRoot() / ("e2e-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::FreshArea("e2e-" + name);
 }
 
 }  // namespace e2e

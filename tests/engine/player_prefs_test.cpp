@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/log.h"
-#include "temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ class PlayerPrefsTest : public ::testing::Test {
     void SetUp() override { PlayerPrefs::Open(folder.path()); }
     fs::path File() const { return folder.path() / PlayerPrefs::kFileName; }
 
-    TempFolder folder;
+    testsupport::TestFolder folder;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveAReloadWithTheirTypes) {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ class ResourcesTest : public ::testing::Test {
     }
     void TearDown() override { Resources::SetFolder(previous); }
 
-    TempFolder folder;
+    testsupport::TestFolder folder;
     std::filesystem::path previous;
 };
 

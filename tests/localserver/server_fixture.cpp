@@ -4,22 +4,11 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/test_folder.h"
+
 namespace localserver_test {
-
-namespace {
-
-std::filesystem::path TestTempDir() {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "localserver";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-}  // namespace
 
 std::string ServerFixture::EncodeForm(const Fields& fields) {
     std::string body;
@@ -43,7 +32,7 @@ std::string ServerFixture::EncodeForm(const Fields& fields) {
 
 void ServerFixture::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    db_path_ = (TestTempDir() / (std::string(test->test_suite_name()) + "." + test->name() + ".db")).string();
+    db_path_ = (testsupport::TestArea("localserver") / (std::string(test->test_suite_name()) + "." + test->name() + ".db")).string();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_path_ + suffix);
     SetNow(std::chrono::sys_days(std::chrono::year(2026) / 12 / 30) + std::chrono::hours(9));
     RestartServer();

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "tests/support/test_folder.h"
 
 namespace localserver_test {
 namespace {
@@ -17,10 +18,7 @@ namespace {
 using localserver::ServerStore;
 
 std::string FreshDatabase(const std::string& name) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / "localserver";
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / name).string();
+    std::string path = (testsupport::TestArea("localserver") / name).string();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     return path;
 }

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "tests/support/test_folder.h"
 
 namespace localserver_test {
 namespace {
@@ -21,9 +22,7 @@ TEST(ServerSettingsTest, ReadsTheSharedSettingsFile) {
 }
 
 TEST(ServerSettingsTest, RefusesFilesThatLackAFieldOrHoldAnUnsafeScriptName) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = std::filesystem::path(root ? root : "/tmp") / "localserver";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = testsupport::TestArea("localserver");
     const std::string path = (dir / "settings.json").string();
     const struct {
         const char* text;

@@ -6,12 +6,12 @@
 #include "platform/file_io.h"
 #include "platform/json.h"
 #include "platform/manual_calendar_clock.h"
-#include "test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::TestFolder;
+using testsupport::TestFolder;
 
 std::vector<Json> Lines(const std::filesystem::path& file) {
     std::istringstream text(ReadWholeFile(file).Value());
@@ -27,7 +27,7 @@ std::vector<Json> Lines(const std::filesystem::path& file) {
 TEST(FileAnalyticsTest, AppendsOneJsonLinePerEventInOrder) {
     TestFolder folder;
     ManualCalendarClock clock(DateTime::FromCivil(2024, 1, 5, 9, 30).Value());
-    const auto file = folder.Path() / "data" / FileAnalytics::kFileName;
+    const auto file = folder.path() / "data" / FileAnalytics::kFileName;
     FileAnalytics analytics(file, clock);
 
     ASSERT_TRUE(analytics.LogEvent("[guest_1]Tutorial Start").Ok());
@@ -54,8 +54,8 @@ TEST(FileAnalyticsTest, AppendsOneJsonLinePerEventInOrder) {
 TEST(FileAnalyticsTest, UnwritableFileIsReportedNotThrown) {
     TestFolder folder;
     ManualCalendarClock clock;
-    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "plain", "x").Ok());
-    FileAnalytics analytics(folder.Path() / "plain" / FileAnalytics::kFileName, clock);
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "plain", "x").Ok());
+    FileAnalytics analytics(folder.path() / "plain" / FileAnalytics::kFileName, clock);
     const Status sent = analytics.LogEvent("Tutorial End");
     EXPECT_FALSE(sent.Ok());
     EXPECT_FALSE(sent.Error().empty());

@@ -6,12 +6,12 @@
 
 #include "platform/device_id.h"
 #include "platform/file_io.h"
-#include "test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::TestFolder;
+using testsupport::TestFolder;
 
 EnvironmentLookup Table(std::map<std::string, std::string> values) {
     return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
@@ -84,7 +84,7 @@ TEST(DeviceTest, ModelAndSystemTextsAreNotEmpty) {
 
 TEST(DeviceIdTest, CreatedOnceAndStableAcrossOpens) {
     TestFolder folder;
-    const std::filesystem::path data = folder.Path() / "not" / "yet" / "there";
+    const std::filesystem::path data = folder.path() / "not" / "yet" / "there";
     const Result<DeviceId> first = DeviceId::Open(data);
     ASSERT_TRUE(first.Ok()) << first.Error();
     EXPECT_TRUE(first.Value().Warning().empty()) << first.Value().Warning();
@@ -113,13 +113,13 @@ TEST(DeviceIdTest, DamagedFileGivesAFreshIdThatIsKept) {
     };
     for (const std::string& contents : damaged) {
         TestFolder folder;
-        ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, contents).Ok());
-        const Result<DeviceId> opened = DeviceId::Open(folder.Path());
+        ASSERT_TRUE(WriteFileAtomically(folder.path() / DeviceId::kFileName, contents).Ok());
+        const Result<DeviceId> opened = DeviceId::Open(folder.path());
         ASSERT_TRUE(opened.Ok()) << opened.Error();
         EXPECT_TRUE(DeviceId::IsWellFormed(opened.Value().Value()));
         EXPECT_NE(opened.Value().Warning().find("damaged"), std::string::npos) << opened.Value().Warning();
 
-        const Result<DeviceId> again = DeviceId::Open(folder.Path());
+        const Result<DeviceId> again = DeviceId::Open(folder.path());
         ASSERT_TRUE(again.Ok());
         EXPECT_EQ(again.Value().Value(), opened.Value().Value());
         EXPECT_TRUE(again.Value().Warning().empty());
@@ -129,8 +129,8 @@ TEST(DeviceIdTest, DamagedFileGivesAFreshIdThatIsKept) {
 TEST(DeviceIdTest, KeptIdWithATrailingLineBreakIsRead) {
     TestFolder folder;
     const std::string id = "01234567-89ab-4def-8123-456789abcdef";
-    ASSERT_TRUE(WriteFileAtomically(folder.Path() / DeviceId::kFileName, id + "\r\n").Ok());
-    const Result<DeviceId> opened = DeviceId::Open(folder.Path());
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / DeviceId::kFileName, id + "\r\n").Ok());
+    const Result<DeviceId> opened = DeviceId::Open(folder.path());
     ASSERT_TRUE(opened.Ok());
     EXPECT_EQ(opened.Value().Value(), id);
 }
@@ -138,8 +138,8 @@ TEST(DeviceIdTest, KeptIdWithATrailingLineBreakIsRead) {
 TEST(DeviceIdTest, TwoFreshMachinesGetDifferentIds) {
     TestFolder one;
     TestFolder two;
-    const std::filesystem::path other = two.Path() / "other";
-    EXPECT_NE(DeviceId::Open(one.Path()).Value().Value(), DeviceId::Open(other).Value().Value());
+    const std::filesystem::path other = two.path() / "other";
+    EXPECT_NE(DeviceId::Open(one.path()).Value().Value(), DeviceId::Open(other).Value().Value());
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ TEST(DeviceIdTest, TwoFreshMachinesGetDifferentIds) {
 namespace platform {
 namespace {
 
-using testing::TestFolder;
+using testsupport::TestFolder;
 
 constexpr const char* kKeptId = "01234567-89ab-4def-8123-456789abcdef";
 
@@ -175,8 +175,8 @@ std::string FileText(const std::filesystem::path& folder) {
 
 // Opens the id of a folder whose id file holds `file` (none when nullopt).
 Result<DeviceId> OpenWith(const TestFolder& folder, const std::optional<std::string>& file, MemoryCopy& copy) {
-    if (file && !WriteFileAtomically(folder.Path() / DeviceId::kFileName, *file).Ok()) return Fail("no id file");
-    return DeviceId::Open(folder.Path(), copy.Copy());
+    if (file && !WriteFileAtomically(folder.path() / DeviceId::kFileName, *file).Ok()) return Fail("no id file");
+    return DeviceId::Open(folder.path(), copy.Copy());
 }
 
 // Each place is missing, damaged or good; a damaged place never makes a new player while the other
@@ -216,10 +216,10 @@ TEST(DeviceIdTest, ADamagedOrMissingPlaceIsRestoredFromTheOther) {
             EXPECT_NE(opened.Value().Warning().find(c.warning), std::string::npos) << opened.Value().Warning();
         }
         EXPECT_EQ(copy.value, kKeptId);
-        EXPECT_EQ(FileText(folder.Path()), std::string(kKeptId) + (c.file == kKeptId ? "" : "\n"));
+        EXPECT_EQ(FileText(folder.path()), std::string(kKeptId) + (c.file == kKeptId ? "" : "\n"));
 
         // Both places agree now: the next start reads the id with nothing to mend.
-        const Result<DeviceId> again = DeviceId::Open(folder.Path(), copy.Copy());
+        const Result<DeviceId> again = DeviceId::Open(folder.path(), copy.Copy());
         ASSERT_TRUE(again.Ok());
         EXPECT_EQ(again.Value().Value(), kKeptId);
         EXPECT_EQ(again.Value().Warning(), "");
@@ -247,7 +247,7 @@ TEST(DeviceIdTest, ANewIdIsMadeOnlyWhenNeitherPlaceHoldsOneAndIsKeptInBoth) {
         EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
         EXPECT_NE(id, kKeptId);
         EXPECT_EQ(copy.value, id);
-        EXPECT_EQ(FileText(folder.Path()), id + "\n");
+        EXPECT_EQ(FileText(folder.path()), id + "\n");
         EXPECT_EQ(opened.Value().Warning().empty(), !c.file.has_value()) << opened.Value().Warning();
     }
 }
@@ -256,8 +256,8 @@ TEST(DeviceIdTest, ANewIdIsMadeOnlyWhenNeitherPlaceHoldsOneAndIsKeptInBoth) {
 // a clear error, not a new id that is lost at exit. One place that keeps it is enough.
 TEST(DeviceIdTest, AnIdThatNoPlaceCanKeepIsAnError) {
     TestFolder folder;
-    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "blocked", "a file, not a folder").Ok());
-    const std::filesystem::path unusable = folder.Path() / "blocked" / "data";
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "blocked", "a file, not a folder").Ok());
+    const std::filesystem::path unusable = folder.path() / "blocked" / "data";
 
     MemoryCopy readOnly{.value = "", .writable = false};
     const Result<DeviceId> none = DeviceId::Open(unusable, readOnly.Copy());
@@ -279,7 +279,7 @@ TEST(DeviceIdTest, AnIdThatNoPlaceCanKeepIsAnError) {
     EXPECT_FALSE(next.Value().Made());
 
     TestFolder good;
-    const Result<DeviceId> fileOnly = DeviceId::Open(good.Path(), readOnly.Copy());
+    const Result<DeviceId> fileOnly = DeviceId::Open(good.path(), readOnly.Copy());
     ASSERT_TRUE(fileOnly.Ok()) << fileOnly.Error();
     EXPECT_NE(fileOnly.Value().Warning().find("could not be written"), std::string::npos);
 }

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::TestFolder;
+using testsupport::TestFolder;
 
 TEST(FileIoTest, AtomicWriteReplacesWholeFilesAndCreatesFolders) {
     TestFolder folder;
-    const auto path = folder.Path() / "a" / "b" / "prefs.json";
+    const auto path = folder.path() / "a" / "b" / "prefs.json";
     ASSERT_TRUE(WriteFileAtomically(path, "first").Ok());
     ASSERT_TRUE(WriteFileAtomically(path, "second, longer text").Ok());
     ASSERT_TRUE(WriteFileAtomically(path, "3").Ok());
@@ -24,7 +24,7 @@ TEST(FileIoTest, AtomicWriteReplacesWholeFilesAndCreatesFolders) {
 
 TEST(FileIoTest, CreateKeepsAnExistingFile) {
     TestFolder folder;
-    const auto path = folder.Path() / "id";
+    const auto path = folder.path() / "id";
     const Result<bool> first = CreateFileAtomically(path, "one");
     ASSERT_TRUE(first.Ok()) << first.Error();
     EXPECT_TRUE(first.Value());
@@ -36,19 +36,19 @@ TEST(FileIoTest, CreateKeepsAnExistingFile) {
 
 TEST(FileIoTest, AppendAddsToTheEndAndReadingAMissingFileFails) {
     TestFolder folder;
-    const auto path = folder.Path() / "log" / "events.jsonl";
+    const auto path = folder.path() / "log" / "events.jsonl";
     ASSERT_TRUE(AppendToFile(path, "a\n").Ok());
     ASSERT_TRUE(AppendToFile(path, "b\n").Ok());
     EXPECT_EQ(ReadWholeFile(path).Value(), "a\nb\n");
 
-    const Result<std::string> missing = ReadWholeFile(folder.Path() / "missing");
+    const Result<std::string> missing = ReadWholeFile(folder.path() / "missing");
     EXPECT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error().find("missing"), std::string::npos);
 }
 
 TEST(FileIoTest, WritesIntoAFileInsteadOfAFolderFail) {
     TestFolder folder;
-    const auto blocker = folder.Path() / "plain";
+    const auto blocker = folder.path() / "plain";
     ASSERT_TRUE(WriteFileAtomically(blocker, "x").Ok());
     EXPECT_FALSE(WriteFileAtomically(blocker / "inner", "y").Ok());
     EXPECT_FALSE(CreateFileAtomically(blocker / "inner", "y").Ok());

@@ -9,7 +9,7 @@
 
 #include "platform/file_io.h"
 #include "platform/local_in_app_store.h"
-#include "test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(LocalStoreTest, PendingPurchaseConfirmedLaterIsNotReportedAgain) {
 
 namespace {
 
-using platform::testing::TestFolder;
+using testsupport::TestFolder;
 
 // One run of the game: a store on the data folder, initialised with the two products.
 struct GameRun {
@@ -117,29 +117,29 @@ TEST(LocalStoreFileTest, ReceiptsStayUniqueAcrossRunsAndDevicesAndUnfinishedPurc
     std::vector<std::string> receipts;
     std::string unfinished;
     {
-        GameRun first(folder.Path());
+        GameRun first(folder.path());
         receipts.push_back(first.Buy("pack"));
         first.listener.answer = PurchaseAnswer::Pending;
         unfinished = first.Buy("gems");  // the game quits before its mails are confirmed
         receipts.push_back(unfinished);
     }
     {
-        GameRun second(folder.Path());
+        GameRun second(folder.path());
         ASSERT_EQ(second.listener.receipts, (std::vector<std::string>{unfinished}));
         EXPECT_EQ(second.listener.completed, (std::vector<std::string>{"gems"}));
         EXPECT_EQ(second.store.Unfinished(), 0u);
         receipts.push_back(second.Buy("pack"));
     }
     {
-        GameRun third(folder.Path());
+        GameRun third(folder.path());
         EXPECT_TRUE(third.listener.completed.empty()) << "completed purchases are not reported again";
         receipts.push_back(third.Buy("pack"));
     }
     // Another device of the player, and this one after its store file was lost.
     TestFolder other;
-    receipts.push_back(GameRun(other.Path()).Buy("pack"));
-    std::filesystem::remove(folder.Path() / LocalInAppStore::kFileName);
-    receipts.push_back(GameRun(folder.Path()).Buy("pack"));
+    receipts.push_back(GameRun(other.path()).Buy("pack"));
+    std::filesystem::remove(folder.path() / LocalInAppStore::kFileName);
+    receipts.push_back(GameRun(folder.path()).Buy("pack"));
     std::vector<std::string> sorted = receipts;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a receipt came twice";
@@ -151,12 +151,12 @@ TEST(LocalStoreFileTest, AnUnreadableOrUnwritableFileSellsNothing) {
                                  R"({"nextTransaction":3,"unfinished":[{"productId":"pack"}]})"}) {
         SCOPED_TRACE(contents);
         TestFolder folder;
-        ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / LocalInAppStore::kFileName, contents).Ok());
+        ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / LocalInAppStore::kFileName, contents).Ok());
         struct FailedStart : Listener {
             void OnInitializeFailed(std::string_view reason) override { failedStart = std::string(reason); }
             std::string failedStart;
         } listener;
-        LocalInAppStore store(folder.Path());
+        LocalInAppStore store(folder.path());
         store.Initialize({"pack"}, &listener);
         EXPECT_NE(listener.failedStart.find("store file"), std::string::npos) << listener.failedStart;
         EXPECT_EQ(listener.initialized, 0);
@@ -166,8 +166,8 @@ TEST(LocalStoreFileTest, AnUnreadableOrUnwritableFileSellsNothing) {
     }
 
     TestFolder folder;
-    ASSERT_TRUE(platform::WriteFileAtomically(folder.Path() / "blocked", "a file, not a folder").Ok());
-    GameRun blocked(folder.Path() / "blocked");
+    ASSERT_TRUE(platform::WriteFileAtomically(folder.path() / "blocked", "a file, not a folder").Ok());
+    GameRun blocked(folder.path() / "blocked");
     EXPECT_EQ(blocked.Buy("pack"), "");
     EXPECT_EQ(blocked.listener.failures, (std::vector<std::string>{"pack:StoreFileNotWritten"}));
 }

@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/file_io.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "local-sign-in-" + name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::FreshArea("local-sign-in-" + name);
 }
 
 TEST(LocalSignIn, TheAccountIsMadeOnceAndKeptAcrossRuns) {

@@ -1,7 +1,5 @@
 #include "tests/server/link_scene.h"
 
-#include <cstdlib>
-
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "platform/file_io.h"
@@ -12,6 +10,7 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "state/table_loader.h"
+#include "tests/support/test_folder.h"
 
 namespace linktest {
 
@@ -25,20 +24,12 @@ LinkSettings TestSettings() {
     return settings;
 }
 
-std::filesystem::path TempPath(const std::string& name) {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "server";
-    std::filesystem::create_directories(dir);
-    return dir / name;
-}
-
 LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     : calendar(platform::DateTime::FromCivil(2026, 12, 30, 18, 0, 0).Value(), 9 * 3600) {
     GameUtil::SetCalendarClock(&calendar);
     Localization::Reset();
     scene.MakeCurrent();
-    engine::PlayerPrefs::Open(TempPath("prefs"));
+    engine::PlayerPrefs::Open(testsupport::TestArea("server") / "prefs");
     engine::PlayerPrefs::DeleteAll();
 
     engine::GameObject* services = scene.CreateObject("GameServices");

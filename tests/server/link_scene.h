@@ -35,7 +35,6 @@ constexpr float kFrame = 0.025f;
 
 // The settings every test uses; the local server gets the same access word.
 LinkSettings TestSettings();
-std::filesystem::path TempPath(const std::string& name);
 
 class LinkScene {
   public:

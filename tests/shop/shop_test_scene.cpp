@@ -1,8 +1,5 @@
 #include "tests/shop/shop_test_scene.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/player_prefs.h"
 #include "platform/file_io.h"
 #include "platform/json.h"
@@ -15,18 +12,11 @@
 #include "shop/shop_products.h"
 #include "social/mailbox.h"
 #include "state/table_loader.h"
+#include "tests/support/test_folder.h"
 
 namespace shoptest {
 
 namespace {
-
-std::filesystem::path TempFolder() {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "shop";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 LinkSettings Settings() {
     LinkSettings settings;
@@ -63,7 +53,7 @@ ShopTest::ShopTest(bool localServer)
     Localization::Reset();
     Localization::SetLanguage("EN");
     scene.MakeCurrent();
-    engine::PlayerPrefs::Open(TempFolder());
+    engine::PlayerPrefs::Open(testsupport::TestArea("shop"));
     engine::PlayerPrefs::DeleteAll();
 
     engine::GameObject* services = scene.CreateObject("GameServices");

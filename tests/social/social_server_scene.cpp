@@ -1,8 +1,9 @@
 #include "tests/social/social_server_scene.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "tests/support/test_folder.h"
 
 namespace socialtest {
 namespace {
@@ -12,10 +13,7 @@ constexpr const char* kScript = "socialTestProcedure01";
 constexpr const char* kPassPhrase = "socialtest2026ab";
 
 std::filesystem::path TempDatabase() {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "social";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = testsupport::TestArea("social");
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path path =
         dir / (std::string(test->test_suite_name()) + "." + test->name() + ".db");

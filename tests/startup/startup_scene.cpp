@@ -1,8 +1,5 @@
 #include "tests/startup/startup_scene.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/input.h"
 #include "engine/player_prefs.h"
 #include "platform/file_io.h"
@@ -18,6 +15,7 @@
 #include "state/player_data.h"
 #include "state/player_save_json.h"
 #include "state/table_loader.h"
+#include "tests/support/test_folder.h"
 
 namespace startuptest {
 namespace {
@@ -35,21 +33,13 @@ LinkSettings TestSettings() {
     return settings;
 }
 
-std::filesystem::path PrefsFolder() {
-    const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    std::filesystem::path dir = root ? root : std::filesystem::temp_directory_path();
-    dir /= "startup";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 }  // namespace
 
 StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 30, 18, 0, 0).Value(), 0) {
     GameUtil::SetCalendarClock(&calendar);
     Localization::Reset();
     scene.MakeCurrent();
-    engine::PlayerPrefs::Open(PrefsFolder());
+    engine::PlayerPrefs::Open(testsupport::TestArea("startup"));
     engine::PlayerPrefs::DeleteAll();
     const auto dump =
         platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");

@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/player_prefs.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class BackupRingTest : public testing::Test {
         return slots;
     }
 
-    engine::TempFolder folder;
+    testsupport::TestFolder folder;
 };
 
 TEST_F(BackupRingTest, KeysKeepTheStoredFormat) {

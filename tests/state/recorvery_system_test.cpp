@@ -13,7 +13,7 @@
 #include "state/player_data.h"
 #include "state/player_save_json.h"
 #include "state/recorvery_receiver.h"
-#include "tests/engine/temp_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ class RecorverySystemTest : public testing::Test {
         RunFrames(1);
     }
 
-    engine::TempFolder folder;
+    testsupport::TestFolder folder;
     engine::Scene scene;
     PlayerData* player = nullptr;
     RecorverySystem* panel = nullptr;

@@ -6,9 +6,25 @@
 
 namespace testsupport {
 
-TestFolder::TestFolder(const std::string& tag) {
+std::filesystem::path TestRoot() {
     const char* root = std::getenv("IDLETHROW_TEST_TMP");
-    const std::filesystem::path base = root != nullptr ? root : std::filesystem::temp_directory_path();
+    return root != nullptr ? root : std::filesystem::temp_directory_path();
+}
+
+std::filesystem::path TestArea(const std::string& name) {
+    const std::filesystem::path dir = TestRoot() / name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::filesystem::path FreshArea(const std::string& name) {
+    const std::filesystem::path dir = TestRoot() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TestFolder::TestFolder(const std::string& tag) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     static int made = 0;
     std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "test";
@@ -16,9 +32,7 @@ TestFolder::TestFolder(const std::string& tag) {
     for (char& c : name) {
         if (c == '/') c = '_';  // parameterised test names hold slashes
     }
-    path_ = base / "support" / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    path_ = FreshArea((std::filesystem::path("support") / name).string());
 }
 
 TestFolder::~TestFolder() {

@@ -1,11 +1,17 @@
 #pragma once
-// A fresh, empty folder for one test under the build's test area (IDLETHROW_TEST_TMP, else the system's
-// temporary folder), removed when the test ends unless kept.
+// Folders for tests in the build's test area (IDLETHROW_TEST_TMP, else the system's temporary folder):
+// a fresh one per test, removed when the test ends, and named ones that outlive a test.
 
 #include <filesystem>
 #include <string>
 
 namespace testsupport {
+
+std::filesystem::path TestRoot();
+// Folder `name` of the test area, made when missing; the tests that name it share it.
+std::filesystem::path TestArea(const std::string& name);
+// Folder `name` of the test area, emptied first; it stays after the test.
+std::filesystem::path FreshArea(const std::string& name);
 
 class TestFolder {
   public:

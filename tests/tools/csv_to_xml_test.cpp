@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_folder.h"
 #include "tests/tools/text_table_reader.h"
 #include "tools/csv_to_xml/sheet_error.h"
 
@@ -143,20 +144,6 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CsvToXmlRejection, testing::ValuesIn(kRejection
 // A fresh folder per test under the build's test area.
 class CsvToXmlFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        const char* root = std::getenv("IDLETHROW_TEST_TMP");
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ =
-            std::filesystem::path(root != nullptr ? root : std::filesystem::temp_directory_path().c_str()) /
-            "tools" / info->name();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const std::filesystem::path file = folder_ / name;
         std::ofstream(file, std::ios::binary) << text;
@@ -169,7 +156,7 @@ class CsvToXmlFiles : public testing::Test {
         return text.str();
     }
 
-    std::filesystem::path folder_;
+    testsupport::TestFolder folder_;
 };
 
 TEST_F(CsvToXmlFiles, ReplacesTheOutputAndCountsTheEntries) {
