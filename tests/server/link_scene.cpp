@@ -2,14 +2,13 @@
 
 #include "engine/log.h"
 #include "engine/player_prefs.h"
-#include "platform/file_io.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "shell/clock_panels.h"
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
-#include "state/table_loader.h"
+#include "tests/support/game_services.h"
 #include "tests/support/test_folder.h"
 
 namespace linktest {
@@ -32,17 +31,13 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     engine::PlayerPrefs::Open(testsupport::TestArea("server") / "prefs");
     engine::PlayerPrefs::DeleteAll();
 
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    player = services->AddComponent<PlayerData>();
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    services.LoadSmallTables();
+    player = services.player;
     player->deviceId = [] { return std::string("device-7"); };
-    items = services->AddComponent<ItemTable>();
-    etc = services->AddComponent<ETCTable>();
-    dungeons = services->AddComponent<DungeonTable>();
-    const auto dump =
-        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
-    EXPECT_TRUE(dump.Ok()) << dump.Error();
-    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, etc->AttendList});
-    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+    items = services.items;
+    etc = services.etc;
+    dungeons = services.dungeons;
 
     // Combat only holds the pause flag here; its frame work stays off.
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
@@ -70,7 +65,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
                                              .clock = {}});
         options.settings = server->Settings();
     }
-    link = ServerLink::Create(services, std::move(options));
+    link = ServerLink::Create(services.object, std::move(options));
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
 }

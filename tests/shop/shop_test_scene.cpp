@@ -1,7 +1,6 @@
 #include "tests/shop/shop_test_scene.h"
 
 #include "engine/player_prefs.h"
-#include "platform/file_io.h"
 #include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
@@ -11,7 +10,7 @@
 #include "shell/sprite_loader.h"
 #include "shop/shop_products.h"
 #include "social/mailbox.h"
-#include "state/table_loader.h"
+#include "tests/support/game_services.h"
 #include "tests/support/test_folder.h"
 
 namespace shoptest {
@@ -56,16 +55,12 @@ ShopTest::ShopTest(bool localServer)
     engine::PlayerPrefs::Open(testsupport::TestArea("shop"));
     engine::PlayerPrefs::DeleteAll();
 
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    player = services->AddComponent<PlayerData>();
-    items = services->AddComponent<ItemTable>();
-    etc = services->AddComponent<ETCTable>();
-    dungeons = services->AddComponent<DungeonTable>();
-    const auto dump =
-        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
-    EXPECT_TRUE(dump.Ok()) << dump.Error();
-    const auto loaded = TableLoader::LoadDumpText(dump.Value(), {*items, *etc, *dungeons, etc->AttendList});
-    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    services.LoadSmallTables();
+    player = services.player;
+    items = services.items;
+    etc = services.etc;
+    dungeons = services.dungeons;
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
 
@@ -90,8 +85,8 @@ ShopTest::ShopTest(bool localServer)
         options.settings = server->Settings();
         options.client = nullptr;
     }
-    link = ServerLink::Create(services, std::move(options));
-    toast = services->AddComponent<ToastManger>();
+    link = ServerLink::Create(services.object, std::move(options));
+    toast = services.object->AddComponent<ToastManger>();
     toast->links.projectVersion = [this] { return init->projectVersion; };
     toast->links.loginType = [this] { return init->loginType; };
     const auto opened = link->Open();

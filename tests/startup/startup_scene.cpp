@@ -2,7 +2,6 @@
 
 #include "engine/input.h"
 #include "engine/player_prefs.h"
-#include "platform/file_io.h"
 #include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
@@ -15,6 +14,7 @@
 #include "state/player_data.h"
 #include "state/player_save_json.h"
 #include "state/table_loader.h"
+#include "tests/support/game_services.h"
 #include "tests/support/test_folder.h"
 
 namespace startuptest {
@@ -41,10 +41,7 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     scene.MakeCurrent();
     engine::PlayerPrefs::Open(testsupport::TestArea("startup"));
     engine::PlayerPrefs::DeleteAll();
-    const auto dump =
-        platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/tables_small.json");
-    EXPECT_TRUE(dump.Ok()) << dump.Error();
-    tablesDump = dump.Ok() ? dump.Value() : std::string();
+    tablesDump = testsupport::SmallTablesText();
 
     // The scripted server: the local server's answers for a player it does not know yet.
     On("TimeCheck").Reply(kServerTime);
@@ -53,12 +50,9 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     On("LOAD").Reply(std::string(NetConst::STATE_NEWUSER));
     On("SAVE").Reply(std::string(NetConst::STATE_NewUserDataSave));
 
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    player = services->AddComponent<PlayerData>();
+    const testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    player = services.player;
     player->deviceId = [] { return std::string(kDeviceId); };
-    services->AddComponent<ItemTable>();
-    services->AddComponent<ETCTable>();
-    services->AddComponent<DungeonTable>();
     // Combat only holds the pause flag here; its frame work stays off.
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
@@ -72,7 +66,7 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     dialog = Dialog::Create(canvas);
     ReActUI::Create(canvas);
 
-    link = ServerLink::Create(services, {.settings = TestSettings(), .client = client});
+    link = ServerLink::Create(services.object, {.settings = TestSettings(), .client = client});
     const auto opened = link->Open();
     EXPECT_TRUE(opened.Ok()) << opened.Error();
 }
