@@ -10,33 +10,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/combat_scene.h"
 #include "combat/effects/combat_effects_scene.h"
 #include "combat/enemy_receiver.h"
 #include "combat/pet/pet_bullet.h"
 #include "combat/pet/pet_combat.h"
 #include "combat/pet/pet_combat_scene.h"
 #include "engine/random.h"
-#include "engine/recording_audio_backend.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/sound.h"
-#include "shell/sprite_loader.h"
-#include "state/attend_data.h"
-#include "state/dungeon_table.h"
-#include "state/etc_table.h"
-#include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/stat_calc.h"
-#include "state/table_loader.h"
+#include "tests/combat/shipped_field_test.h"
 
 namespace pettest {
 
-class PetSceneTest : public ::testing::Test {
+class PetSceneTest : public combattest::ShippedFieldTest {
   protected:
-    static constexpr float kFrame = 0.025f;
     static constexpr int kWaveHP = 1'000'000;
 
     PetSceneTest() {
@@ -51,12 +40,7 @@ class PetSceneTest : public ::testing::Test {
     }
     ~PetSceneTest() override { Localization::Reset(); }
 
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) scene.Frame(kFrame);
-    }
-    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    PlayerSaveData& record() { return player->saveData(); }
     float HeroInterval() const {
         return StatCalc::Cal_PlayerAttackRate(player->saveData(), player->defaultData);
     }
@@ -136,41 +120,10 @@ class PetSceneTest : public ::testing::Test {
     }
     float SecondsUntilShot(int limit) { return static_cast<float>(FramesUntilShot(limit)) * kFrame; }
 
-    template <class T>
-    static T Loaded(platform::Result<T> values) {
-        EXPECT_TRUE(values.Ok()) << values.Error();
-        return values.ValueOr({});
-    }
-
-    engine::RecordingAudioBackend audio;
-    engine::Scene scene;
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    PlayerData* player = services->AddComponent<PlayerData>();
-    ItemTable* items = services->AddComponent<ItemTable>();
-    ETCTable* etc = services->AddComponent<ETCTable>();
-    DungeonTable* dungeons = services->AddComponent<DungeonTable>();
-    Sound* sound = Sound::Create(services);
-    SpriteLoader* sprites = SpriteLoader::Create(services);
-    std::vector<AttendData> attendance;
-    bool tablesLoaded = LoadTables();
-    engine::GameObject* canvas = scene.CreateObject("Canvas");
-    CombatScene::Components field = CombatScene::Build(canvas, Loaded(CombatSceneValues::Load()));
-    PlayerCombat* combat = field.combat;
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Components effects =
         CombatEffectsScene::Build(canvas, Loaded(CombatEffectsSceneValues::Load()), player);
     PetCombat* roster = PetCombatScene::Build(field.field, Loaded(PetCombatSceneValues::Load()), player);
-
-  private:
-    bool LoadTables() {
-        const auto text = engine::Resources::LoadText("tables.json");
-        EXPECT_TRUE(text.has_value());
-        if (!text) return false;
-        const platform::Status loaded =
-            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, etc->AttendList});
-        EXPECT_TRUE(loaded.Ok()) << loaded.Error();
-        return loaded.Ok();
-    }
 };
 
 }  // namespace pettest

@@ -9,32 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/combat_scene.h"
 #include "combat/effects/combat_effects_scene.h"
 #include "combat/pet/pet_combat_scene.h"
 #include "combat/world_boss/wb_scene.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/recording_audio_backend.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
-#include "shell/sound.h"
-#include "shell/sprite_loader.h"
-#include "state/attend_data.h"
-#include "state/dungeon_table.h"
-#include "state/etc_table.h"
-#include "state/item_table.h"
 #include "state/player_data.h"
-#include "state/table_loader.h"
+#include "tests/combat/shipped_field_test.h"
 
 namespace worldbosstest {
 
-class WorldBossSceneTest : public ::testing::Test {
+class WorldBossSceneTest : public combattest::ShippedFieldTest {
   protected:
-    static constexpr float kFrame = 0.025f;
     static constexpr uint32_t kSeed = 3;
 
     WorldBossSceneTest() {
@@ -48,10 +37,6 @@ class WorldBossSceneTest : public ::testing::Test {
         Localization::Reset();
     }
 
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) scene.Frame(kFrame);
-    }
-    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Runs until the predicate holds, at most `limit` seconds; false when it never did.
     template <class Predicate>
     bool RunUntil(Predicate done, float limit = 30) {
@@ -67,7 +52,6 @@ class WorldBossSceneTest : public ::testing::Test {
         RunFrames(1);
     }
 
-    PlayerSaveData& record() { return player->saveData(); }
     const WB_Values::State& AttackState() const {
         for (const WB_Values::State& state : values.HeroineStates) {
             if (state.name == values.HeroineAttackState) return state;
@@ -113,26 +97,6 @@ class WorldBossSceneTest : public ::testing::Test {
         return count;
     }
 
-    template <class T>
-    static T Loaded(platform::Result<T> values) {
-        EXPECT_TRUE(values.Ok()) << values.Error();
-        return values.ValueOr({});
-    }
-
-    engine::RecordingAudioBackend audio;
-    engine::Scene scene;
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    PlayerData* player = services->AddComponent<PlayerData>();
-    ItemTable* items = services->AddComponent<ItemTable>();
-    ETCTable* etc = services->AddComponent<ETCTable>();
-    DungeonTable* dungeons = services->AddComponent<DungeonTable>();
-    Sound* sound = Sound::Create(services);
-    SpriteLoader* sprites = SpriteLoader::Create(services);
-    std::vector<AttendData> attendance;
-    bool tablesLoaded = LoadTables();
-    engine::GameObject* canvas = scene.CreateObject("Canvas");
-    CombatScene::Components field = CombatScene::Build(canvas, Loaded(CombatSceneValues::Load()));
-    PlayerCombat* combat = field.combat;
     PetCombat* roster = PetCombatScene::Build(field.field, Loaded(PetCombatSceneValues::Load()), player);
     ReActUI* hud = ReActUI::Create(canvas);
     CombatEffectsScene::Components effects =
@@ -141,17 +105,6 @@ class WorldBossSceneTest : public ::testing::Test {
     WB_Scene::Components wb = WB_Scene::Build(canvas, field.field, values);
     WB_Manager* manager = wb.manager;
     PlayerSkelContorl* heroine = wb.heroine;
-
-  private:
-    bool LoadTables() {
-        const auto text = engine::Resources::LoadText("tables.json");
-        EXPECT_TRUE(text.has_value());
-        if (!text) return false;
-        const platform::Status loaded =
-            TableLoader::LoadDumpText(*text, {*items, *etc, *dungeons, etc->AttendList});
-        EXPECT_TRUE(loaded.Ok()) << loaded.Error();
-        return loaded.Ok();
-    }
 };
 
 }  // namespace worldbosstest
