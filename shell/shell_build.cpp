@@ -21,7 +21,7 @@ void AimSpotlights(Dialog& dialog, const MenuBar& menu, const ReActUI& hud) {
         {dialog.Unmask_Index, "Group_Index"},     {dialog.Unmask_Shop, "Group_Shop"},
         {dialog.Unmask_Rebirth, "Group_Rebirth"}};
     for (const auto& [hole, window] : buttons) {
-        dialog.SetSpotlightTargets(hole, [&menu, window]() -> std::vector<const engine::GameObject*> {
+        dialog.SetSpotlightTargets(hole, [&menu, window = window]() -> std::vector<const engine::GameObject*> {
             const engine::Button* button = menu.ButtonOf(window);
             if (button == nullptr) return {};
             return {button->gameObject()};

@@ -56,6 +56,10 @@ class PausedGame : public ::testing::Test {
     bool AwayRewardShows() {
         return game_.RunUntil([&] { return game_.Shows("Group_LostTimePrice"); }, kLongWait);
     }
+    // Taps the away reward's OK as a player does: after the reward popups shown over it.
+    bool CloseAwayReward() {
+        return !game_.Shows("Group_LostTimePrice") || game_.TapWhenFree("Btn_LostTimeOk");
+    }
 
     testsupport::TestFolder folder_;
     std::atomic<int64_t> ahead_{0};
@@ -67,7 +71,7 @@ TEST_F(PausedGame, TenMinutesAwayPayTheAwayRewardOnceAndCombatGoesOn) {
     ASSERT_TRUE(game_.EnterAsGuest());
     game_.Run(3);
     ASSERT_TRUE(SavesAnswered());
-    game_.Tap("Btn_LostTimeOk");
+    ASSERT_TRUE(CloseAwayReward());
     const std::string savedAt = ServerTime::I()->SaveDateTime;
 
     game_.world().Pause(true);
@@ -89,7 +93,7 @@ TEST_F(PausedGame, TenMinutesAwayPayTheAwayRewardOnceAndCombatGoesOn) {
     ASSERT_TRUE(SavesAnswered());
     EXPECT_GT(Link().savesSent(), sent) << "the reward is saved";
 
-    game_.Tap("Btn_LostTimeOk");
+    ASSERT_TRUE(CloseAwayReward());
     game_.world().Pause(false);  // a second return notice is no return
     game_.Run(2);
     EXPECT_FALSE(game_.Shows("Group_LostTimePrice")) << "paid once";

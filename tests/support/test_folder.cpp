@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace testsupport {
@@ -29,6 +31,7 @@ TestFolder::TestFolder(const std::string& tag) {
     static int made = 0;
     std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     name += "." + (tag.empty() ? std::to_string(made++) : tag);
+    name += "." + std::to_string(::getpid());  // a test run twice at once gets two folders
     for (char& c : name) {
         if (c == '/') c = '_';  // parameterised test names hold slashes
     }
