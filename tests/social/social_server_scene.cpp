@@ -1,25 +1,11 @@
 #include "tests/social/social_server_scene.h"
 
-#include <filesystem>
-#include <string>
-
-#include "tests/support/test_folder.h"
-
 namespace socialtest {
 namespace {
 
 constexpr const char* kAccessWord = "SOCIALTESTK";
 constexpr const char* kScript = "socialTestProcedure01";
 constexpr const char* kPassPhrase = "socialtest2026ab";
-
-std::filesystem::path TempDatabase() {
-    const std::filesystem::path dir = testsupport::TestArea("social");
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path path =
-        dir / (std::string(test->test_suite_name()) + "." + test->name() + ".db");
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-    return path;
-}
 
 }  // namespace
 
@@ -33,14 +19,11 @@ SocialServerScene::SocialServerScene(std::shared_ptr<platform::HttpClient> clien
     if (client) {
         settings.server_url_test = "http://fake.invalid/";
     } else {
-        localserver::LocalServerOptions options;
-        options.db_path = TempDatabase().string();
-        options.tables_path = std::string(IDLETHROW_SOURCE_DIR) + "/data/tables.json";
-        options.settings = {kAccessWord, kScript, kPassPhrase};
-        options.clock = [this] { return serverNow; };
-        server = std::make_unique<localserver::LocalServer>(std::move(options));
-        EXPECT_TRUE(server->Start(0)) << server->Error();
-        settings.server_url_test = server->BaseUrl();
+        server = std::make_unique<testsupport::TestServer>(
+            testsupport::TestServer::Options{.tables = testsupport::TestServer::GameTables(),
+                                             .settings = settings,
+                                             .clock = [this] { return serverNow; }});
+        settings = server->Settings();
     }
     player->SetUserIds("player-1", "aes-player-1");
     link =
@@ -54,7 +37,7 @@ SocialServerScene::~SocialServerScene() {
     // The link's client goes first: its open connections would hold the server's stop.
     scene.Destroy(link->gameObject());
     scene.Frame(0);
-    if (server) server->Stop();
+    server.reset();
 }
 
 }  // namespace socialtest

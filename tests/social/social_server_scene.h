@@ -5,10 +5,10 @@
 #include <chrono>
 #include <memory>
 
-#include "localserver/local_server.h"
 #include "platform/fake_http_client.h"
 #include "server/server_link.h"
 #include "tests/social/social_test_scene.h"
+#include "tests/support/test_server.h"
 
 namespace socialtest {
 
@@ -31,7 +31,7 @@ class SocialServerScene : public SocialTestScene {
 
     // The local server's clock (UTC).
     std::chrono::system_clock::time_point serverNow = std::chrono::system_clock::now();
-    std::unique_ptr<localserver::LocalServer> server;
+    std::unique_ptr<testsupport::TestServer> server;
     ServerLink* link = nullptr;
 };
 
