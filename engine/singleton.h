@@ -1,10 +1,12 @@
 #pragma once
 // The scene's one-of-a-kind components, found by type:
 //   class PlayerData : public engine::Component, public engine::Singleton<PlayerData> { ... };
-//   PlayerData::Instance()->Save();
+//   PlayerData::Required().Save();                           // made by a build step: always there
+//   if (Sound* sound = Sound::Instance()) sound->Init();      // a lookup that may find none
 // The first Instance() finds the live active T in the current scene and caches it; the cache is cleared
 // when that object is freed, so it never dangles.
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/log.h"
@@ -28,6 +30,13 @@ class Singleton {
         }
         SetInstance(found);
         return found;
+    }
+    // The T of a service that the assembled game always has: none is a fault of the assembly, not a
+    // case to handle, so after Instance()'s log line the game stops here rather than going on without.
+    static T& Required() {
+        T* found = Instance();
+        if (found == nullptr) std::abort();
+        return *found;
     }
     // What FindObjectOfType<T>() gives, for a caller that asks often: the cached instance while its
     // object is active and stays, else the first such T (cached when nothing was); no log when none.

@@ -26,6 +26,14 @@ TEST_F(SingletonTest, MissingInstanceLogsTheClassNameAndGivesNull) {
     EXPECT_EQ(log.Entries()[0].message, "There's no active ScoreBoard object");
 }
 
+TEST_F(SingletonTest, RequiredGivesTheInstanceAndStopsTheGameWithoutOne) {
+    auto* board = scene.CreateObject("board")->AddComponent<ScoreBoard>();
+    EXPECT_EQ(&ScoreBoard::Required(), board);
+    ScoreBoard::SetInstance(nullptr);
+    board->gameObject()->SetActive(false);
+    EXPECT_DEATH(ScoreBoard::Required(), "There's no active ScoreBoard object");
+}
+
 TEST_F(SingletonTest, HiddenInstanceIsNotFound) {
     GameObject* holder = scene.CreateObject("board");
     holder->AddComponent<ScoreBoard>();
