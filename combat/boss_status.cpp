@@ -63,8 +63,7 @@ void BossStatus::ReTryNextBoss() {
         if (bar) bar->SetActive(false);
     }
     CombatState* combat = CombatState::Current();
-    const PlayerSaveData* data = PlayerData::Record();
-    if (combat && data) combat->INIT_STAGE(data->stage);
+    if (combat) combat->INIT_STAGE(PlayerData::Record().stage);
 }
 
 bool BossStatus::isHeld() const {
@@ -95,7 +94,7 @@ void BossStatus::CountDown(float step) {
 void BossStatus::TimeOut() {
     CombatState* combat = CombatState::Current();
     const CombatType kind = combat->combatType;
-    if (kind == CombatType::Normal || PlayerData::Record() == nullptr) return;
+    if (kind == CombatType::Normal) return;
     if (kind == CombatType::Boss && pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(true);
     combat->BossTimedOut();
 }

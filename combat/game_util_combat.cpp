@@ -30,10 +30,10 @@ int32_t DropCount(CombatType kind) {
 template <class Spawn>
 void SpawnDrop(CombatType kind, const Dungeon* dungeon, Spawn spawn) {
     ParticleGold* spawner = ParticleGold::Instance();
-    const PlayerSaveData* data = PlayerData::Record();
-    if (spawner == nullptr || data == nullptr) return;
+    const PlayerSaveData& data = PlayerData::Record();
+    if (spawner == nullptr) return;
     const int32_t count = DropCount(kind);
-    const uint64_t worth = GameUtil::GoldDropWorth(kind, count, *data, dungeon);
+    const uint64_t worth = GameUtil::GoldDropWorth(kind, count, data, dungeon);
     for (int32_t i = 0; i < count; ++i) spawn(*spawner, worth);
 }
 

@@ -37,7 +37,7 @@ void AddRage() {
 
 void PlayerCombat::InitPlayerCombat() {
     AutoAtkTimer = AttackInterval();
-    if (const PlayerSaveData* data = PlayerData::Record()) INIT_STAGE(data->stage);
+    INIT_STAGE(PlayerData::Record().stage);
 }
 
 void PlayerCombat::Update() {
@@ -128,13 +128,12 @@ bool PlayerCombat::isBossTimerHeld() const {
 }
 
 void PlayerCombat::BossTimedOut() {
-    const PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
+    const PlayerSaveData& data = PlayerData::Record();
     const bool dungeon = combatType == CombatType::Dungeon;
     if (dungeon) Fail_Dungeon();
     // Shots still flying at the boss deal nothing once it has left the fight.
     if (boss) boss->isWithdrawn = true;
-    INIT_STAGE(data->stage);
+    INIT_STAGE(data.stage);
     if (dungeon) {
         if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
     }

@@ -126,21 +126,21 @@ void PlayerCombat::ResumeRecordStage() {
     dungeonRunning_ = false;
     dungeon_data = nullptr;
     // Ignored while the stage start the boss timer began is still running.
-    if (const PlayerSaveData* data = PlayerData::Record()) INIT_STAGE(data->stage);
+    INIT_STAGE(PlayerData::Record().stage);
     if (PlayerData* player = CombatServices::Player()) player->Save();
 }
 
 void PlayerCombat::DropDungeonItems(const Dungeon& row) {
-    PlayerSaveData* data = PlayerData::Record();
+    PlayerSaveData& data = PlayerData::Record();
     const ItemTable* items = ItemTable::Instance();
     // Both rolls are drawn first, whatever the items, so the random sequence does not depend on them.
     const bool first = Rolled(row.DropItem_01_Chance);
     const bool second = Rolled(row.DropItem_02_Chance);
-    if (data == nullptr || items == nullptr) return;
+    if (items == nullptr) return;
     bool dropped = false;
     for (const auto& [won, item] : {std::pair{first, row.DropItem_01}, std::pair{second, row.DropItem_02}}) {
         // An empty drop ("none") pays nothing.
-        int32_t* level = won && item ? RecordRules::OwnedLevelEntry(*data, *item) : nullptr;
+        int32_t* level = won && item ? RecordRules::OwnedLevelEntry(data, *item) : nullptr;
         if (level == nullptr || static_cast<size_t>(item->IndexOfList) >= items->equip_list.size()) continue;
         dropped = true;
         if (*level < item->MaxLevel) {

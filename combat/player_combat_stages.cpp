@@ -55,8 +55,7 @@ void PlayerCombat::StartStageClear() {
 }
 
 engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) co_return;
+    PlayerSaveData& data = PlayerData::Record();
     // A dungeon's stage number is only its boss's strength: the ladder's own events stay with the ladder.
     const bool ladderStage = combatType != CombatType::Dungeon;
     if (ladderStage && s == kReviewStage && engine::PlayerPrefs::GetString(PrefKeys::Review).empty() &&
@@ -71,7 +70,7 @@ engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
     if (combatType == CombatType::Dungeon) {
         if (pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(false);
     } else if (s % kBossEvery != 0 || retryShowing()) {
-        if (s % kBossEvery == 0) data->stage = s;
+        if (s % kBossEvery == 0) data.stage = s;
         combatType = CombatType::Normal;
         if (Background()) Background()->SetDefault();
     } else {

@@ -48,7 +48,7 @@ void PlayerSkelContorl::ApplyNewAttachment(const std::string& skin) {
                            (anim ? anim->skin() : std::string()) + "\"");
         return;
     }
-    if (PlayerSaveData* record = PlayerData::Record()) record->EquipCloth = skin;
+    PlayerData::Record().EquipCloth = skin;
     if (anim == nullptr) {
         engine::Log::Error("PlayerSkelContorl: no skeletal figure to dress");
         return;

@@ -7,9 +7,7 @@
 namespace GameUtil {
 
 void TogglePet(const Equip& pet) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    ActivePetList::AddGranted(data->List_activePet, pet.IndexOfList);
+    ActivePetList::AddGranted(PlayerData::Record().List_activePet, pet.IndexOfList);
     GrowthServices::RefreshEquipBonus();
     GrowthServices::Save();
 }

@@ -180,11 +180,10 @@ void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
 }
 
 void GetItemPopup::GrantPotions(int32_t n, const std::function<void(const PotionRow&)>& announce) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    if (data->remain_potion.size() < kPotionRows.size()) data->remain_potion.resize(kPotionRows.size(), 0);
+    PlayerSaveData& data = PlayerData::Record();
+    if (data.remain_potion.size() < kPotionRows.size()) data.remain_potion.resize(kPotionRows.size(), 0);
     for (size_t entry = 0; entry < kPotionRows.size(); ++entry) {
-        int32_t& count = data->remain_potion[entry];
+        int32_t& count = data.remain_potion[entry];
         count = RecordRules::SaturatingAdd(count, n);
         announce(kPotionRows[entry]);
     }

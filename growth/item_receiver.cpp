@@ -82,15 +82,14 @@ void ItemReceiver::CheckSelectItem() {
     const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_SelectBG->sprite = spt_Select_list[shown ? 2 : owned ? 1 : 0];
 
-    const PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
+    const PlayerSaveData& data = PlayerData::Record();
     bool equipped = false;
     std::string_view markKey;
     if (const auto* cloth = dynamic_cast<const Cloth*>(myData.get())) {
-        equipped = data->EquipCloth == cloth->clothStringData;
+        equipped = data.EquipCloth == cloth->clothStringData;
         markKey = kWornKey;
     } else if (myData->Tabletype == EquipTableType::pet) {
-        equipped = ActivePetList::Contains(data->List_activePet, myData->IndexOfList);
+        equipped = ActivePetList::Contains(data.List_activePet, myData->IndexOfList);
         markKey = kInPlayKey;
     }
     Spt_isEquip->SetActive(equipped);

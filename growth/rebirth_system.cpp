@@ -144,19 +144,18 @@ int32_t RebirthSystem::DailyCap(const PlayerSaveData& data) {
 }
 
 void RebirthSystem::Init() {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    if (record->dr_dailyRebirthCount < 1) {
+    const PlayerSaveData& record = PlayerData::Record();
+    if (record.dr_dailyRebirthCount < 1) {
         if (Notice* notice = Notice::Instance())
             notice->Set(NoticeType::OneButton, Localization::GetText(kNoneLeftKey));
         return;
     }
     Group_Rebirth->SetActive(true);
     slider_Progress->SetRange(0, kProgressMax);
-    slider_Progress->SetValue(static_cast<float>(record->stage));
+    slider_Progress->SetValue(static_cast<float>(record.stage));
     progressFill_->fillAmount = slider_Progress->normalizedValue();
     for (engine::ParticleSystem* effect : {ps_100, ps_500, ps_1000}) effect->Stop();
-    const int32_t stage = record->stage;
+    const int32_t stage = record.stage;
     if (stage > kSteps[0].RewindStageCount && stage <= kSteps[1].RewindStageCount) ps_100->Play();
     if (stage > kSteps[1].RewindStageCount && stage <= kSteps[2].RewindStageCount) ps_500->Play();
     if (stage > kSteps[2].RewindStageCount) ps_1000->Play();
@@ -164,12 +163,12 @@ void RebirthSystem::Init() {
 }
 
 void RebirthSystem::Rebirth_Do(int32_t n) {
-    const PlayerSaveData* record = PlayerData::Record();
+    const PlayerSaveData& record = PlayerData::Record();
     const RebirthStep* step = FindStep(n);
-    if (record != nullptr && step != nullptr && record->stage > n) {
+    if (step != nullptr && record.stage > n) {
         data = *step;
         OpenGroup_AdsNotice();
-    } else if (record != nullptr && step != nullptr) {
+    } else if (step != nullptr) {
         Tell(GameUtil::ReplaceCount(n, Localization::GetText(kBelowStageKey)));
     }
     RebirthPopupText->text = TextFormat::Fill(
@@ -181,23 +180,22 @@ void RebirthSystem::Rebirth_Do(int32_t n) {
 }
 
 void RebirthSystem::OpenGroup_AdsNotice() {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    if (record->dr_dailyRebirthTime == kReady) {
+    const PlayerSaveData& record = PlayerData::Record();
+    if (record.dr_dailyRebirthTime == kReady) {
         RebirthPopup->SetActive(true);
-    } else if (const int64_t left = CooldownLeft(*record); left > 0) {
+    } else if (const int64_t left = CooldownLeft(record); left > 0) {
         Tell(TextFormat::Fill(Localization::GetText(kCoolingDownKey), {CooldownClock(left)}));
     }
 }
 
 void RebirthSystem::Rebirth_Yes() {
-    PlayerSaveData* record = PlayerData::Record();
+    PlayerSaveData& record = PlayerData::Record();
     ReActUI* hud = GrowthServices::Hud();
-    if (record == nullptr || hud == nullptr) return;
+    if (hud == nullptr) return;
     // The popup may have been opened without a step, or stayed open while the day's count ran out.
     const bool stepChosen = FindStep(data.RewindStageCount) != nullptr;
-    if (!stepChosen || record->stage <= data.RewindStageCount || record->dr_dailyRebirthCount < 1 ||
-        CooldownLeft(*record) > 0) {
+    if (!stepChosen || record.stage <= data.RewindStageCount || record.dr_dailyRebirthCount < 1 ||
+        CooldownLeft(record) > 0) {
         engine::Log::Warning("RebirthSystem: the chosen rebirth can no longer be taken");
         yesQueued_ = false;
         RebirthPopup->SetActive(false);
@@ -210,7 +208,7 @@ void RebirthSystem::Rebirth_Yes() {
         return;
     }
     const RebirthStep taken = data;
-    record->stage -= taken.RewindStageCount;
+    record.stage -= taken.RewindStageCount;
     hud->ReAct_Soul(taken.GetSoul);
     if (GetItemPopup* popup = GetItemPopup::I()) {
         popup->PushQueue(GetItemPopup::Make_Gid(Localization::GetText(kSoulNameKey), std::string(kSoulIcon),
@@ -218,15 +216,15 @@ void RebirthSystem::Rebirth_Yes() {
                                                 Localization::GetText(kRebornKey), ""));
     }
     if (PlayerCombat* stages = PlayerCombat::Instance()) {
-        stages->INIT_STAGE(record->stage);  // its stage start saves the record
+        stages->INIT_STAGE(record.stage);  // its stage start saves the record
     } else {
         GrowthServices::Save();
     }
     data = RebirthStep{};
     if (const std::optional<platform::DateTime> now = Now()) {
-        record->dr_dailyRebirthTime = now->ToInvariantText();
+        record.dr_dailyRebirthTime = now->ToInvariantText();
     }
-    record->dr_dailyRebirthCount = std::clamp(record->dr_dailyRebirthCount - 1, 0, DailyCap(*record));
+    record.dr_dailyRebirthCount = std::clamp(record.dr_dailyRebirthCount - 1, 0, DailyCap(record));
     RebirthPopup->SetActive(false);
     Group_Rebirth->SetActive(false);
     if (links.logEvent) links.logEvent("Rebirth " + std::to_string(taken.RewindStageCount));
@@ -234,18 +232,17 @@ void RebirthSystem::Rebirth_Yes() {
 
 void RebirthSystem::RefreshAdsRemainCount() {
     time = kRefreshSeconds;
-    PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    const bool ready = record->dr_dailyRebirthTime == kReady;
-    if (ready && record->dr_dailyRebirthCount < 1) {
+    PlayerSaveData& record = PlayerData::Record();
+    const bool ready = record.dr_dailyRebirthTime == kReady;
+    if (ready && record.dr_dailyRebirthCount < 1) {
         remainCountUI->text = TextFormat::Fill(Localization::GetText(kUsedUpKey), {});
         spt_RewardRebirth_Video->color = kGrey;
         return;
     }
-    const int64_t left = ready ? 0 : CooldownLeft(*record);
+    const int64_t left = ready ? 0 : CooldownLeft(record);
     if (left < 1) {
-        record->dr_dailyRebirthTime = kReady;
-        ShowCount(*record);
+        record.dr_dailyRebirthTime = kReady;
+        ShowCount(record);
         return;
     }
     remainCountUI->text = CooldownClock(left);

@@ -258,8 +258,7 @@ void SelectItem::ShowButtons(const Equip& row, bool owned) {
         return;
     }
     if (row.Tabletype == EquipTableType::pet) {
-        const PlayerSaveData* data = PlayerData::Record();
-        const bool inPlay = data && ActivePetList::Contains(data->List_activePet, row.IndexOfList);
+        const bool inPlay = ActivePetList::Contains(PlayerData::Record().List_activePet, row.IndexOfList);
         Text_Two_Item_Equip_Value->text = T(inPlay ? kPetInPlayKey : kPetOutKey);
     } else if (row.Tabletype == EquipTableType::cloth) {
         Text_Two_Item_Equip_Value->text = T(kWearKey);

@@ -45,9 +45,8 @@ int32_t Balance(const PlayerSaveData& data, PriceType currency) {
 
 // Spends through the wallet; false (nothing spent) when the balance no longer covers the price.
 bool Pay(PriceType currency, int64_t price) {
-    const PlayerSaveData* data = PlayerData::Record();
     ReActUI* hud = GrowthServices::Hud();
-    if (data == nullptr || hud == nullptr || price < 0 || Balance(*data, currency) < price) return false;
+    if (hud == nullptr || price < 0 || Balance(PlayerData::Record(), currency) < price) return false;
     const auto amount = static_cast<int32_t>(-price);
     if (currency == PriceType::Dia) {
         hud->ReAct_Dia(amount);
@@ -88,11 +87,10 @@ void SelectItem::EquipEnhance() {
         Tell(TextFormat::Fill("<color=cyan>{0}</color> {1}", {T(row->LocalizationTextKey), T(kMaxLevelKey)}));
         return;
     }
-    const PlayerSaveData* data = PlayerData::Record();
-    if (level < 1 || row->Enhance_PriceType == PriceType::Gold || data == nullptr) return;
+    if (level < 1 || row->Enhance_PriceType == PriceType::Gold) return;
     const PriceType currency = row->Enhance_PriceType;
     const int64_t price = EnhancePrice(*row, level);
-    if (Balance(*data, currency) < price) {
+    if (Balance(PlayerData::Record(), currency) < price) {
         Tell(TextFormat::Fill(T(kShortKey), {CurrencyName(currency)}));
         return;
     }
@@ -116,14 +114,13 @@ void SelectItem::PurchaseIndexItem() {
     if (!showData) return;
     const std::shared_ptr<Equip> row = showData;
     const DirectPurchase* purchase = DirectPurchase::Find(row->IndexOfList);
-    const PlayerSaveData* data = PlayerData::Record();
-    if (purchase == nullptr || data == nullptr) return;
+    if (purchase == nullptr) return;
     const int32_t level = PlayerData::OwnedLevel(*row);
     if (level >= 1 || level >= row->MaxLevel) {
         engine::Log::Warning("SelectItem: " + row->objectName + " is already owned and cannot be bought");
         return;
     }
-    if (Balance(*data, purchase->currency) < purchase->price) {
+    if (Balance(PlayerData::Record(), purchase->currency) < purchase->price) {
         Tell(TextFormat::Fill(T(kShortKey), {CurrencyName(purchase->currency)}));
         return;
     }
@@ -145,15 +142,13 @@ void SelectItem::Grant(const std::shared_ptr<Equip>& row) {
     pivot_Group_Index->SetActive(false);
     Init(row);
     GrowthServices::RefreshEquipBonus();
-    if (PlayerSaveData* data = PlayerData::Record()) {
-        std::string time;
-        if (links.serverNow) {
-            time = links.serverNow().ToInvariantText();
-        } else {
-            engine::Log::Error("SelectItem: there is no server clock for the purchase log line");
-        }
-        data->Log.push_back(TextFormat::Fill(kPurchaseLog, {time, row->objectName}));
+    std::string time;
+    if (links.serverNow) {
+        time = links.serverNow().ToInvariantText();
+    } else {
+        engine::Log::Error("SelectItem: there is no server clock for the purchase log line");
     }
+    PlayerData::Record().Log.push_back(TextFormat::Fill(kPurchaseLog, {time, row->objectName}));
     GrowthServices::Save();
 }
 
@@ -165,8 +160,8 @@ void SelectItem::Do_Locate() {
     } else if (const auto* cloth = dynamic_cast<const Cloth*>(showData.get())) {
         if (links.wearCostume) {
             links.wearCostume(cloth->clothStringData);
-        } else if (PlayerSaveData* data = PlayerData::Record()) {
-            data->EquipCloth = cloth->clothStringData;
+        } else {
+            PlayerData::Record().EquipCloth = cloth->clothStringData;
         }
     }
     CheckSelectItem();
@@ -176,7 +171,6 @@ void SelectItem::Do_Locate() {
 }
 
 void SelectItem::AddEquip_PetList() {
-    PlayerSaveData* data = PlayerData::Record();
-    if (!showData || data == nullptr) return;
-    ActivePetList::TogglePanel(data->List_activePet, showData->IndexOfList);
+    if (!showData) return;
+    ActivePetList::TogglePanel(PlayerData::Record().List_activePet, showData->IndexOfList);
 }

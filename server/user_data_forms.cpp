@@ -15,12 +15,6 @@ constexpr int kIndent = 4;
 
 using platform::Json;
 
-PlayerSaveData& LiveRecord() {
-    static PlayerSaveData none;
-    PlayerSaveData* record = PlayerData::Record();
-    return record != nullptr ? *record : none;
-}
-
 std::string Envelope(const PlayerSaveData& record) {
     Json envelope = Json::object();
     envelope["BlockUser"] = false;
@@ -39,13 +33,13 @@ std::string UserDataForms::SaveTimeText() {
 }
 
 std::string UserDataForms::CurrentSaveJson() {
-    PlayerSaveData& record = LiveRecord();
+    PlayerSaveData& record = PlayerData::Record();
     record.moneyStr = record.money.get_str();
     return Envelope(record);
 }
 
 std::string UserDataForms::FirstSaveJson() {
-    PlayerSaveData& record = LiveRecord();
+    PlayerSaveData& record = PlayerData::Record();
     const DungeonTable* dungeons = DungeonTable::Instance();
     const size_t rows = dungeons != nullptr ? dungeons->table.size() : 0;
     record.dr_freeEntrance_dungeon.assign(rows, true);
@@ -78,7 +72,7 @@ platform::Result<UserSaveRecord> UserDataForms::ParseSaveJson(std::string_view t
 }
 
 std::string UserDataForms::EmptyMailboxJson() {
-    const PlayerSaveData& record = LiveRecord();
+    const PlayerSaveData& record = PlayerData::Record();
     Json form = Json::object();
     form["UserID"] = record.UserID;
     form["AES_UserID"] = record.UserAESID;
@@ -91,7 +85,7 @@ std::string UserDataForms::EmptyMailboxJson() {
 }
 
 std::string UserDataForms::EmptyAttendJson() {
-    const PlayerSaveData& record = LiveRecord();
+    const PlayerSaveData& record = PlayerData::Record();
     const Json empty(std::vector<std::string>(NetConst::AttendDays, std::string(NetConst::AttendEmpty)));
     Json form = Json::object();
     form["UserId"] = record.UserID;

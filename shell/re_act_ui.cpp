@@ -103,16 +103,15 @@ std::optional<PotionOrder> ReadPotionCode(std::string_view code) {
 
 // The confirm of a potion purchase: pay, add the potions, announce them.
 void DeliverPotions(ReActUI& hud, const PotionOrder& order) {
-    PlayerSaveData* record = PlayerData::Record();
+    PlayerSaveData& record = PlayerData::Record();
     // The balance may have changed while the box was open.
-    if (record == nullptr || record->dia < order.Price() ||
-        order.index >= record->remain_potion.size()) {
+    if (record.dia < order.Price() || order.index >= record.remain_potion.size()) {
         engine::Log::Warning("ReActUI: the potion purchase is no longer possible");
         hud.Refresh_PotionCount();
         return;
     }
     hud.ReAct_Dia(-order.Price());
-    int32_t& potions = record->remain_potion[order.index];
+    int32_t& potions = record.remain_potion[order.index];
     potions = RecordRules::SaturatingAdd(potions, order.count);
     const PotionRow& potion = order.Row();
     const std::string name = GameUtil::TextBeforeBracket(potion.textKey);
@@ -178,37 +177,36 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
 }
 
 void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
+    PlayerSaveData& data = PlayerData::Record();
     if (sign == GoldChangeSign::negative) {
         uint64_t spent = amount;
-        if (amount > data->gold) {
+        if (amount > data.gold) {
             engine::Log::Error("ReActUI: a spend of " + std::to_string(amount) +
-                               " gold is above the balance of " + std::to_string(data->gold) +
+                               " gold is above the balance of " + std::to_string(data.gold) +
                                "; the balance goes to 0");
-            spent = data->gold;
+            spent = data.gold;
         }
-        data->SpentGold = AddToSum(data->SpentGold, spent, "SpentGold");
-        data->gold -= spent;
+        data.SpentGold = AddToSum(data.SpentGold, spent, "SpentGold");
+        data.gold -= spent;
     } else {
         uint64_t gained = amount;
-        const uint64_t room = std::numeric_limits<uint64_t>::max() - data->gold;
+        const uint64_t room = std::numeric_limits<uint64_t>::max() - data.gold;
         if (amount > room) {
             engine::Log::Error("ReActUI: a gain of " + std::to_string(amount) +
                                " gold passes the largest balance");
             gained = room;
         }
-        data->GetGold = AddToSum(data->GetGold, gained, "GetGold");
-        data->gold += gained;
+        data.GetGold = AddToSum(data.GetGold, gained, "GetGold");
+        data.gold += gained;
     }
-    data->money = platform::BigIntFromUInt64(data->gold);
-    data->moneyStr = platform::ToDecimalText(data->money);
-    WriteGoldLabels(UnitMath::ULongToText(data->gold));
+    data.money = platform::BigIntFromUInt64(data.gold);
+    data.moneyStr = platform::ToDecimalText(data.money);
+    WriteGoldLabels(UnitMath::ULongToText(data.gold));
 
     if (links.upgradePanelChanged) links.upgradePanelChanged();
     if (links.showUpgradeMark) {
-        const bool affordable = std::any_of(kGoldStats.begin(), kGoldStats.end(), [data](StatusType stat) {
-            return data->gold >= StatCalc::StatusUpgradeCost(*data, stat);
+        const bool affordable = std::any_of(kGoldStats.begin(), kGoldStats.end(), [&data](StatusType stat) {
+            return data.gold >= StatCalc::StatusUpgradeCost(data, stat);
         });
         links.showUpgradeMark(affordable);
     }
@@ -216,13 +214,12 @@ void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
 }
 
 void ReActUI::ReAct_Dia(int32_t n) {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    data->dia = RecordRules::SaturatingAdd(data->dia, n);
+    PlayerSaveData& data = PlayerData::Record();
+    data.dia = RecordRules::SaturatingAdd(data.dia, n);
     if (n >= 1) {
-        data->GetDia = RecordRules::SaturatingAdd(data->GetDia, n);
+        data.GetDia = RecordRules::SaturatingAdd(data.GetDia, n);
     } else {
-        data->SpentDia = RecordRules::SaturatingAdd(data->SpentDia, n);
+        data.SpentDia = RecordRules::SaturatingAdd(data.SpentDia, n);
     }
     WriteDiaLabels();
 }
@@ -242,9 +239,8 @@ void ReActUI::ReAct_Soul(int32_t n) {
 }
 
 void ReActUI::RefreshUnits() {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    WriteGoldLabels(UnitMath::FromULong(data->gold).unitStr());
+    PlayerSaveData& data = PlayerData::Record();
+    WriteGoldLabels(UnitMath::FromULong(data.gold).unitStr());
     WriteDiaLabels();
 }
 
@@ -259,10 +255,10 @@ void ReActUI::ReAct_potions() {
 }
 
 void ReActUI::ReAct_StageValue() {
-    PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr || txt_StageValue == nullptr) return;
+    const PlayerSaveData& data = PlayerData::Record();
+    if (txt_StageValue == nullptr) return;
     const std::optional<std::string> dungeon = links.dungeonName ? links.dungeonName() : std::nullopt;
-    txt_StageValue->text = dungeon ? *dungeon : std::to_string(data->stage);
+    txt_StageValue->text = dungeon ? *dungeon : std::to_string(data.stage);
 }
 
 void ReActUI::ReAct_GetNewItem() {
@@ -273,11 +269,11 @@ void ReActUI::Purchase_potion(std::string_view code) {
     const std::optional<PotionOrder> order = ReadPotionCode(code);
     if (!order)
         engine::Log::Warning("ReActUI: no potion is sold under the code \"" + std::string(code) + "\"");
-    const PlayerSaveData* data = PlayerData::Record();
+    const PlayerSaveData& data = PlayerData::Record();
     Notice* notice = Notice::Instance();
-    if (order && data && notice && data->dia < order->Price()) {
+    if (order && notice && data.dia < order->Price()) {
         notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
-    } else if (order && data && notice) {
+    } else if (order && notice) {
         const std::string potionText = Localization::GetText(order->Row().textKey);
         notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
                                                GameUtil::ReplaceCount(order->count, potionText) +
@@ -292,26 +288,23 @@ void ReActUI::WriteGoldLabels(const std::string& text) {
 }
 
 void ReActUI::WriteDiaLabels() {
-    const PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    for (engine::Text* label : txt_PlayerDia) label->text = BalanceText(data->dia);
+    const PlayerSaveData& data = PlayerData::Record();
+    for (engine::Text* label : txt_PlayerDia) label->text = BalanceText(data.dia);
 }
 
 void ReActUI::WriteSoulLabels() {
-    const PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
-    for (engine::Text* label : txt_PlayerSoul) label->text = BalanceText(data->soul);
+    const PlayerSaveData& data = PlayerData::Record();
+    for (engine::Text* label : txt_PlayerSoul) label->text = BalanceText(data.soul);
 }
 
 void ReActUI::WritePotionLabels() {
-    const PlayerSaveData* data = PlayerData::Record();
-    if (data == nullptr) return;
+    const PlayerSaveData& data = PlayerData::Record();
     const std::array<engine::Text*, 5> labels = {txt_posion_01_Quantity, txt_posion_02_Quantity,
                                                  txt_posion_03_Quantity, txt_posion_01_WB_Quantity,
                                                  txt_posion_02_WB_Quantity};
     const std::array<size_t, 5> entries = {0, 1, 2, 0, 1};
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i]) labels[i]->text = std::to_string(PotionCount(*data, entries[i]));
+        if (labels[i]) labels[i]->text = std::to_string(PotionCount(data, entries[i]));
     }
 }
 
@@ -327,8 +320,7 @@ void ReActUI::ReAct_Open(engine::GameObject* window) {
         if (links.refreshCodexSlots) links.refreshCodexSlots();
     } else if (name == "Group_Dungeon") {
         window->SetActive(true);
-        const PlayerSaveData* data = PlayerData::Record();
-        if (links.layoutDungeonCards && data) links.layoutDungeonCards(data->dungeon_stage);
+        if (links.layoutDungeonCards) links.layoutDungeonCards(PlayerData::Record().dungeon_stage);
     } else if (name == "Group_MailBox") {
         if (links.checkMail) links.checkMail();
     } else if (name == "Group_Achievement") {
@@ -385,14 +377,14 @@ void ReActUI::ShowAutoSprite(engine::Button* button, bool on) {
 }
 
 void ReActUI::ReAct_GetNewDungeon() {
-    PlayerSaveData* data = PlayerData::Record();
+    PlayerSaveData& data = PlayerData::Record();
     const DungeonTable* dungeons = DungeonTable::Instance();
-    if (data == nullptr || dungeons == nullptr) return;
+    if (dungeons == nullptr) return;
     // The list is grown to the table when the record loads; a shorter one announces what it covers.
-    const size_t count = std::min(dungeons->table.size(), data->dungeon_CheckList.size());
+    const size_t count = std::min(dungeons->table.size(), data.dungeon_CheckList.size());
     for (size_t i = 0; i < count; ++i) {
-        int32_t& state = data->dungeon_CheckList[i];
-        if (state != 0 || dungeons->table[i].RequireStage >= data->stage) continue;
+        int32_t& state = data.dungeon_CheckList[i];
+        if (state != 0 || dungeons->table[i].RequireStage >= data.stage) continue;
         if (Mark_Dungeon) Mark_Dungeon->SetActive(true);
         state = 1;
     }
@@ -414,8 +406,7 @@ void ReActUI::Update() {
         OnBackKey();
     }
     if (!links.isCombatPause() && popup_one_firstPurchase) {
-        const PlayerSaveData* data = PlayerData::Record();
-        if (data) popup_one_firstPurchase->SetActive(data->one_firstPurchase);
+        popup_one_firstPurchase->SetActive(PlayerData::Record().one_firstPurchase);
     }
 }
 

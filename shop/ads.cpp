@@ -134,16 +134,15 @@ std::string Ads::CooldownText(int64_t seconds) {
 }
 
 void Ads::ShowCount(bool white) {
-    const PlayerSaveData* record = PlayerData::Record();
-    remainCountUI->text = std::to_string(record->dr_dailyVideoCount) + "/" + std::to_string(kDailyVideos);
+    const PlayerSaveData& record = PlayerData::Record();
+    remainCountUI->text = std::to_string(record.dr_dailyVideoCount) + "/" + std::to_string(kDailyVideos);
     spt_RewardAds_Video->color = white ? engine::Color::white() : kGray;
 }
 
 void Ads::RefreshAdsRemainCount() {
-    PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    if (Ready(*record)) {
-        if (record->dr_dailyVideoCount > 0) {
+    PlayerSaveData& record = PlayerData::Record();
+    if (Ready(record)) {
+        if (record.dr_dailyVideoCount > 0) {
             ShowCount(true);
         } else {
             remainCountUI->text = Localization::GetText(kNoViewsKey);
@@ -151,20 +150,20 @@ void Ads::RefreshAdsRemainCount() {
         }
         return;
     }
-    const auto last = platform::DateTime::ParseInvariantText(record->dr_dailyVideoLastWatchTime);
+    const auto last = platform::DateTime::ParseInvariantText(record.dr_dailyVideoLastWatchTime);
     ServerTime* clock = ServerTime::I();
     if (!last || clock == nullptr) {
         // A time that cannot be read ends the cooldown rather than holding the button for ever.
         if (!last)
-            engine::Log::Warning("video cooldown time \"" + record->dr_dailyVideoLastWatchTime +
+            engine::Log::Warning("video cooldown time \"" + record.dr_dailyVideoLastWatchTime +
                                  "\" unreadable");
-        record->dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+        record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
         ShowCount(true);
         return;
     }
     const int64_t left = last.Value().AddSeconds(kCooldownSeconds).SecondsSince(clock->ServerTime_Offest);
     if (left < 1) {
-        record->dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
+        record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
         ShowCount(true);
         return;
     }
@@ -173,9 +172,8 @@ void Ads::RefreshAdsRemainCount() {
 }
 
 void Ads::ShowRewardedVideo() {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    if (record->dr_dailyVideoCount < 1) {
+    const PlayerSaveData& record = PlayerData::Record();
+    if (record.dr_dailyVideoCount < 1) {
         OneButton(kNoViewsLeftKey);
         return;
     }
@@ -184,15 +182,14 @@ void Ads::ShowRewardedVideo() {
         OneButton(kNoVideoKey);
         return;
     }
-    if (!Ready(*record)) return;
+    if (!Ready(record)) return;
     awaitingFinish_ = true;
     service_->Show(myPlacementId);
 }
 
 void Ads::OpenGroup_AdsNotice() {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    if (!Ready(*record)) {
+    const PlayerSaveData& record = PlayerData::Record();
+    if (!Ready(record)) {
         Group_AdsNotice->SetActive(false);
     } else if (service_->IsReady(myPlacementId)) {
         Text_AdsOffer->text = GameUtil::ReplaceCount(kRewardDia, Localization::GetText(kOfferKey));

@@ -49,12 +49,12 @@ AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
 }
 
 bool AchReceiver::ReadProgress(int32_t& section, int32_t& counter) const {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr || !data || data->sheet.empty()) return false;
+    const PlayerSaveData& record = PlayerData::Record();
+    if (!data || data->sheet.empty()) return false;
     bool hasSection = false;
     bool hasCounter = false;
-    section = IndexIn(record->AchArray, data->IndexOfList, hasSection);
-    counter = IndexIn(record->AchRecord, data->IndexOfList, hasCounter);
+    section = IndexIn(record.AchArray, data->IndexOfList, hasSection);
+    counter = IndexIn(record.AchRecord, data->IndexOfList, hasCounter);
     return hasSection && hasCounter;
 }
 
@@ -99,8 +99,8 @@ bool AchReceiver::Claimable() const {
 void AchReceiver::GetDia() {
     // The button's state alone does not guard a claim: a hold may outlast the row's redraw.
     if (!Claimable()) return;
-    PlayerSaveData* record = PlayerData::Record();
-    int32_t& s = record->AchArray[static_cast<size_t>(data->IndexOfList)];
+    PlayerSaveData& record = PlayerData::Record();
+    int32_t& s = record.AchArray[static_cast<size_t>(data->IndexOfList)];
     if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
     s += 1;
     Init();

@@ -153,7 +153,7 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
     } else if (!GameUtil::CheckServerState(NetConst::STATETOKEN_AttendReceiver, sent.body)) {
         AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimedKey);
         if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::Attendance, 1);
-        if (PlayerSaveData* saved = PlayerData::Record()) saved->dr_dailyGift = false;
+        PlayerData::Record().dr_dailyGift = false;
         Grant();
         GrowthServices::Save();
     }

@@ -80,7 +80,7 @@ void RunPackage(int32_t code) {
     const CsPackage* package = CsPackage::Find(code);
     if (package == nullptr) return;
     if (package->flag != nullptr) {
-        if (PlayerSaveData* data = PlayerData::Record()) data->*(package->flag) = false;
+        PlayerData::Record().*(package->flag) = false;
     }
     for (const CsPackage::Grant& grant : package->grants) RunPackageGrant(grant);
 }

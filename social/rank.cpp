@@ -52,8 +52,7 @@ bool CombatPaused() {
 }
 
 bool IsBanned() {
-    const PlayerSaveData* record = PlayerData::Record();
-    return record != nullptr && record->version == Rank::kBannedVersion;
+    return PlayerData::Record().version == Rank::kBannedVersion;
 }
 
 void Message(std::string_view key) {
@@ -136,7 +135,7 @@ engine::Sequence Rank::RequestRoutine(std::string_view key) {
         co_return;
     }
     if (reply.body == NetConst::TextKey_BanUserDONOT || reply.body == NetConst::TextKey_BanUsareadyBanUser) {
-        if (PlayerSaveData* record = PlayerData::Record()) record->version = kBannedVersion;
+        PlayerData::Record().version = kBannedVersion;
         co_return;
     }
     engine::PlayerPrefs::SetString(key, reply.body);
@@ -199,10 +198,9 @@ void Rank::RefreshLoadMyRank(const std::string& reply) {
 }
 
 void Rank::ShowCostumeIcon() {
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
+    const PlayerSaveData& record = PlayerData::Record();
     for (const auto& [costume, icon] : kCostumeIcons) {
-        if (record->EquipCloth == costume) GrowthServices::ShowNativeSprite(Spt_PlayerIcon, icon);
+        if (record.EquipCloth == costume) GrowthServices::ShowNativeSprite(Spt_PlayerIcon, icon);
     }
 }
 

@@ -218,12 +218,11 @@ void GameSetting::AskAccountSwitch() {
     if (notice == nullptr) return;
     notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSwitchKey));
     notice->YES->onClick.AddListener([this] {
-        if (PlayerSaveData* record = PlayerData::Record()) {
-            const ServerTime* clock = ServerTime::I();
-            record->Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) +
-                                  "] Guest->Google 전환 시도");
-            record->Log.push_back("[Guest계정]" + record->UserAESID);
-        }
+        PlayerSaveData& record = PlayerData::Record();
+        const ServerTime* clock = ServerTime::I();
+        record.Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) +
+                             "] Guest->Google 전환 시도");
+        record.Log.push_back("[Guest계정]" + record.UserAESID);
         init_->GuestToGoogle();
     });
 }
@@ -231,17 +230,15 @@ void GameSetting::AskAccountSwitch() {
 // ---- The switches -------------------------------------------------------------------------------------
 
 void GameSetting::TakeDeviceSoundSettings() const {
-    PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
+    PlayerSaveData& record = PlayerData::Record();
     if (engine::PlayerPrefs::HasKey(kMusicPrefKey))
-        record->mySettingData.isBGM = engine::PlayerPrefs::GetInt(kMusicPrefKey) != 0;
+        record.mySettingData.isBGM = engine::PlayerPrefs::GetInt(kMusicPrefKey) != 0;
     if (engine::PlayerPrefs::HasKey(kSoundPrefKey))
-        record->mySettingData.isSFX = engine::PlayerPrefs::GetInt(kSoundPrefKey) != 0;
+        record.mySettingData.isSFX = engine::PlayerPrefs::GetInt(kSoundPrefKey) != 0;
 }
 
 void GameSetting::ShowSoundSwitches() {
-    const PlayerSaveData* record = PlayerData::Record();
-    const SettingData settings = record != nullptr ? record->mySettingData : SettingData{};
+    const SettingData& settings = PlayerData::Record().mySettingData;
     toggle_SFX->sprite = settings.isSFX ? spt_on : spt_off;
     sfxState_->text = OnOffText(settings.isSFX);
     toggle_BGM->sprite = settings.isBGM ? spt_on : spt_off;
@@ -257,9 +254,7 @@ void GameSetting::Button_BGM_OnOff() {
 }
 
 void GameSetting::FlipSoundSwitch(bool SettingData::*on, std::string_view prefKey) {
-    PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    bool& value = record->mySettingData.*on;
+    bool& value = PlayerData::Record().mySettingData.*on;
     value = !value;
     engine::PlayerPrefs::SetInt(prefKey, value ? 1 : 0);
     ShowSoundSwitches();
@@ -289,7 +284,7 @@ void GameSetting::ShowAutoItem(int i, bool on) {
 // ---- The support links --------------------------------------------------------------------------------
 
 void GameSetting::OnCopyIDClick() {
-    if (const PlayerSaveData* record = PlayerData::Record()) links.setClipboard(record->UserID);
+    links.setClipboard(PlayerData::Record().UserID);
 }
 
 void GameSetting::Inquiry() {
@@ -297,12 +292,11 @@ void GameSetting::Inquiry() {
         engine::Log::Warning("support mail: no address is set");
         return;
     }
-    const PlayerSaveData* record = PlayerData::Record();
     const ServerTime* clock = ServerTime::I();
     const SupportLinks::MailFacts facts{
         .date = clock != nullptr ? clock->OffsetTimeText() : std::string(),
         .version = init_->projectVersion + "/" + std::to_string(init_->BundleVersionCode),
-        .playerId = record != nullptr ? record->UserID : std::string(),
+        .playerId = PlayerData::Record().UserID,
         .deviceModel = links.deviceModel(),
         .deviceOs = links.deviceOs(),
     };

@@ -217,8 +217,9 @@ bool DBEditor_LoadDB::LoadTables(std::string_view reply) {
     auto dump = platform::ParseJson(reply);
     platform::Status status = dump ? platform::Status() : platform::Fail("table dump: " + dump.Error());
     if (status) {
-        status = TableLoader::LoadTables(dump.Value(), {*ItemTable::Instance(), *ETCTable::Instance(),
-                                                        *DungeonTable::Instance(), ETCTable::Instance()->AttendList});
+        status = TableLoader::LoadTables(
+            dump.Value(), {ItemTable::Required(), ETCTable::Required(), DungeonTable::Required(),
+                           ETCTable::Required().AttendList});
     }
     if (status) return true;
     engine::Log::Error("table viewer: " + status.Error());
@@ -233,27 +234,27 @@ std::vector<const BaseScriptable*> DBEditor_LoadDB::RowsOfTab(int k) const {
     const auto all = [&rows](const auto& list) {
         for (const auto& row : list) rows.push_back(&row);
     };
-    const ItemTable* items = ItemTable::Instance();
-    const DungeonTable* dungeons = DungeonTable::Instance();
+    const ItemTable& items = ItemTable::Required();
+    const DungeonTable& dungeons = DungeonTable::Required();
     if (k >= 0 && static_cast<size_t>(k) < kEquipTabs.size()) {
-        for (const auto& row : items->equip_list) {
+        for (const auto& row : items.equip_list) {
             if (row->Tabletype == kEquipTabs[static_cast<size_t>(k)]) rows.push_back(row.get());
         }
     } else if (k == kEnemyTab || k == kBossTab) {
         const EnemyType type = k == kEnemyTab ? EnemyType::Normal : EnemyType::Boss;
-        for (const Enemy& row : k == kEnemyTab ? dungeons->list_Enemy : dungeons->list_Boss) {
+        for (const Enemy& row : k == kEnemyTab ? dungeons.list_Enemy : dungeons.list_Boss) {
             if (row.enemyType == type) rows.push_back(&row);
         }
     } else if (k == kAchievementTab) {
-        all(ETCTable::Instance()->list);
+        all(ETCTable::Required().list);
     } else if (k == kBuffTab) {
-        all(items->buffs);
+        all(items.buffs);
     } else if (k == kDungeonTab) {
-        all(dungeons->table);
+        all(dungeons.table);
     } else if (k == kShopTab) {
-        all(items->shopcards);
+        all(items.shopcards);
     } else if (k == kAttendTab) {
-        all(ETCTable::Instance()->AttendList);
+        all(ETCTable::Required().AttendList);
     }
     return rows;
 }

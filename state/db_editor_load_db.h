@@ -51,7 +51,6 @@ class DBEditor_LoadDB : public engine::Component, public engine::Singleton<DBEdi
 
     // Makes the viewer's objects under `parent` (the canvas) and the table holders beside them.
     static platform::Result<DBEditor_LoadDB*> Create(engine::GameObject* parent, Services services);
-    static DBEditor_LoadDB* i() { return Instance(); }
 
     // The load button: asks for the data size and the tables side by side; the tables are asked for
     // once the size has come.

@@ -3,5 +3,5 @@
 #include "state/db_editor_load_db.h"
 
 void DBObjectData::OpenData() {
-    if (DBEditor_LoadDB* viewer = DBEditor_LoadDB::i()) viewer->ShowData(data);
+    DBEditor_LoadDB::Required().ShowData(data);
 }

@@ -7,8 +7,7 @@
 #include "state/table_sorter.h"
 
 std::shared_ptr<Item> DungeonTable::DungeonMatch(std::string_view tableId) {
-    const ItemTable* items = ItemTable::Instance();
-    return items == nullptr ? nullptr : TableSorter::DropByTableID(items->equip_list, tableId);
+    return TableSorter::DropByTableID(ItemTable::Required().equip_list, tableId);
 }
 
 size_t DungeonTable::ShownCards(int32_t start, size_t cards, const PlayerSaveData& record) const {

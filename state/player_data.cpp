@@ -28,19 +28,16 @@ int32_t DailyRebirthCount(const PlayerSaveData& record) {
 
 }  // namespace
 
-PlayerSaveData* PlayerData::Record() {
-    PlayerData* player = Instance();
-    return player != nullptr ? &player->_saveData : nullptr;
+PlayerSaveData& PlayerData::Record() {
+    return Required()._saveData;
 }
 
 int32_t PlayerData::OwnedLevel(const Equip& row) {
-    const PlayerSaveData* record = Record();
-    return record != nullptr ? RecordRules::OwnedLevel(*record, row) : 0;
+    return RecordRules::OwnedLevel(Record(), row);
 }
 
 int32_t* PlayerData::OwnedLevelEntry(const Equip& row) {
-    PlayerSaveData* record = Record();
-    return record != nullptr ? RecordRules::OwnedLevelEntry(*record, row) : nullptr;
+    return RecordRules::OwnedLevelEntry(Record(), row);
 }
 
 void PlayerData::RaiseAchievement(AchType counter, int32_t by) {
@@ -125,12 +122,8 @@ std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& recor
 
 void PlayerData::SetSaveData(PlayerSaveData record) {
     _saveData = std::move(record);
-    const ItemTable* items = ItemTable::Instance();
-    const ETCTable* etc = ETCTable::Instance();
-    const DungeonTable* dungeons = DungeonTable::Instance();
-    if (items != nullptr && etc != nullptr && dungeons != nullptr) {
-        RecordListExtension::ExtendToTables(_saveData, *items, *etc, *dungeons);
-    }
+    RecordListExtension::ExtendToTables(_saveData, ItemTable::Required(), ETCTable::Required(),
+                                        DungeonTable::Required());
 }
 
 void PlayerData::SetUserIds(std::string userId, std::string userAesId) {
@@ -149,29 +142,25 @@ void PlayerData::Awake() {
 }
 
 void PlayerData::DefaultUserDataLoad(bool clearIds) {
-    const ItemTable* items = ItemTable::Instance();
-    const ETCTable* etc = ETCTable::Instance();
-    const DungeonTable* dungeons = DungeonTable::Instance();
-    if (items == nullptr || etc == nullptr || dungeons == nullptr || items->equip_list.empty()) {
+    const ItemTable& items = ItemTable::Required();
+    if (items.equip_list.empty()) {
         engine::Log::Error("PlayerData.DefaultUserDataLoad: the tables are not loaded");
         return;
     }
     const NewPlayerSources sources{defaultData, deviceId(), serverTimeText(), basicSkin};
-    ApplyDefaultUserData(_saveData, clearIds, sources, {*items, *etc, *dungeons});
+    ApplyDefaultUserData(_saveData, clearIds, sources,
+                         {items, ETCTable::Required(), DungeonTable::Required()});
     RefreshEquipBonus();
 }
 
 void PlayerData::RefreshEquipBonus() {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr) return;
-    StatCalc::RecalcEquipBonus(_saveData, items->equip_list, defaultData, isRageMode(),
+    StatCalc::RecalcEquipBonus(_saveData, ItemTable::Required().equip_list, defaultData, isRageMode(),
                                relayoutPets.function());
     Find_EnableEquipList();
 }
 
 void PlayerData::Find_EnableEquipList() {
-    const ItemTable* items = ItemTable::Instance();
-    EnableEquipList = items == nullptr ? std::vector<int32_t>{} : FindEnableEquipList(_saveData, *items);
+    EnableEquipList = FindEnableEquipList(_saveData, ItemTable::Required());
 }
 
 void PlayerData::Save() {

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's owner of the one player record for the whole run: the player's ids, the new-player
 // defaults, the throwable equipment list and the single entry point that asks for a save.
-//   PlayerData::Instance()->saveData().gold += drop;  PlayerData::Instance()->Save();
+//   PlayerData::Record().gold += drop;  PlayerData::Required().Save();
 
 #include <cstdint>
 #include <functional>
@@ -49,9 +49,9 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
     // The IndexOfList of every owned row of table type normal or legend: the items she throws.
     static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items);
 
-    // The live record, or nullptr when the scene has no PlayerData.
-    static PlayerSaveData* Record();
-    // The live record's owned level of a row (0 without a record or an entry for the row), and its
+    // The live record (its owner is made with the game).
+    static PlayerSaveData& Record();
+    // The live record's owned level of a row (0 when the record has no entry for the row), and its
     // entry (nullptr then).
     static int32_t OwnedLevel(const Equip& row);
     static int32_t* OwnedLevelEntry(const Equip& row);

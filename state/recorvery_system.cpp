@@ -33,10 +33,8 @@ constexpr int kRowFontSize = 18;
 constexpr int kButtonFontSize = 24;
 constexpr engine::Color kPanelColour{0, 0, 0, 0.85f};
 
-// The player's owner is gone or has no save in flight (its saves end with it).
 bool NoSaveInFlight() {
-    const PlayerData* player = PlayerData::Instance();
-    return player == nullptr || !player->isSaving();
+    return !PlayerData::Required().isSaving();
 }
 
 RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int slot) {
@@ -116,18 +114,17 @@ void RecorverySystem::Restore(const std::string& saveText) {
 engine::Sequence RecorverySystem::RestoreRoutine(UserSaveRecord save) {
     // A save already in flight ends first, so the counts below are the restore's own.
     if (!NoSaveInFlight()) co_await engine::Until(NoSaveInFlight);
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) co_return;
+    PlayerData& player = PlayerData::Required();
     // The kept text comes from the device and can be edited there: the restored record goes out
     // under the signed-in player's ids, never under ids it carries itself.
     PlayerSaveData record = std::move(save.data);
-    record.UserID = player->UserID();
-    record.UserAESID = player->UserAESID();
+    record.UserID = player.UserID();
+    record.UserAESID = player.UserAESID();
 
     const int32_t sentBefore = links.savesSent();
     const int32_t confirmedBefore = links.savesConfirmed();
-    player->SetSaveData(std::move(record));
-    player->Save();
+    player.SetSaveData(std::move(record));
+    player.Save();
     co_await engine::Until(NoSaveInFlight);
     const int32_t sent = links.savesSent() - sentBefore;
     const int32_t confirmed = links.savesConfirmed() - confirmedBefore;
@@ -153,6 +150,5 @@ platform::Result<UserSaveRecord> RecorverySystem::ParseSave(std::string_view sav
 }
 
 std::string RecorverySystem::PlayerUserID() const {
-    const PlayerData* player = PlayerData::Instance();
-    return player != nullptr ? player->UserID() : std::string();
+    return PlayerData::Required().UserID();
 }

@@ -55,16 +55,16 @@ void DungeonControl::Close() {
 
 void DungeonControl::Refresh_RecommandStage(int32_t start) {
     const DungeonTable* tables = DungeonTable::Instance();
-    const PlayerSaveData* record = PlayerData::Record();
-    if (tables == nullptr || record == nullptr) return;
-    const size_t shown = tables->ShownCards(start, DungeonCard.size(), *record);
+    const PlayerSaveData& record = PlayerData::Record();
+    if (tables == nullptr) return;
+    const size_t shown = tables->ShownCards(start, DungeonCard.size(), record);
     for (size_t i = 0; i < DungeonCard.size(); ++i) {
         DungeonCard[i]->gameObject()->SetActive(false);
         if (i >= shown) break;
         const size_t row = static_cast<size_t>(start) + i;
         DungeonCard[i]->gameObject()->SetActive(true);
-        DungeonCard[i]->Refresh(tables->table[row], record->dungeon_CheckList[row],
-                                record->dr_freeEntrance_dungeon[row]);
+        DungeonCard[i]->Refresh(tables->table[row], record.dungeon_CheckList[row],
+                                record.dr_freeEntrance_dungeon[row]);
     }
     if (ReActUI* hud = ReActUI::Instance(); hud && hud->Mark_Dungeon) hud->Mark_Dungeon->SetActive(false);
 }

@@ -74,14 +74,13 @@ void DungeonReceiver::ShowDropPicture(engine::Image* image, const Item* item) {
 }
 
 bool DungeonReceiver::hasRecordEntry() const {
-    const PlayerSaveData* record = PlayerData::Record();
-    return record && data && data->IndexOfList >= 0 &&
-           static_cast<size_t>(data->IndexOfList) < record->dr_freeEntrance_dungeon.size();
+    return data && data->IndexOfList >= 0 &&
+           static_cast<size_t>(data->IndexOfList) < PlayerData::Record().dr_freeEntrance_dungeon.size();
 }
 
 bool DungeonReceiver::freeEntryOpen() const {
     return hasRecordEntry() &&
-           PlayerData::Record()->dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)];
+           PlayerData::Record().dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)];
 }
 
 void DungeonReceiver::TellShortOfDia() {
@@ -89,15 +88,15 @@ void DungeonReceiver::TellShortOfDia() {
 }
 
 void DungeonReceiver::Btn_TryToDungeon() {
-    const PlayerSaveData* record = PlayerData::Record();
+    const PlayerSaveData& record = PlayerData::Record();
     Notice* notice = Notice::Instance();
-    if (record == nullptr || data == nullptr || notice == nullptr) return;
+    if (data == nullptr || notice == nullptr) return;
     if (freeEntryOpen()) {
         notice->Set(NoticeType::TwoButton, T(kFreeConfirmKey));
         notice->YES->onClick.AddListener([this] { EnterFree(); });
         return;
     }
-    if (record->dia < Price(*data)) {
+    if (record.dia < Price(*data)) {
         TellShortOfDia();
         return;
     }

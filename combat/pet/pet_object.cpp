@@ -65,9 +65,8 @@ void PetObject::Update() {
     // Without a target the timer stays run out, so the pet throws on the first frame one is allowed.
     EnemyReceiver* target = combat->SelectPriority();
     if (target == nullptr || !GameUtil::CanTargetEnemy(*target)) return;
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    Fire(*combat, *target, *record);
+    const PlayerSaveData& record = PlayerData::Record();
+    Fire(*combat, *target, record);
     atkTime = ATK_rate;
 }
 

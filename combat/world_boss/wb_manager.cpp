@@ -160,8 +160,7 @@ engine::Sequence WB_Manager::EntranceRoutine() {
     if (PlayerCombat* combat = Combat()) combat->isCombatPause = true;
     co_await engine::Seconds(dissolve->duration + engine::Time::deltaTime());
 
-    const PlayerSaveData* record = PlayerData::Record();
-    InitWB(WB_TableLoader::GetData(record ? record->WB_LEVEL : 1));
+    InitWB(WB_TableLoader::GetData(PlayerData::Record().WB_LEVEL));
     WB_UI_SET(true);
     SetActive(dissolve->gameObject(), false);
     ShowDissolve(dissolve2, 0, false);
@@ -283,7 +282,6 @@ void WB_Manager::WB_UI_RESULT_SET() {
     SetText(WB_Result_PlayTime, PlayTimeText(WB_TryTime));
     SetText(WB_Result_RemainWBHP, T(K::ResultRemainHP) + " " + UnitMath::BigToText(data.HP));
     SetText(WB_Result_Deal, T(K::Deal) + " " + WB_DEAL_STACK);
-    const PlayerSaveData* record = PlayerData::Record();
-    SetText(WB_Result_DealStack, T(K::DealStack) + " " + (record ? record->WB_DMG_STACK : std::string("0")));
+    SetText(WB_Result_DealStack, T(K::DealStack) + " " + PlayerData::Record().WB_DMG_STACK);
     SetText(WB_Result_GetSoul, GameUtil::ReplaceCount(kSoulsPaid, T(K::Souls)));
 }

@@ -41,14 +41,13 @@ void WB_TAB::Open_WB_Tab() {
     if (WB_RankBoard) WB_RankBoard->SetActive(false);
     namespace K = WB_TextKeys;
     SetText(RankPrice_IFSOUL, GameUtil::ReplaceCount(kRankPriceSouls, T(K::RankPrice)));
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr) return;
-    const WB_LevelRow row = WB_TableLoader::GetData(record->WB_LEVEL);
+    const PlayerSaveData& record = PlayerData::Record();
+    const WB_LevelRow row = WB_TableLoader::GetData(record.WB_LEVEL);
     const std::string bossName = T(K::BossName);
-    SetText(RemainHP, T(K::RemainHP) + " " + RemainingHPText(record->WB_NOW_HP, row));
+    SetText(RemainHP, T(K::RemainHP) + " " + RemainingHPText(record.WB_NOW_HP, row));
     SetText(WB_Name_01, T(K::TitlePrefix) + " " + bossName);
     SetText(WB_Name_02, T(K::NameLine) + " " + bossName);
-    SetText(WB_Level, T(K::Level) + " " + std::to_string(record->WB_LEVEL));
+    SetText(WB_Level, T(K::Level) + " " + std::to_string(record.WB_LEVEL));
     SetText(WB_HPMAX, T(K::HPMax) + " " + row.HP_MAX_unitStr);
     SetText(WB_IFSOUL_CHALAGE, GameUtil::ReplaceCount(row.TryPrice, T(K::ChallengeSouls)));
     SetText(WB_IFSOUL_CLEAR, GameUtil::ReplaceCount(row.CompletePrice, T(K::ClearSouls)));
@@ -64,13 +63,12 @@ platform::Form WB_TAB::MakeRankForm(const std::string& platformUserName, const s
 
 void WB_TAB::SendWBRankData() {
     if (!links.isGuest || links.isGuest()) return;
-    const PlayerSaveData* record = PlayerData::Record();
-    if (record == nullptr || !links.platformUserName || !links.postForm) {
-        engine::Log::Warning("WB_TAB: no record, sign-in or server link; the score is not sent");
+    const PlayerSaveData& record = PlayerData::Record();
+    if (!links.platformUserName || !links.postForm) {
+        engine::Log::Warning("WB_TAB: no sign-in or server link; the score is not sent");
         return;
     }
-    const platform::Form form =
-        MakeRankForm(links.platformUserName(), record->UserAESID, record->HigherStage);
+    const platform::Form form = MakeRankForm(links.platformUserName(), record.UserAESID, record.HigherStage);
     StartSequence(RankPostRoutine(links.postForm(NetConst::PHP_RANK_SAVE, form)));
 }
 

@@ -10,6 +10,9 @@
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "state/backup_ring.h"
+#include "state/dungeon_table.h"
+#include "state/etc_table.h"
+#include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/player_save_json.h"
 #include "state/recorvery_receiver.h"
@@ -78,6 +81,11 @@ class RecorverySystemTest : public testing::Test {
     RecorverySystemTest() {
         engine::PlayerPrefs::Open(folder.path());
         scene.MakeCurrent();
+        // A restored record is grown to the tables, which stay empty here.
+        engine::GameObject* tables = scene.CreateObject("Tables");
+        tables->AddComponent<ItemTable>();
+        tables->AddComponent<ETCTable>();
+        tables->AddComponent<DungeonTable>();
         player = scene.CreateObject("PlayerData")->AddComponent<PlayerData>();
         player->SetUserIds("G1", "AES-G1");
         player->sendSave = [this] { return ServerSave(); };
