@@ -311,9 +311,8 @@ void GameInitialize::InvokeStart_First() {
 }
 
 void GameInitialize::InvokeStart_AreadyLogin() {
-    timedStartDone_ = true;
-    RefreshLoginWidgets();
-    if (!isAwakeInitPluginStart) Awake_Init_plugin();
+    // A returning player's timed start is the first run's.
+    InvokeStart_First();
 }
 
 void GameInitialize::Awake_Init_plugin() {
