@@ -23,6 +23,16 @@ std::string TwoDigits(int64_t value) {
 
 void DailyReset::Apply(PlayerSaveData& record, size_t dungeonRows, const platform::DateTime& serverNow,
                        const CountdownWords& words) {
+    RestoreAllowances(record, dungeonRows);
+    record.DailyReset_DateTime = serverNow.ToInvariantText();
+    engine::PlayerPrefs::SetInt(GameConst::PREF_OrvelAdsCount, 0);
+    record.WB_FREE_ENTER = GameConst::DailyWorldBossFreeEnter;
+    record.WB_DMG_STACK = "0";
+    engine::Log::Info("데일리 변수 초기화 완료 : " + serverNow.ToInvariantText());
+    engine::Log::Info("다음 초기화 : " + CountdownText(SecondsToMidnight(serverNow), words));
+}
+
+void DailyReset::RestoreAllowances(PlayerSaveData& record, size_t dungeonRows) {
     record.dr_freeEntrance_dungeon.assign(dungeonRows, true);
     record.dr_dailyGift = true;
     record.dr_dailyVideoCount = GameConst::DailyVideoCount;
@@ -33,12 +43,6 @@ void DailyReset::Apply(PlayerSaveData& record, size_t dungeonRows, const platfor
     record.dr_goodgealtoday = true;
     record.dr_combatpackage = true;
     record.dr_rebirthpackage = true;
-    record.DailyReset_DateTime = serverNow.ToInvariantText();
-    engine::PlayerPrefs::SetInt(GameConst::PREF_OrvelAdsCount, 0);
-    record.WB_FREE_ENTER = GameConst::DailyWorldBossFreeEnter;
-    record.WB_DMG_STACK = "0";
-    engine::Log::Info("데일리 변수 초기화 완료 : " + serverNow.ToInvariantText());
-    engine::Log::Info("다음 초기화 : " + CountdownText(SecondsToMidnight(serverNow), words));
 }
 
 std::string DailyReset::CountdownText(int64_t seconds, const CountdownWords& words) {

@@ -23,6 +23,9 @@ class DailyReset {
     // dungeon_CheckList stay as they are; nothing is saved here.
     static void Apply(PlayerSaveData& record, size_t dungeonRows, const platform::DateTime& serverNow,
                       const CountdownWords& words);
+    // The allowances a new day and a new player both start with: free dungeon entries sized to
+    // `dungeonRows`, the gift, videos, rebirths and the daily packages.
+    static void RestoreAllowances(PlayerSaveData& record, size_t dungeonRows);
 
     // "HH<hours> MM<minutes> <tail>" from the hour and minute parts of a span (a whole day reads 00 00).
     static std::string CountdownText(int64_t seconds, const CountdownWords& words);

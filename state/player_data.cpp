@@ -5,8 +5,9 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "state/game_const.h"
+#include "state/daily_reset.h"
 #include "state/dungeon_table.h"
+#include "state/game_const.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/record_list_extension.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int32_t kFirstLevel = 1;
 
 enum PotionRow : size_t { kRedPotion, kGreenPotion, kYellowPotion };
-
-int32_t DailyRebirthCount(const PlayerSaveData& record) {
-    return record.one_comandepackage ? GameConst::RebirtCountCommandPackPurchaseFalse
-                                     : GameConst::RebirtCountCommandPackPurchaseTrue;
-}
 
 }  // namespace
 
@@ -79,18 +75,10 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     record.AchArray.assign(tables.etc.list.size(), 0);
     record.AchRecord.assign(PlayerSaveData::kAchTypeCount, 0);
     record.AchUnitRecord.assign(PlayerSaveData::kAchTypeCount, UnitMath::Zero());
-    record.dr_freeEntrance_dungeon.assign(tables.dungeons.table.size(), true);
+    DailyReset::RestoreAllowances(record, tables.dungeons.table.size());
     // The remaining per-row lists (the dungeons' unlock marks among them) reach the table sizes too.
     RecordListExtension::ExtendToTables(record, tables.items, tables.etc, tables.dungeons);
 
-    record.dr_dailyGift = true;
-    record.dr_dailyVideoCount = GameConst::DailyVideoCount;
-    record.dr_dailyVideoLastWatchTime = GameConst::TimeTextReady;
-    record.dr_dailyRebirthCount = DailyRebirthCount(record);
-    record.dr_dailyRebirthTime = GameConst::TimeTextReady;
-    record.dr_goodgealtoday = true;
-    record.dr_combatpackage = true;
-    record.dr_rebirthpackage = true;
     // one_firstPurchase and one_comandepackage survive: they record real purchases.
     record.one_magiccloth = true;
     record.one_fastgrowth = true;
