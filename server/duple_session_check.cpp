@@ -38,12 +38,11 @@ void DupleSessionCheck::Check() {
 }
 
 engine::Sequence DupleSessionCheck::CheckRoutine() {
-    ServerLink* link = ServerLink::Instance();
-    const PlayerData* player = PlayerData::Instance();
-    if (link == nullptr || player == nullptr) co_return;
-    const std::string deviceId = player->deviceId ? player->deviceId() : std::string();
-    const platform::HttpReply reply = co_await engine::Reply(link->client().Post(
-        GameUtil::MakeServerUrl(NetConst::PHP_PATH_DB_DUPLECONNECTCHECK), MakeForm(player->UserAESID(), deviceId)));
+    const PlayerData& player = PlayerData::Required();
+    const std::string deviceId = player.deviceId ? player.deviceId() : std::string();
+    const platform::HttpReply reply = co_await engine::Reply(
+        ServerLink::Required().client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PATH_DB_DUPLECONNECTCHECK),
+                                             MakeForm(player.UserAESID(), deviceId)));
     if (!reply.ok) {
         engine::Log::Info("duplicate login check: no answer (" + reply.error + ")");
         co_return;

@@ -2,7 +2,7 @@
 // Asks the server whether the player's account has been signed in on another device since; when it
 // has, combat pauses and the other-device box closes the game (its confirm button quits). The game
 // decides when to ask; nothing starts the check on its own.
-//   if (DupleSessionCheck* check = DupleSessionCheck::Instance()) check->Check();
+//   DupleSessionCheck::Required().Check();
 
 #include <string_view>
 

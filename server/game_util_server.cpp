@@ -87,9 +87,8 @@ platform::Form MakeRequestForm(std::string_view operation, std::optional<std::st
     AddField(form, NetConst::PHP_FTYPE, std::string(operation));
     const std::string displayName = gateway != nullptr ? gateway->DisplayName() : std::string();
 
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return form;
-    const PlayerSaveData& record = player->saveData();
+    const PlayerData& player = PlayerData::Required();
+    const PlayerSaveData& record = player.saveData();
     const auto addIds = [&](bool withUserId) {
         if (withUserId) AddField(form, NetConst::PHP_UserID, record.UserID);
         AddField(form, NetConst::PHP_AES_UserID, record.UserAESID);
@@ -102,7 +101,7 @@ platform::Form MakeRequestForm(std::string_view operation, std::optional<std::st
         addIds(true);
         AddField(form, NetConst::PHP_UserHighScore, std::to_string(record.HigherStage));
         AddField(form, NetConst::PHP_UserNickName, displayName);
-        AddField(form, NetConst::PHP_AES_DeviceID, player->deviceId ? player->deviceId() : std::string());
+        AddField(form, NetConst::PHP_AES_DeviceID, player.deviceId ? player.deviceId() : std::string());
     } else if (operation == NetConst::PHP_FTYPE_ATTENDCHK) {
         addIds(false);
         AddField(form, NetConst::PHP_ATTEND_FORM, UserDataForms::EmptyAttendJson());
@@ -166,10 +165,9 @@ void ShowOtherDeviceLogin() {
         gateway->PlaySwipeDissolve();
         gateway->PauseCombat();
     }
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::OneButton, NetConst::TextKey_OtherDeviceLogin);
-    notice->YES->onClick.AddListener(Quit());
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::OneButton, NetConst::TextKey_OtherDeviceLogin);
+    notice.YES->onClick.AddListener(Quit());
 }
 
 void ShowNetworkError() {
@@ -203,20 +201,13 @@ int64_t LocalUtcOffset() {
 }
 
 void DailyReset() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    const DungeonTable* dungeons = DungeonTable::Instance();
-    const ServerTime* clock = ServerTime::I();
-    const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
-    ::DailyReset::Apply(player->saveData(), dungeons != nullptr ? dungeons->table.size() : 0, now,
-                        ServerTime::CountdownWords());
+    ::DailyReset::Apply(PlayerData::Record(), DungeonTable::Required().table.size(),
+                        ServerTime::Required().ServerTime_Offest, ServerTime::CountdownWords());
     BackupSaveLocally();
 }
 
 void BackupSaveLocally() {
-    if (PlayerData* player = PlayerData::Instance()) {
-        BackupRing::StoreSaveBackup(player->UserID(), UserDataForms::CurrentSaveJson());
-    }
+    BackupRing::StoreSaveBackup(PlayerData::Required().UserID(), UserDataForms::CurrentSaveJson());
 }
 
 }  // namespace GameUtil

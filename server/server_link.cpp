@@ -49,20 +49,18 @@ platform::Status ServerLink::Open() {
     pollerId_ = scene()->AddFramePoller([state] {
         if (state->client) state->client->Poll();
     });
-    if (PlayerData* player = PlayerData::Instance()) {
-        player->sendSave = [state] { return SaveExchange(state); };
-    }
+    PlayerData::Required().sendSave = [state] { return SaveExchange(state); };
     return {};
 }
 
 std::shared_ptr<platform::HttpCall> ServerLink::Post(std::string_view path, const platform::Form& form) {
-    ServerLink* link = Instance();
-    if (link == nullptr || !link->state_->client) {
+    const ServerLink& link = Required();
+    if (!link.state_->client) {
         auto failed = std::make_shared<platform::HttpCall>();
-        failed->Complete({.ok = false, .status = 0, .body = {}, .error = "no server link in the scene"});
+        failed->Complete({.ok = false, .status = 0, .body = {}, .error = "the server link is closed"});
         return failed;
     }
-    return link->state_->client->Post(GameUtil::MakeServerUrl(path), form);
+    return link.state_->client->Post(GameUtil::MakeServerUrl(path), form);
 }
 
 std::shared_ptr<platform::HttpCall> ServerLink::PostProcedure(const platform::Form& form) {
@@ -85,18 +83,17 @@ engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
         co_return;
     }
     if (GameUtil::CheckServerState(NetConst::STATETOKEN_SAVE, reply.body)) co_return;
-    ServerTime* clock = ServerTime::I();
-    if (clock == nullptr) co_return;
+    ServerTime& clock = ServerTime::Required();
     if (reply.body != NetConst::STATE_NewUserDataSave) {
         // A reply that is not a save reply (a refusal, garbage) means the record was not stored.
-        if (const auto applied = SaveReply::Apply(reply.body, *clock); !applied) {
+        if (const auto applied = SaveReply::Apply(reply.body, clock); !applied) {
             engine::Log::Error("save: " + applied.Error());
             GameUtil::ShowNetworkError();
             co_return;
         }
     }
     ++state->confirmed;
-    clock->GetServerTime();
+    clock.GetServerTime();
 }
 
 engine::Sequence ServerLink::TimeCheck() {
@@ -107,15 +104,14 @@ engine::Sequence ServerLink::TimeCheck() {
         GameUtil::ShowNetworkError();
         co_return;
     }
-    ServerTime* clock = ServerTime::I();
-    if (clock == nullptr) co_return;
-    if (const auto set = clock->SetServerTime(reply.body); !set) engine::Log::Error(set.Error());
+    if (const auto set = ServerTime::Required().SetServerTime(reply.body); !set)
+        engine::Log::Error(set.Error());
 }
 
 bool ServerLink::FinishSaves(engine::Scene& scene) {
-    PlayerData* player = PlayerData::Instance();
+    const PlayerData& player = PlayerData::Required();
     const auto until = std::chrono::steady_clock::now() + kSavesToFinish * timeout() + kFinishMargin;
-    while (player != nullptr && player->isSaving()) {
+    while (player.isSaving()) {
         if (std::chrono::steady_clock::now() >= until) return false;
         if (state_->client) state_->client->AwaitReply(kFinishPause);
         scene.Frame(0);

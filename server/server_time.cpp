@@ -54,9 +54,7 @@ ServerTime* ServerTime::Create(engine::GameObject* parent, const ClockPanels& pa
 
 void ServerTime::Awake() {
     // A new player's record takes its reset time from this clock.
-    if (PlayerData* player = PlayerData::Instance()) {
-        player->serverTimeText = [this] { return OffsetTimeText(); };
-    }
+    PlayerData::Required().serverTimeText = [this] { return OffsetTimeText(); };
 }
 
 void ServerTime::Update() {
@@ -146,7 +144,7 @@ std::string ServerTime::AwayText(int64_t awaySeconds) {
 }
 
 void ServerTime::LostTimePrice(std::string_view startText, const platform::DateTime& now) {
-    PlayerData* player = PlayerData::Instance();
+    PlayerData& player = PlayerData::Required();
     const auto start = GameUtil::ParseServerTime(startText);
     if (!start) engine::Log::Error("away reward: the save time " + start.Error());
     const int64_t span = start ? now.SecondsSince(start.Value()) : 0;
@@ -155,14 +153,14 @@ void ServerTime::LostTimePrice(std::string_view startText, const platform::DateT
     if (!paid) {
         engine::Log::Info("Server Lost Time :  " + std::to_string(span));
         if (Group_LostTimePrice != nullptr) Group_LostTimePrice->SetActive(false);
-    } else if (player != nullptr) {
+    } else {
         if (Group_LostTimePrice != nullptr) Group_LostTimePrice->SetActive(true);
-        const uint64_t gold = LostTimeGold(player->saveData(), span);
+        const uint64_t gold = LostTimeGold(player.saveData(), span);
         if (Text_TimeWatch_Value != nullptr) Text_TimeWatch_Value->text = AwayText(span);
         if (Text_Reward != nullptr) Text_Reward->text = UnitMath::ULongToText(gold);
-        if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Gold(gold, GoldChangeSign::positive);
+        ReActUI::Required().ReAct_Gold(gold, GoldChangeSign::positive);
     }
-    if (player != nullptr) player->Save();
+    player.Save();
 }
 
 void ServerTime::SetMailboxCount(int32_t count) {

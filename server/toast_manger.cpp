@@ -97,11 +97,10 @@ ToastManger::Context ToastManger::CurrentContext() const {
         gateway != nullptr ? gateway->bundleCode() : ServerGateway::kDefaultBundleVersionCode;
     if (links.projectVersion) context.projectVersion = links.projectVersion();
     if (links.loginType) context.loginType = links.loginType();
-    if (PlayerData* player = PlayerData::Instance()) {
-        context.userId = player->UserID();
-        context.userAesId = player->UserAESID();
-    }
-    if (ServerTime* clock = ServerTime::I()) context.dateTime = clock->OffsetTimeText();
+    const PlayerData& player = PlayerData::Required();
+    context.userId = player.UserID();
+    context.userAesId = player.UserAESID();
+    context.dateTime = ServerTime::Required().OffsetTimeText();
     return context;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reports to the game server that nobody waits for: free-form text logs (live server only) and one
 // sales statistics record per store purchase. Replies only reach the debug log; receipts never do.
-//   ToastManger::I()->SendCountSalesLogData(card, receipt);
+//   ToastManger::Required().SendCountSalesLogData(card, receipt);
 
 #include <cstdint>
 #include <functional>

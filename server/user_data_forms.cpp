@@ -28,8 +28,7 @@ std::string Envelope(const PlayerSaveData& record) {
 }  // namespace
 
 std::string UserDataForms::SaveTimeText() {
-    const ServerTime* clock = ServerTime::I();
-    return clock != nullptr ? clock->OffsetTimeText() : platform::DateTime().ToInvariantText();
+    return ServerTime::Required().OffsetTimeText();
 }
 
 std::string UserDataForms::CurrentSaveJson() {
@@ -40,8 +39,7 @@ std::string UserDataForms::CurrentSaveJson() {
 
 std::string UserDataForms::FirstSaveJson() {
     PlayerSaveData& record = PlayerData::Record();
-    const DungeonTable* dungeons = DungeonTable::Instance();
-    const size_t rows = dungeons != nullptr ? dungeons->table.size() : 0;
+    const size_t rows = DungeonTable::Required().table.size();
     record.dr_freeEntrance_dungeon.assign(rows, true);
     record.dungeon_CheckList.assign(rows, 0);
     record.dr_dailyGift = true;

@@ -5,7 +5,9 @@
 #include "combat/player_combat.h"
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
+#include "platform/fake_http_client.h"
 #include "platform/recording_analytics.h"
+#include "server/server_link.h"
 #include "startup/analytics_event_bridge.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
@@ -20,6 +22,9 @@ class StartupTest : public ::testing::Test {
         scene.MakeCurrent();
         engine::GameObject* services = scene.CreateObject("GameServices");
         player = services->AddComponent<PlayerData>();
+        // The title's first request goes out through the link and stays unanswered here.
+        ServerLink::Create(services,
+                           {.settings = {}, .client = std::make_shared<platform::FakeHttpClient>()});
         combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
         combat->SetEnabled(false);
         engine::GameObject* canvas = scene.CreateObject("Canvas");
