@@ -50,6 +50,8 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    // Most objects hold one or two components: room for two from the first.
+    if (components_.empty()) components_.reserve(2);
     components_.push_back(std::move(component));
     scene_.RegisterComponent(c);
     if (!activeInHierarchy_) return;

@@ -13,10 +13,12 @@
 // is a bug: the error is logged and that sequence ends.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
+#include "engine/block_pool.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -54,6 +56,10 @@ class [[nodiscard]] Sequence {
         detail::Wait wait;
         promise_type* inner = nullptr;         // the sequence this one awaits
         std::coroutine_handle<> continuation;  // the sequence awaiting this one
+
+        // Frames come from the block pool: sequences started every frame allocate nothing.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
 
         Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
         std::suspend_never initial_suspend() const noexcept { return {}; }

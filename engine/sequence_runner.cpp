@@ -9,14 +9,15 @@ namespace engine {
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
     SequenceHandle handle{nextId_++};
     if (sequence.done()) return handle;
-    auto task = std::make_unique<Task>();
-    task->id = handle.id;
-    task->owner = owner;
-    task->sequence = std::move(sequence);
-    if (owner) {
-        ++owner->sequences_;
-        task->counted = true;
+    std::unique_ptr<Task> task;
+    if (spare_.empty()) {
+        task = std::make_unique<Task>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
     }
+    *task = {.id = handle.id, .owner = owner, .sequence = std::move(sequence), .counted = owner != nullptr};
+    if (owner) ++owner->sequences_;
     tasks_.push_back(std::move(task));
     return handle;
 }
@@ -81,7 +82,16 @@ void SequenceRunner::Uncount(Task& task) {
 
 void SequenceRunner::RemoveEnded() {
     if (resuming_) return;
-    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return !t->running && t->sequence.done(); });
+    size_t kept = 0;
+    for (std::unique_ptr<Task>& task : tasks_) {
+        if (!task->running && task->sequence.done()) {
+            task->sequence.Reset();  // its frame goes back to the pool now
+            spare_.push_back(std::move(task));
+        } else {
+            tasks_[kept++] = std::move(task);
+        }
+    }
+    tasks_.resize(kept);
 }
 
 }  // namespace engine

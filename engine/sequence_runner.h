@@ -52,6 +52,7 @@ class SequenceRunner {
     void RemoveEnded();
 
     std::vector<std::unique_ptr<Task>> tasks_;
+    std::vector<std::unique_ptr<Task>> spare_;  // ended tasks, reused by Start
     uint64_t nextId_ = 1;
     bool resuming_ = false;
 };

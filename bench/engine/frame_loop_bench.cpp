@@ -113,6 +113,37 @@ engine::Sequence LongWait() {
     co_await engine::Seconds(1e9f);
 }
 
+engine::Sequence Flash(int& flashes) {
+    ++flashes;
+    co_await engine::Seconds(0.1f);
+    --flashes;
+}
+
+// Starts a short sequence and a delayed call every frame, as a hit flash and a sound do.
+class Flasher : public engine::Component {
+  public:
+    int flashes = 0;
+    int calls = 0;
+
+  protected:
+    void Update() override {
+        StartSequence(Flash(flashes));
+        Invoke([this] { ++calls; }, 0.05f);
+    }
+};
+
+// Once the first ones have ended, the sequences started in a frame allocate nothing.
+void BM_FrameStartingSequences(benchmark::State& state) {
+    engine::Scene scene;
+    scene.CreateObject("flasher")->AddComponent<Flasher>();
+    for (int i = 0; i < 10; ++i) scene.Frame(kFrame);
+    const bench::AllocationMeter allocations;
+    for (auto _ : state) scene.Frame(kFrame);
+    allocations.Report(state);
+    state.SetLabel("goal: no allocation");
+}
+BENCHMARK(BM_FrameStartingSequences)->Unit(benchmark::kMicrosecond);
+
 void BM_ResumeWaitingSequences(benchmark::State& state) {
     engine::Scene scene;
     auto* owner = scene.CreateObject("owner")->AddComponent<Counter>();
