@@ -93,8 +93,9 @@ Dialog* Dialog::Create(engine::GameObject* parent) {
                                               l.NicknameFontSize, engine::TextAlignment::MiddleLeft);
     dialog->PlayerDialog = UiBuilder::Label(dialog->pivot_PlayerDialog, "PlayerDialog", l.SpeakerText,
                                             l.LineFontSize, engine::TextAlignment::UpperLeft);
+    // Narration lies over the dark layers and the black fade.
     dialog->PlayerCenterDialog =
-        UiBuilder::Label(dialog->pivot, "PlayerCenterDialog", l.CenterText, l.CenterFontSize);
+        UiBuilder::WhiteLabel(dialog->pivot, "PlayerCenterDialog", l.CenterText, l.CenterFontSize);
     dialog->Spt_NextDialogIcon =
         UiBuilder::Panel(dialog->pivot, "Spt_NextDialogIcon", l.NextIcon, kNextIconSprite)->gameObject();
     dialog->pivot->SetActive(false);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shell/dialog.h"
 #include "startup/game_initialize.h"
 #include "tests/support/game_driver.h"
@@ -18,6 +21,10 @@ namespace {
 
 constexpr int kTalkTapFrames = 20;
 constexpr engine::Vector2 kTalkTap{360, 300};
+
+float Brightness(const engine::Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
 bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.max().x >= inner.max().x &&
@@ -78,6 +85,25 @@ TEST(Tutorial, EachSpotlightOpensOverWhatItShowsWithTheTitleFadedAway) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Reaches("Btn_Group_Shop"); }, 30));
     EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(GameInitialize::Instance()->FirstLoginScreen), 1)
         << "the hidden title is whole again for its next showing";
+}
+
+
+TEST(Tutorial, TheOpeningNarrationIsTypedInLettersThatShowOverTheBlackFade) {
+    testsupport::TestFolder folder;
+    testsupport::GameDriver game({.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Window});
+    ASSERT_TRUE(game.ok()) << game.error();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Tap("Spt_AppleLogin_Real"); }, 20));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Tap("Btn_GuestConfirm"); }, 5));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Spt_NextDialogIcon"); }, 60)) << "the first line is typed";
+
+    const Dialog* dialog = Dialog::i();
+    ASSERT_TRUE(game.Shows("pivot_FadeOut")) << "the opening line plays over the fade";
+    ASSERT_TRUE(game.Shows("PlayerCenterDialog"));
+    EXPECT_FALSE(dialog->PlayerCenterDialog->text.empty());
+    const engine::Image* fade = dialog->pivot_FadeOut->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_GT(std::abs(Brightness(dialog->PlayerCenterDialog->color) - Brightness(fade->color)), 0.5f)
+        << "the letters stand out from the fade behind them";
 }
 
 }  // namespace
