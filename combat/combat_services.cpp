@@ -13,6 +13,10 @@ void CombatServices::PlaySound(SoundTarget target) {
 }
 
 std::string CombatServices::SpriteName(std::string_view name) {
+    return std::string(SpriteNameView(name));
+}
+
+std::string_view CombatServices::SpriteNameView(std::string_view name) {
     const SpriteLoader* loader = SpriteLoader::Instance();
-    return loader ? loader->FindSprite(name).name : std::string(name);
+    return loader ? std::string_view(loader->FindSprite(name).name) : name;
 }

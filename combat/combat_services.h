@@ -16,4 +16,6 @@ class CombatServices {
     // The registry's name for a picture (its placeholder for an unknown name); the name itself when
     // there is no registry.
     static std::string SpriteName(std::string_view name);
+    // The same without a copy: a view of the registry's name, or of `name` itself without a registry.
+    static std::string_view SpriteNameView(std::string_view name);
 };

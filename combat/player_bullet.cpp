@@ -8,6 +8,7 @@
 #include "combat/effects/show_dmg_text.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
+#include "combat/object_pool.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -31,7 +32,7 @@ std::string PlayerBullet::OrdinaryEffectFor(SoundTarget hitSound) {
     }
 }
 
-void PlayerBullet::Bullet_Init(BulletType kind, const std::string& sprite, EnemyReceiver* enemy,
+void PlayerBullet::Bullet_Init(BulletType kind, std::string_view sprite, EnemyReceiver* enemy,
                                const mpz_class& damage, bool critical,
                                const std::array<engine::Vector3, 4>& path, float size, float speed,
                                SoundTarget hitSound) {
@@ -51,9 +52,14 @@ void PlayerBullet::Bullet_Init(BulletType kind, const std::string& sprite, Enemy
     ps_Normal = OrdinaryEffectFor(hitSound);
     t = 0;
     isMove = true;
+    // A shot thrown again starts like a new one.
+    isEnemyDead = false;
+    exploded_ = false;
     if (kind == BulletType::RageMeteo) {
         if (Trail) Trail->SetActive(false);
+        transform().SetLocalRotation({});
     } else {
+        if (Trail) Trail->SetActive(true);
         RandomSpin();
     }
 }
@@ -105,13 +111,22 @@ void PlayerBullet::Explode() {
         LeaveEffect(isCritical ? ps_Critical : ps_Normal, isCritical ? transform().localPosition() : pos_End);
         CombatServices::PlaySound(_SoundTarget);
     }
-    scene()->Destroy(gameObject());
+    ObjectPool::Of(gameObject()->parent())->Return(gameObject());
 }
 
 void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localPosition) const {
     engine::GameObject* parent = gameObject()->parent();
-    engine::GameObject* object = scene()->CreateObject(effect, parent);
+    ObjectPool* pool = ObjectPool::Of(parent);
+    engine::GameObject* object = pool->Take(effect);
+    if (object != nullptr) {
+        // It played before: none of its old particles stay.
+        auto* particles = object->GetComponent<engine::ParticleSystem>();
+        particles->Clear();
+        particles->Play();
+    } else {
+        object = scene()->CreateObject(effect, parent);
+        object->AddComponent<engine::ParticleSystem>();  // plays as it wakes
+    }
     object->transform().SetLocalPosition(localPosition);
-    object->AddComponent<engine::ParticleSystem>();  // plays as it wakes
-    scene()->Destroy(object, kEffectSeconds);
+    pool->Return(object, kEffectSeconds);
 }

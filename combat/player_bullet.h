@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "combat/bullet_type.h"
 #include "engine/component.h"
@@ -17,6 +18,8 @@ class EnemyReceiver;
 
 class PlayerBullet : public engine::Component {
   public:
+    // The shot's object name; landed shots wait under it in their parent's ObjectPool.
+    static constexpr const char* kObjectName = "PlayerBullet";
     // Seconds an impact effect stays after the shot is gone.
     static constexpr float kEffectSeconds = 1.25f;
     // How far the end point strays from the head of a monster, and of a boss.
@@ -50,7 +53,7 @@ class PlayerBullet : public engine::Component {
     static std::string OrdinaryEffectFor(SoundTarget hitSound);
 
     // The path's points are in the shot's parent space; point 3 is the target's head.
-    void Bullet_Init(BulletType kind, const std::string& sprite, EnemyReceiver* enemy,
+    void Bullet_Init(BulletType kind, std::string_view sprite, EnemyReceiver* enemy,
                      const mpz_class& damage, bool critical, const std::array<engine::Vector3, 4>& path,
                      float size, float speed, SoundTarget hitSound);
     void Hit();

@@ -8,6 +8,7 @@
 #include "combat/effects/berserker_rage.h"
 #include "combat/enemy_receiver.h"
 #include "combat/game_util_combat.h"
+#include "combat/object_pool.h"
 #include "combat/player_bullet.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -20,7 +21,7 @@
 namespace {
 
 struct ShotLook {
-    std::string sprite;
+    std::string_view sprite;
     float size = 1;
     SoundTarget sound = SoundTarget::MenuButton;
     float speed = 1;
@@ -89,7 +90,7 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     } else {
         const Equip* row = PickThrownItem(*player);
         if (row == nullptr) return false;
-        look = {CombatServices::SpriteName(row->Thumnail_index), row->PlaySize, row->SoundTarget,
+        look = {CombatServices::SpriteNameView(row->Thumnail_index), row->PlaySize, row->SoundTarget,
                 BulletSpeed_Normal, ToShotSpace(transform().position())};
         if (kind == BulletType::meteo) {
             const float x = engine::Random::Range(kMeteoStartMinX, kMeteoStartMaxX);
@@ -104,15 +105,22 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     if (kind == BulletType::normal) look.start.y += engine::Random::Range(0.0f, InstantatePosRandomValue);
     path[0] = look.start;
 
-    engine::GameObject* parent = combat->Attack_Particle_Group;
-    engine::GameObject* shot = scene()->CreateObject("PlayerBullet", parent);
-    shot->transform().SetLocalPosition(look.start);
-    auto* render = shot->AddComponent<engine::SpriteRenderer>();
-    render->size = shotSpriteSize;
-    auto* bullet = shot->AddComponent<PlayerBullet>();
-    bullet->myrender = render;
+    PlayerBullet* bullet = TakeShot(combat->Attack_Particle_Group);
+    bullet->transform().SetLocalPosition(look.start);
+    bullet->myrender->size = shotSpriteSize;
     bullet->Bullet_Init(kind, look.sprite, enemy, damage, critical, path, look.size, look.speed, look.sound);
     return true;
+}
+
+PlayerBullet* WeaponControl::TakeShot(engine::GameObject* parent) {
+    if (engine::GameObject* landed = ObjectPool::Of(parent)->Take(PlayerBullet::kObjectName)) {
+        return landed->GetComponent<PlayerBullet>();
+    }
+    engine::GameObject* object = scene()->CreateObject(PlayerBullet::kObjectName, parent);
+    auto* render = object->AddComponent<engine::SpriteRenderer>();
+    auto* bullet = object->AddComponent<PlayerBullet>();
+    bullet->myrender = render;
+    return bullet;
 }
 
 bool WeaponControl::Fire_TargetWB(BulletType) const {

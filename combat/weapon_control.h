@@ -13,6 +13,7 @@
 #include "engine/math.h"
 
 class EnemyReceiver;
+class PlayerBullet;
 struct PlayerSaveData;
 
 class WeaponControl : public engine::Component {
@@ -53,4 +54,6 @@ class WeaponControl : public engine::Component {
   private:
     engine::Vector3 PickPoint(const std::vector<engine::GameObject*>& points) const;
     engine::Vector3 ToShotSpace(engine::Vector3 world) const;
+    // A shot under `parent` for this throw: one that landed there, or a new one.
+    PlayerBullet* TakeShot(engine::GameObject* parent);
 };

@@ -32,12 +32,17 @@ std::string ToDecimalText(const BigInt& value) {
     return value.get_str(kDecimal);
 }
 
-// Built from two 32-bit halves because GMP's own constructors take `long`, whose width varies.
 BigInt BigIntFromUInt64(std::uint64_t value) {
-    BigInt result = static_cast<unsigned long>(value >> kWordBits);
-    result <<= kWordBits;
-    result += static_cast<unsigned long>(value & std::numeric_limits<std::uint32_t>::max());
+    BigInt result;
+    AssignUInt64(result, value);
     return result;
+}
+
+// Built from two 32-bit halves because GMP's own setters take `long`, whose width varies.
+void AssignUInt64(BigInt& into, std::uint64_t value) {
+    into = static_cast<unsigned long>(value >> kWordBits);
+    into <<= kWordBits;
+    into += static_cast<unsigned long>(value & std::numeric_limits<std::uint32_t>::max());
 }
 
 BigInt BigIntFromInt64(std::int64_t value) {

@@ -20,6 +20,8 @@ Result<BigInt> ParseBigInt(std::string_view text);
 std::string ToDecimalText(const BigInt& value);
 
 BigInt BigIntFromUInt64(std::uint64_t value);
+// The same into an existing number, which keeps its storage.
+void AssignUInt64(BigInt& into, std::uint64_t value);
 BigInt BigIntFromInt64(std::int64_t value);
 // The nearest representable value: out-of-range values stop at the type's limits.
 std::uint64_t SaturatingToUInt64(const BigInt& value);

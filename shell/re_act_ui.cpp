@@ -42,14 +42,24 @@ constexpr std::string_view kMarkSprite = "Mark_Menu";
 constexpr std::string_view kAutoPotionText = "AUTO";
 constexpr std::string_view kFirstPurchaseSprite = "Badge_FirstPurchase";
 
-// The decimal text of a lifetime sum plus the amount; a sum the record holds unreadably counts as 0.
-std::string AddToSum(const std::string& sum, uint64_t amount, std::string_view field) {
+// Adds the amount to the decimal text of a lifetime sum; a sum the record holds unreadably counts as 0.
+void AddToSum(std::string& sum, uint64_t amount, std::string_view field) {
+    // The common case in place: a sum of plain digits whose total stays within 64 bits.
+    uint64_t value = 0;
+    const char* end = sum.data() + sum.size();
+    const auto [stop, error] = std::from_chars(sum.data(), end, value);
+    if (!sum.empty() && error == std::errc() && stop == end &&
+        amount <= std::numeric_limits<uint64_t>::max() - value) {
+        char digits[std::numeric_limits<uint64_t>::digits10 + 2];
+        sum.assign(digits, std::to_chars(digits, digits + sizeof digits, value + amount).ptr);
+        return;
+    }
     platform::Result<platform::BigInt> parsed = platform::ParseBigInt(sum);
     if (!parsed) {
         engine::Log::Error("ReActUI: " + std::string(field) + " \"" + sum +
                            "\" is not a decimal number; counted as 0");
     }
-    return platform::ToDecimalText(parsed.ValueOr(platform::BigInt(0)) + platform::BigIntFromUInt64(amount));
+    sum = platform::ToDecimalText(parsed.ValueOr(platform::BigInt(0)) + platform::BigIntFromUInt64(amount));
 }
 
 // A balance below 1 shows as "0".
@@ -186,7 +196,7 @@ void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
                                "; the balance goes to 0");
             spent = data.gold;
         }
-        data.SpentGold = AddToSum(data.SpentGold, spent, "SpentGold");
+        AddToSum(data.SpentGold, spent, "SpentGold");
         data.gold -= spent;
     } else {
         uint64_t gained = amount;
@@ -196,11 +206,12 @@ void ReActUI::ReAct_Gold(uint64_t amount, GoldChangeSign sign) {
                                " gold passes the largest balance");
             gained = room;
         }
-        data.GetGold = AddToSum(data.GetGold, gained, "GetGold");
+        AddToSum(data.GetGold, gained, "GetGold");
         data.gold += gained;
     }
-    data.money = platform::BigIntFromUInt64(data.gold);
-    data.moneyStr = platform::ToDecimalText(data.money);
+    platform::AssignUInt64(data.money, data.gold);
+    char digits[std::numeric_limits<uint64_t>::digits10 + 2];
+    data.moneyStr.assign(digits, std::to_chars(digits, digits + sizeof digits, data.gold).ptr);
     WriteGoldLabels(UnitMath::ULongToText(data.gold));
 
     if (links.upgradePanelChanged) links.upgradePanelChanged();

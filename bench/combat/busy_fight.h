@@ -29,14 +29,16 @@ struct BusyFight {
     int Shots() const {
         int shots = 0;
         for (const engine::GameObject* child : combat->Attack_Particle_Group->children()) {
-            shots += child->GetComponent<PlayerBullet>() && !child->destroyRequested() ? 1 : 0;
+            shots += child->activeSelf() && child->GetComponent<PlayerBullet>() && !child->destroyRequested()
+                         ? 1
+                         : 0;
         }
         return shots;
     }
     int Pickups() const {
         int count = 0;
         for (const engine::GameObject* child : pickups->gameObject()->children()) {
-            count += child->destroyRequested() ? 0 : 1;
+            count += child->activeSelf() && !child->destroyRequested() ? 1 : 0;
         }
         return count;
     }

@@ -3,17 +3,23 @@
 #include <cassert>
 
 #include "combat/combat_services.h"
+#include "combat/object_pool.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 
 ParticleGold_child* ParticleGold::Spawn(engine::Vector3 start, const char* sprite) {
-    engine::GameObject* pickup = scene()->CreateObject("ParticleGold_child", gameObject());
-    pickup->transform().SetLocalPosition(start);
-    auto* render = pickup->AddComponent<engine::SpriteRenderer>();
-    render->sprite = CombatServices::SpriteName(sprite);
-    render->size = pickupSize;
-    auto* child = pickup->AddComponent<ParticleGold_child>();
-    child->render = render;
+    ParticleGold_child* child = nullptr;
+    if (engine::GameObject* arrived = ObjectPool::Of(gameObject())->Take(ParticleGold_child::kObjectName)) {
+        child = arrived->GetComponent<ParticleGold_child>();
+    } else {
+        engine::GameObject* pickup = scene()->CreateObject(ParticleGold_child::kObjectName, gameObject());
+        auto* render = pickup->AddComponent<engine::SpriteRenderer>();
+        child = pickup->AddComponent<ParticleGold_child>();
+        child->render = render;
+    }
+    child->transform().SetLocalPosition(start);
+    child->render->sprite = CombatServices::SpriteName(sprite);
+    child->render->size = pickupSize;
     return child;
 }
 

@@ -1,5 +1,6 @@
 #include "combat/effects/particle_gold_child.h"
 
+#include "combat/object_pool.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "shell/re_act_ui.h"
@@ -7,6 +8,7 @@
 
 void ParticleGold_child::Drop(const std::array<engine::Vector3, 4>& path, uint64_t amount) {
     new_point = path;
+    type = PriceType::Gold;
     getAmount = amount;
 }
 
@@ -22,7 +24,7 @@ void ParticleGold_child::Update() {
     if (Movet > kFlightSeconds) {
         Movet = 0;
         Credit();
-        scene()->Destroy(gameObject());
+        ObjectPool::Of(gameObject()->parent())->Return(gameObject());
     }
 }
 

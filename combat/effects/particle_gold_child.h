@@ -12,6 +12,8 @@
 
 class ParticleGold_child : public engine::Component {
   public:
+    // The pickup's object name; arrived pickups wait under it in their parent's ObjectPool.
+    static constexpr const char* kObjectName = "ParticleGold_child";
     // Seconds of flight after which the pickup has arrived.
     static constexpr float kFlightSeconds = 1;
 

@@ -131,15 +131,20 @@ class CombatSceneTest : public ::testing::Test {
     int BulletsInFlight() const {
         int count = 0;
         for (const engine::GameObject* child : combat->Attack_Particle_Group->children()) {
-            count += child->GetComponent<PlayerBullet>() != nullptr && !child->destroyRequested() ? 1 : 0;
+            count += child->activeSelf() && child->GetComponent<PlayerBullet>() != nullptr &&
+                             !child->destroyRequested()
+                         ? 1
+                         : 0;
         }
         return count;
     }
     int PickupsInFlight() const {
         int count = 0;
         for (const engine::GameObject* child : parts.pickups->gameObject()->children()) {
-            count +=
-                child->GetComponent<ParticleGold_child>() != nullptr && !child->destroyRequested() ? 1 : 0;
+            count += child->activeSelf() && child->GetComponent<ParticleGold_child>() != nullptr &&
+                             !child->destroyRequested()
+                         ? 1
+                         : 0;
         }
         return count;
     }

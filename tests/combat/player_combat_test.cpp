@@ -52,7 +52,8 @@ TEST_F(AttackLoopTest, TheTimerShotIsAMeteorAndATapThrowsAnItem) {
     EXPECT_EQ(combat->inputType, PlayerCombat::InputType::timer);
     std::vector<BulletType> kinds;
     for (const engine::GameObject* child : combat->Attack_Particle_Group->children()) {
-        if (const auto* bullet = child->GetComponent<PlayerBullet>()) kinds.push_back(bullet->type);
+        const auto* bullet = child->GetComponent<PlayerBullet>();
+        if (bullet && child->activeSelf()) kinds.push_back(bullet->type);
     }
     EXPECT_EQ(kinds, (std::vector<BulletType>{BulletType::normal, BulletType::meteo}));
 }

@@ -18,7 +18,8 @@ using ShotTest = CombatSceneTest;
 std::vector<PlayerBullet*> Bullets(const PlayerCombat& combat) {
     std::vector<PlayerBullet*> bullets;
     for (const engine::GameObject* child : combat.Attack_Particle_Group->children()) {
-        if (auto* bullet = child->GetComponent<PlayerBullet>(); bullet && !child->destroyRequested()) {
+        if (auto* bullet = child->GetComponent<PlayerBullet>();
+            bullet && child->activeSelf() && !child->destroyRequested()) {
             bullets.push_back(bullet);
         }
     }
@@ -103,6 +104,28 @@ TEST_F(ShotTest, ShotsEndNearTheHeadOfTheirTarget) {
         RunFrames(1);
         combat->isCombatPause = false;
     }
+}
+
+// Landed shots and played-out impact effects wait hidden under the attack group and serve again, so
+// a long fight stops making objects; a shot thrown again flies and hits like a new one.
+TEST_F(ShotTest, ALongFightThrowsLandedShotsAgainAndReusesTheirEffects) {
+    StartStage(kToughStage);
+    const auto objects = [this] { return combat->Attack_Particle_Group->children().size(); };
+    const auto tapping = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            TapNextFrame();
+            RunFrames(1);
+        }
+    };
+    tapping(200);
+    const size_t settled = objects();
+    EXPECT_LT(Bullets(*combat).size(), settled) << "some shots landed and wait hidden";
+    EnemyReceiver* target = FirstTarget();
+    const mpz_class hp = target->HP;
+    tapping(200);
+    EXPECT_EQ(objects(), settled) << "no shot or effect was made anew";
+    EXPECT_LT(target->HP, hp) << "shots thrown again still deal their damage";
+    for (const PlayerBullet* shot : Bullets(*combat)) EXPECT_EQ(shot->target, target);
 }
 
 TEST_F(ShotTest, InRageModeEveryShotIsARageMeteor) {

@@ -123,6 +123,28 @@ TEST_F(ReActUITest, AnUnreadableLifetimeSumCountsAsZero) {
     EXPECT_TRUE(log.Contains("GetGold", engine::LogLevel::Error));
 }
 
+// The lifetime sums are decimal texts of any size: the sum as the numbers add, past 64 bits too.
+TEST_F(ReActUITest, LifetimeSumsAddAsDecimalNumbersOfAnySize) {
+    const struct {
+        const char* before;
+        uint64_t gain;
+        const char* after;
+    } cases[] = {
+        {"0", 7, "7"},
+        {"0000123", 1, "124"},
+        {"-5", 10, "5"},
+        {"18446744073709551610", 5, "18446744073709551615"},
+        {"18446744073709551615", 1, "18446744073709551616"},
+        {"99999999999999999999999", 1, "100000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        record().gold = 0;
+        record().GetGold = c.before;
+        hud->ReAct_Gold(c.gain, GoldChangeSign::positive);
+        EXPECT_EQ(record().GetGold, c.after) << c.before;
+    }
+}
+
 TEST_F(ReActUITest, EveryGoldChangePlaysTheCoinAndUpdatesTheUpgradeMark) {
     std::vector<bool> marks;
     int panelRebuilds = 0;
