@@ -60,11 +60,9 @@ bool DrawView_Data::Register(engine::GameObject* root, Window window) {
     windows_[static_cast<size_t>(role - kRoles.data())] = std::move(window);
     ++revision_;
     if (role->closedByBack) {
-        if (ReActUI* hud = ReActUI::Instance()) {
-            std::vector<engine::GameObject*>& list = hud->popupList;
-            std::erase(list, replaced);
-            if (std::find(list.begin(), list.end(), root) == list.end()) list.push_back(root);
-        }
+        std::vector<engine::GameObject*>& list = ReActUI::Required().popupList;
+        std::erase(list, replaced);
+        if (std::find(list.begin(), list.end(), root) == list.end()) list.push_back(root);
     }
     return true;
 }

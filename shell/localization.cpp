@@ -60,7 +60,7 @@ void Localization::SetLanguage(std::string_view code) {
         Reload();
     }
     engine::PlayerPrefs::SetString(kLanguagePrefKey, _language);
-    if (PlayerData* player = PlayerData::Instance()) player->saveData().LocalCode = _language;
+    PlayerData::Record().LocalCode = _language;
 }
 
 std::string Localization::InitLanguage() {

@@ -40,12 +40,10 @@ void LocalizationUpdateComponentText::SetAllText(bool refreshWorld) {
 }
 
 void LocalizationUpdateComponentText::RebuildAchievementRows() {
-    ETCTable* table = ETCTable::Instance();
-    if (table == nullptr) return;
-    const SpriteLoader* sprites = SpriteLoader::Instance();
-    for (Achievement& row : table->list) {
+    const SpriteLoader& sprites = SpriteLoader::Required();
+    for (Achievement& row : ETCTable::Required().list) {
         row.BuildSheet([](const std::string& key) { return Localization::GetText(key); });
-        if (sprites) row.spt = sprites->FindSprite(row.spt_Index).name;
+        row.spt = sprites.FindSprite(row.spt_Index).name;
     }
 }
 

@@ -65,16 +65,15 @@ engine::Button* MenuBar::AddCloseButton(engine::GameObject* window) {
 }
 
 void MenuBar::Start() {
-    views_ = DrawView_Data::I();
+    views_ = &DrawView_Data::Required();
     Layout();
 }
 
 void MenuBar::Update() {
-    if (views_ && views_->revision() != laidOutRevision_) Layout();
+    if (views_->revision() != laidOutRevision_) Layout();
 }
 
 void MenuBar::Layout() {
-    if (views_ == nullptr) return;
     const ShellLayout::Menu& l = ShellLayout::Shipped().menu;
     laidOutRevision_ = views_->revision();
     for (size_t e = 0; e < kEntries.size(); ++e) {
@@ -119,9 +118,9 @@ void MenuBar::Layout() {
 }
 
 engine::GameObject* MenuBar::MarkOf(std::string_view windowName, engine::GameObject* window) const {
-    ReActUI* hud = ReActUI::Instance();
-    if (hud && windowName == "Group_Index") return hud->Mark_Index;
-    if (hud && windowName == "Group_Dungeon") return hud->Mark_Dungeon;
+    const ReActUI& hud = ReActUI::Required();
+    if (windowName == "Group_Index") return hud.Mark_Index;
+    if (windowName == "Group_Dungeon") return hud.Mark_Dungeon;
     const DrawView_Data::Window* registered = views_->WindowOf(window);
     return registered ? registered->mark : nullptr;
 }
@@ -135,8 +134,8 @@ void MenuBar::Toggle(engine::GameObject* window) {
         engine::GameObject* other = WindowOf(slot);
         if (other && other != window && other->activeInHierarchy()) CloseWindow(other);
     }
-    if (views_) views_->Show(window);
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Open(window);
+    views_->Show(window);
+    ReActUI::Required().ReAct_Open(window);
 }
 
 engine::Button* MenuBar::ButtonOf(std::string_view windowName) const {
@@ -147,10 +146,10 @@ engine::Button* MenuBar::ButtonOf(std::string_view windowName) const {
 }
 
 engine::GameObject* MenuBar::WindowOf(const Slot& slot) const {
-    return views_ ? views_->Find(kEntries[slot.entry].window) : nullptr;
+    return views_->Find(kEntries[slot.entry].window);
 }
 
 void MenuBar::CloseWindow(engine::GameObject* window) {
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(window);
+    ReActUI::Required().ReAct_Close(window);
     window->SetActive(false);
 }

@@ -72,7 +72,7 @@ int32_t PotionCount(const PlayerSaveData& data, size_t index) {
 }
 
 void PlayGameSound(SoundTarget target) {
-    if (Sound* sound = Sound::i()) sound->PlaySound(target);
+    Sound::Required().PlaySound(target);
 }
 
 // The icon and count label of potion `index` in its row at height y.
@@ -236,13 +236,12 @@ void ReActUI::ReAct_Dia(int32_t n) {
 }
 
 void ReActUI::ReAct_Soul(int32_t n) {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    PlayerSaveData& data = player->saveData();
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& data = player.saveData();
     data.soul = RecordRules::SaturatingAdd(data.soul, n);
     if (n >= 1) {
         data.GetSoul = RecordRules::SaturatingAdd(data.GetSoul, n);
-        player->RaiseAchievement(AchType::SoulGained, n);
+        player.RaiseAchievement(AchType::SoulGained, n);
     } else {
         data.SpentSoul = RecordRules::SaturatingAdd(data.SpentSoul, n);
     }
@@ -281,15 +280,15 @@ void ReActUI::Purchase_potion(std::string_view code) {
     if (!order)
         engine::Log::Warning("ReActUI: no potion is sold under the code \"" + std::string(code) + "\"");
     const PlayerSaveData& data = PlayerData::Record();
-    Notice* notice = Notice::Instance();
-    if (order && notice && data.dia < order->Price()) {
-        notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
-    } else if (order && notice) {
+    Notice& notice = Notice::Required();
+    if (order && data.dia < order->Price()) {
+        notice.Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
+    } else if (order) {
         const std::string potionText = Localization::GetText(order->Row().textKey);
-        notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
-                                               GameUtil::ReplaceCount(order->count, potionText) +
-                                               "</color> " + Localization::GetText(kPurchaseQuestionKey));
-        notice->YES->onClick.AddListener([this, bought = *order] { DeliverPotions(*this, bought); });
+        notice.Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(order->count) + " -> " +
+                                              GameUtil::ReplaceCount(order->count, potionText) + "</color> " +
+                                              Localization::GetText(kPurchaseQuestionKey));
+        notice.YES->onClick.AddListener([this, bought = *order] { DeliverPotions(*this, bought); });
     }
     Refresh_PotionCount();
 }
@@ -347,7 +346,7 @@ void ReActUI::ReAct_Close(engine::GameObject*) {
 void ReActUI::OnTouch_GameExit_OK() {
     if (quitting_) return;
     quitting_ = true;
-    if (PlayerData* player = PlayerData::Instance()) player->Save();
+    PlayerData::Required().Save();
     StartSequence(QuitAfterSave());
 }
 
@@ -359,8 +358,7 @@ void ReActUI::OnTouch_GameExit_NO() {
 engine::Sequence ReActUI::QuitAfterSave() {
     const float giveUpAt = engine::Time::unscaledTime() + kQuitSaveWaitSeconds;
     co_await engine::Until([giveUpAt] {
-        const PlayerData* player = PlayerData::Instance();
-        return player == nullptr || !player->isSaving() || engine::Time::unscaledTime() >= giveUpAt;
+        return !PlayerData::Required().isSaving() || engine::Time::unscaledTime() >= giveUpAt;
     });
     quitRequested_ = true;
 }
@@ -389,13 +387,12 @@ void ReActUI::ShowAutoSprite(engine::Button* button, bool on) {
 
 void ReActUI::ReAct_GetNewDungeon() {
     PlayerSaveData& data = PlayerData::Record();
-    const DungeonTable* dungeons = DungeonTable::Instance();
-    if (dungeons == nullptr) return;
+    const DungeonTable& dungeons = DungeonTable::Required();
     // The list is grown to the table when the record loads; a shorter one announces what it covers.
-    const size_t count = std::min(dungeons->table.size(), data.dungeon_CheckList.size());
+    const size_t count = std::min(dungeons.table.size(), data.dungeon_CheckList.size());
     for (size_t i = 0; i < count; ++i) {
         int32_t& state = data.dungeon_CheckList[i];
-        if (state != 0 || dungeons->table[i].RequireStage >= data.stage) continue;
+        if (state != 0 || dungeons.table[i].RequireStage >= data.stage) continue;
         if (Mark_Dungeon) Mark_Dungeon->SetActive(true);
         state = 1;
     }

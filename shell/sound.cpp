@@ -135,9 +135,7 @@ void Sound::PlaySound(SoundTarget target) {
 }
 
 void Sound::Init() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    const SettingData& settings = player->saveData().mySettingData;
+    const SettingData& settings = PlayerData::Record().mySettingData;
     for (SoundReceiver* receiver : list) {
         receiver->MuteSetting(receiver->type == SoundType::BGM ? settings.isBGM : settings.isSFX);
     }

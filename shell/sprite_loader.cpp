@@ -144,13 +144,13 @@ const Sprite& SpriteLoader::FindSpriteGiftAction(std::string_view giftAction) co
 }
 
 const Sprite& SpriteLoader::EquipIcon(int64_t position) const {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || position < 0 || static_cast<uint64_t>(position) >= items->equip_list.size()) {
+    const ItemTable& items = ItemTable::Required();
+    if (position < 0 || static_cast<uint64_t>(position) >= items.equip_list.size()) {
         engine::Log::Warning("SpriteLoader: gift action names equipment row " + std::to_string(position) +
                              ", which the item table does not hold");
         return nullImage;
     }
-    const auto& row = items->equip_list[static_cast<size_t>(position)];
+    const auto& row = items.equip_list[static_cast<size_t>(position)];
     return row && row->spt ? FindSprite(*row->spt) : nullImage;
 }
 

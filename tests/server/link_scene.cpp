@@ -8,6 +8,8 @@
 #include "shell/localization.h"
 #include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
+#include "shell/sound.h"
+#include "shell/sprite_loader.h"
 #include "tests/support/game_services.h"
 #include "tests/support/test_folder.h"
 
@@ -44,6 +46,9 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     combat->SetEnabled(false);
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
+    // The HUD's wallet plays its sounds; a language change draws the achievement icons again.
+    Sound::Create(canvas);
+    SpriteLoader::Create(canvas);
     // The clock writes into the away reward panel, whose OK label follows the language.
     clock = ServerTime::Create(
         canvas, ClockPanels::Create(canvas, canvas, *LocalizationUpdateComponentText::Create(canvas)));

@@ -50,7 +50,6 @@ ShopTest::ShopTest(bool localServer)
     GameUtil::SetCalendarClock(&calendar);
     NetConst::settings = Settings();
     Localization::Reset();
-    Localization::SetLanguage("EN");
     scene.MakeCurrent();
     engine::PlayerPrefs::Open(testsupport::TestArea("shop"));
     engine::PlayerPrefs::DeleteAll();
@@ -58,6 +57,8 @@ ShopTest::ShopTest(bool localServer)
     testsupport::GameServices services = testsupport::GameServices::Add(scene);
     services.LoadSmallTables();
     player = services.player;
+    // The record keeps the language chosen.
+    Localization::SetLanguage("EN");
     items = services.items;
     etc = services.etc;
     dungeons = services.dungeons;

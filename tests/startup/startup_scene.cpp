@@ -7,6 +7,7 @@
 #include "server/net_const.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
+#include "shell/sound.h"
 #include "startup/db_connect_black.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
@@ -58,6 +59,8 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     combat->SetEnabled(false);
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
+    // The HUD's wallet plays its sounds.
+    Sound::Create(canvas);
     clock = ServerTime::Create(canvas);
     init = GameInitialize::Create(canvas);
     init->links.deviceId = [] { return std::string(kDeviceId); };
