@@ -8,6 +8,7 @@
 //   ... pool->Return(shot);                                  // hidden at once
 //   ... pool->Return(effect, 1.25f);                         // hidden once its time is up
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,12 +20,17 @@
 
 class ObjectPool : public engine::Component {
   public:
+    // Where a child taken again goes among its siblings.
+    enum class Place {
+        OnTop,    // the last child, drawn over the others as a new one would be
+        AsItWas,  // where it was, for a child that draws nothing (moving it costs a walk of the siblings)
+    };
+
     // The pool of `parent`'s children, added to it on first use.
     static ObjectPool* Of(engine::GameObject* parent);
 
-    // A hidden child of this name shown again as the last child (drawn over the others, as a new one
-    // would be), or null when there is none.
-    engine::GameObject* Take(std::string_view name);
+    // A hidden child of this name shown again, or null when there is none.
+    engine::GameObject* Take(std::string_view name, Place place = Place::OnTop);
     // Hides the child now, or once `seconds` of game time passed from the next frame on (as a timed
     // destroy counts them).
     void Return(engine::GameObject* child, float seconds = 0);
@@ -36,14 +42,17 @@ class ObjectPool : public engine::Component {
   private:
     struct Timed {
         engine::GameObject* object;
-        float seconds;
-        double elapsed;
-        int64_t startFrame;
+        double hideAt;  // on clock_
     };
 
     void Hide(engine::GameObject* child);
 
     // By name; few names, so a list.
     std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> hidden_;
+    // By hiding time from timedFirst_ on; the ones before it are hidden already.
     std::vector<Timed> timed_;
+    size_t timedFirst_ = 0;
+    // Game time summed by the pool's updates, and the frame of the last one.
+    double clock_ = 0;
+    int64_t clockFrame_ = -1;
 };

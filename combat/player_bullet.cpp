@@ -117,7 +117,8 @@ void PlayerBullet::Explode() {
 void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localPosition) const {
     engine::GameObject* parent = gameObject()->parent();
     ObjectPool* pool = ObjectPool::Of(parent);
-    engine::GameObject* object = pool->Take(effect);
+    // Impact effects draw nothing, so one taken again stays where it was among the shots.
+    engine::GameObject* object = pool->Take(effect, ObjectPool::Place::AsItWas);
     if (object != nullptr) {
         // It played before: none of its old particles stay.
         auto* particles = object->GetComponent<engine::ParticleSystem>();
