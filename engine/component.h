@@ -2,9 +2,11 @@
 // Base of everything attached to a scene object: lifecycle hooks called by the scene, an enabled flag,
 // and the sequences and delayed calls the component owns (they end when it is destroyed).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "engine/block_pool.h"
 #include "engine/sequence.h"
 #include "engine/sequence_runner.h"
 
@@ -19,6 +21,9 @@ class Component {
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Components made and destroyed again and again cost no allocation once the pool has grown.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* component, std::size_t size) noexcept { BlockPool::Free(component, size); }
 
     GameObject* gameObject() const { return gameObject_; }
     RectTransform& transform() const;

@@ -2,12 +2,14 @@
 // A scene object: a name, an active flag, a place in the hierarchy, a transform and its components.
 // Objects are made and owned by a Scene; children are kept in drawing order (later siblings on top).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/block_pool.h"
 #include "engine/component.h"
 #include "engine/rect_transform.h"
 
@@ -17,10 +19,16 @@ class Scene;
 
 class GameObject {
   public:
+    using ComponentList = std::vector<std::unique_ptr<Component>, BlockPool::Allocator<std::unique_ptr<Component>>>;
+
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Objects (and their lists of components) made and destroyed again and again cost no allocation
+    // once the pool has grown.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { BlockPool::Free(object, size); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -71,7 +79,7 @@ class GameObject {
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
   private:
     friend class RectTransform;
@@ -88,7 +96,7 @@ class GameObject {
     RectTransform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

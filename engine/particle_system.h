@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/block_pool.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
-    std::vector<float> lifetimes_;  // seconds left, per particle
+    std::vector<float, BlockPool::Allocator<float>> lifetimes_;  // seconds left, per particle
     bool emitting_ = false;
     float time_ = 0;
     float emissionDebt_ = 0;
