@@ -62,13 +62,11 @@ void BossStatus::ReTryNextBoss() {
     for (engine::GameObject* bar : {pivot_HP_normal_01, pivot_HP_normal_02, pivot_HP_normal_03}) {
         if (bar) bar->SetActive(false);
     }
-    CombatState* combat = CombatState::Current();
-    if (combat) combat->INIT_STAGE(PlayerData::Record().stage);
+    CombatState::Current().INIT_STAGE(PlayerData::Record().stage);
 }
 
 bool BossStatus::isHeld() const {
-    const CombatState* combat = CombatState::Current();
-    return combat == nullptr || combat->isBossTimerHeld();
+    return CombatState::Current().isBossTimerHeld();
 }
 
 void BossStatus::Update() {
@@ -80,7 +78,7 @@ void BossStatus::Update() {
 void BossStatus::CountDown(float step) {
     time -= step;
     RefreshTimeratio();
-    if (CombatState::Current()->combatType == CombatType::Normal) return;
+    if (CombatState::Current().combatType == CombatType::Normal) return;
     if (time >= kBeepBelow) {
         BossEmptyTime = kBeepInterval;
     } else if (BossEmptyTime > 0) {
@@ -92,9 +90,9 @@ void BossStatus::CountDown(float step) {
 }
 
 void BossStatus::TimeOut() {
-    CombatState* combat = CombatState::Current();
-    const CombatType kind = combat->combatType;
+    CombatState& combat = CombatState::Current();
+    const CombatType kind = combat.combatType;
     if (kind == CombatType::Normal) return;
     if (kind == CombatType::Boss && pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(true);
-    combat->BossTimedOut();
+    combat.BossTimedOut();
 }

@@ -142,6 +142,9 @@ ParticleGold* CombatScene::BuildPickups(engine::GameObject* field, engine::GameO
 BossStatus* CombatScene::BuildBossBar(engine::GameObject* overlay, PlayerCombat* combat,
                                       const CombatValues& v) {
     auto* status = UiBuilder::Child(overlay, "BossStatus")->AddComponent<BossStatus>();
+    // Found while hidden too: a stage sequence still running behind the world boss asks for it while
+    // the overlay is hidden.
+    BossStatus::SetInstance(status);
     engine::GameObject* bar =
         UiBuilder::Picture(status->gameObject(), "pivot", ToBox(v.BossBar), UiBuilder::kBarBack)
             ->gameObject();

@@ -2,14 +2,9 @@
 
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
-#include "state/player_data.h"
-
-PlayerData* CombatServices::Player() {
-    return PlayerData::Instance();
-}
 
 void CombatServices::PlaySound(SoundTarget target) {
-    if (Sound* sound = Sound::i()) sound->PlaySound(target);
+    Sound::Required().PlaySound(target);
 }
 
 std::string CombatServices::SpriteName(std::string_view name) {
@@ -17,6 +12,5 @@ std::string CombatServices::SpriteName(std::string_view name) {
 }
 
 std::string_view CombatServices::SpriteNameView(std::string_view name) {
-    const SpriteLoader* loader = SpriteLoader::Instance();
-    return loader ? std::string_view(loader->FindSprite(name).name) : name;
+    return SpriteLoader::Required().FindSprite(name).name;
 }

@@ -13,8 +13,8 @@
 
 class CombatState {
   public:
-    // The scene's PlayerCombat, or nullptr (logged) when there is none.
-    static CombatState* Current();
+    // The scene's PlayerCombat.
+    static CombatState& Current();
 
     bool isStageInitialize = false;
     bool isStageClearAnimate = false;

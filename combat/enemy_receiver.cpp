@@ -39,31 +39,29 @@ void EnemyReceiver::Init(const Enemy& row, const STAGE& stage, CombatType kind) 
     myPivot->transform().SetLocalScale({row.playSize, row.playSize, row.playSize});
     pivot_HP_position = {bounds.center.x, bounds.center.y + bounds.extents.y, 0};
 
-    BossStatus* status = BossStatus::Instance();
+    BossStatus& status = BossStatus::Required();
     if (kind == CombatType::Normal) {
         if (pivot_HP) pivot_HP->SetActive(true);
-        if (status) status->pivot->SetActive(false);
+        status.pivot->SetActive(false);
         HP = HP_MAX = stage.StageMonsterHP;
         SetPivotHPposition();
     } else {
-        if (status) status->pivot->SetActive(true);
+        status.pivot->SetActive(true);
         SetBossLook(row);
         HP = HP_MAX = stage.StageMonsterHP;
-        CombatState* combat = CombatState::Current();
-        if (combat && combat->anim_BossWarning) {
-            combat->anim_BossWarning->gameObject()->SetActive(true);
-            combat->anim_BossWarning->SetAnimation(0, "Warning", false);
+        if (engine::SkeletonAnimation* warning = CombatState::Current().anim_BossWarning) {
+            warning->gameObject()->SetActive(true);
+            warning->SetAnimation(0, "Warning", false);
         }
     }
     RefreshHPSlider();
 }
 
 void EnemyReceiver::SetBossLook(const Enemy& row) {
-    BossStatus* status = BossStatus::Instance();
-    if (status == nullptr) return;
-    status->ShowIcon(row.spt ? *row.spt : std::string(), combatType == CombatType::Boss);
-    if (status->Text_BOSS_Name) {
-        status->Text_BOSS_Name->text =
+    BossStatus& status = BossStatus::Required();
+    status.ShowIcon(row.spt ? *row.spt : std::string(), combatType == CombatType::Boss);
+    if (status.Text_BOSS_Name) {
+        status.Text_BOSS_Name->text =
             Localization::GetText(kBossNameKey) + " " + Localization::GetText(row.LocalizationTextKey);
     }
 }
@@ -74,9 +72,7 @@ void EnemyReceiver::DungeonInit(const STAGE& stage, const Dungeon& row) {
     combatType = CombatType::Dungeon;
     ShowPicture(CombatServices::SpriteName(row.Sprite_Enemy_index));
     myPivot->transform().SetLocalScale({row.PlaySize, row.PlaySize, row.PlaySize});
-    if (BossStatus* status = BossStatus::Instance(); status && status->Text_BOSS_Name) {
-        status->Text_BOSS_Name->text = row.objectName;
-    }
+    if (engine::Text* name = BossStatus::Required().Text_BOSS_Name) name->text = row.objectName;
     CombatServices::PlaySound(SoundTarget::BattleShowBossHP);
     CombatServices::PlaySound(SoundTarget::EncountBoss);
     HP = HP_MAX = stage.StageMonsterHP;
@@ -115,8 +111,8 @@ void EnemyReceiver::RefreshHPSlider() {
     if (Text_HP_value) Text_HP_value->text = UnitMath::BigToText(HP);
     if (combatType == CombatType::Normal) {
         if (spt_HP_fillamount) spt_HP_fillamount->fillAmount = receiveRatio;
-    } else if (BossStatus* status = BossStatus::Instance()) {
-        status->SetHPratio(receiveRatio);
+    } else {
+        BossStatus::Required().SetHPratio(receiveRatio);
     }
 }
 
@@ -131,20 +127,20 @@ void EnemyReceiver::HPSliderVisibleSet() {
 
 void EnemyReceiver::Dead() {
     if (Text_HP_value) Text_HP_value->text.clear();
-    CombatState* combat = CombatState::Current();
-    if (combat == nullptr || combat->isFirstLoginScreen() || combat->isCombatPause ||
-        (combat->isStageClearAnimate && combat->isStageInitialize)) {
+    CombatState& combat = CombatState::Current();
+    if (combat.isFirstLoginScreen() || combat.isCombatPause ||
+        (combat.isStageClearAnimate && combat.isStageInitialize)) {
         return;
     }
     if (combatType == CombatType::Dungeon) {
-        combat->Clear_Dungeon();
+        combat.Clear_Dungeon();
     } else {
-        combat->report_EnemyDead(combatType, myData, render->bounds());
+        combat.report_EnemyDead(combatType, myData, render->bounds());
     }
     if (particle_dead) particle_dead->Play();
     sr_my->SetEnabled(false);
     if (isBossKind()) {
-        if (BossStatus* status = BossStatus::Instance()) status->SetHPratio(0);
+        BossStatus::Required().SetHPratio(0);
     } else if (pivot_HP) {
         pivot_HP->SetActive(false);
     }

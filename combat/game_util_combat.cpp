@@ -29,12 +29,10 @@ int32_t DropCount(CombatType kind) {
 
 template <class Spawn>
 void SpawnDrop(CombatType kind, const Dungeon* dungeon, Spawn spawn) {
-    ParticleGold* spawner = ParticleGold::Instance();
-    const PlayerSaveData& data = PlayerData::Record();
-    if (spawner == nullptr) return;
+    ParticleGold& spawner = ParticleGold::Required();
     const int32_t count = DropCount(kind);
-    const uint64_t worth = GameUtil::GoldDropWorth(kind, count, data, dungeon);
-    for (int32_t i = 0; i < count; ++i) spawn(*spawner, worth);
+    const uint64_t worth = GameUtil::GoldDropWorth(kind, count, PlayerData::Record(), dungeon);
+    for (int32_t i = 0; i < count; ++i) spawn(spawner, worth);
 }
 
 }  // namespace
@@ -69,10 +67,9 @@ void DropGold(CombatType kind, engine::Vector3 point, const Dungeon* dungeon) {
 }
 
 bool CanTargetEnemy(const EnemyReceiver& enemy) {
-    const CombatState* combat = CombatState::Current();
-    if (combat == nullptr) return false;
-    return !enemy.isAnimation && !combat->isStageInitialize && !combat->isStageClearAnimate &&
-           !combat->isCombatPause && !combat->isFirstLoginScreen();
+    const CombatState& combat = CombatState::Current();
+    return !enemy.isAnimation && !combat.isStageInitialize && !combat.isStageClearAnimate &&
+           !combat.isCombatPause && !combat.isFirstLoginScreen();
 }
 
 engine::Vector3 JitterPosition(engine::Vector3 point, float r) {

@@ -70,8 +70,7 @@ void PlayerBullet::RandomSpin() {
 
 void PlayerBullet::Update() {
     if (exploded_) return;
-    const CombatState* combat = CombatState::Current();
-    if (combat && combat->isCombatPause) {
+    if (CombatState::Current().isCombatPause) {
         Explode();
         return;
     }
@@ -92,11 +91,9 @@ void PlayerBullet::Fly(float step) {
 
 void PlayerBullet::Hit() {
     if (!isEnemyDead && !target->isWithdrawn) {
-        if (ShowDmgText* numbers = ShowDmgText::Instance()) {
-            const engine::RectTransform* parent = transform().parent();
-            const engine::Vector3 world = parent ? parent->TransformPoint(pos_End) : pos_End;
-            numbers->show(UnitMath::BigToText(deal), world, isCritical);
-        }
+        const engine::RectTransform* parent = transform().parent();
+        const engine::Vector3 world = parent ? parent->TransformPoint(pos_End) : pos_End;
+        ShowDmgText::Required().show(UnitMath::BigToText(deal), world, isCritical);
         target->CalHP(deal);
     }
     Explode();

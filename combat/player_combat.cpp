@@ -25,12 +25,12 @@ constexpr int32_t kRagePerShot = 1;
 constexpr int kAutoPotionOn = 1;
 
 float AttackInterval() {
-    const PlayerData* player = CombatServices::Player();
-    return player ? StatCalc::Cal_PlayerAttackRate(player->saveData(), player->defaultData) : 0;
+    const PlayerData& player = PlayerData::Required();
+    return StatCalc::Cal_PlayerAttackRate(player.saveData(), player.defaultData);
 }
 
 void AddRage() {
-    if (BerserkerRage* rage = BerserkerRage::Instance()) rage->GetRage(kRagePerShot);
+    BerserkerRage::Required().GetRage(kRagePerShot);
 }
 
 }  // namespace
@@ -62,10 +62,9 @@ void PlayerCombat::ShowSlots() {
 }
 
 void PlayerCombat::UseAutoPotions() {
-    PlayerUse* use = PlayerUse::Instance();
-    if (use == nullptr) return;
+    PlayerUse& use = PlayerUse::Required();
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kAutoPotionKeys)); ++i) {
-        if (engine::PlayerPrefs::GetInt(kAutoPotionKeys[i]) == kAutoPotionOn) use->AutoUsePotion(i);
+        if (engine::PlayerPrefs::GetInt(kAutoPotionKeys[i]) == kAutoPotionOn) use.AutoUsePotion(i);
     }
 }
 
@@ -114,8 +113,8 @@ bool PlayerCombat::IsItemPopupClosed() const {
     return !(links.isItemPopupShowing && links.isItemPopupShowing());
 }
 
-CombatState* CombatState::Current() {
-    return PlayerCombat::Instance();
+CombatState& CombatState::Current() {
+    return PlayerCombat::Required();
 }
 
 bool PlayerCombat::isBossTimerHeld() const {
@@ -134,25 +133,22 @@ void PlayerCombat::BossTimedOut() {
     // Shots still flying at the boss deal nothing once it has left the fight.
     if (boss) boss->isWithdrawn = true;
     INIT_STAGE(data.stage);
-    if (dungeon) {
-        if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
-    }
+    if (dungeon) BGchanger::Required().SetDefault();
 }
 
 void PlayerCombat::ExitBossRoom() {
-    if (BossStatus* status = BossStatus::Instance()) status->GiveUp();
+    BossStatus::Required().GiveUp();
 }
 
 void PlayerCombat::BossStatusReset(const Dungeon* row, bool leaving, const mpz_class& hitPoints) {
-    BossStatus* status = BossStatus::Instance();
-    if (status == nullptr) return;
+    BossStatus& status = BossStatus::Required();
     const bool entering = !leaving && row != nullptr;
     if (boss && boss->Text_HP_value) {
         boss->Text_HP_value->text = entering ? UnitMath::BigToText(hitPoints) : "0";
     }
     if (entering) {
-        status->ShowDungeonBoss(row->objectName);
+        status.ShowDungeonBoss(row->objectName);
     } else {
-        status->ClearName();
+        status.ClearName();
     }
 }

@@ -62,15 +62,14 @@ float PlayerCombat::PlayDissolve(bool reverse) {
 engine::Sequence PlayerCombat::DungeonEnterRoutine(const Dungeon& row) {
     co_await engine::Seconds(kDissolveWaits * PlayDissolve(true));
 
-    BossStatus* status = BossStatus::Instance();
+    BossStatus& status = BossStatus::Required();
     boss->gameObject()->SetActive(true);
-    if (status) status->pivot->SetActive(true);
+    status.pivot->SetActive(true);
     dungeon_data = &row;
-    if (BGchanger* background = BGchanger::Instance())
-        background->Set(CombatServices::SpriteName(row.Sprite_Background_index));
+    BGchanger::Required().Set(CombatServices::SpriteName(row.Sprite_Background_index));
     combatType = CombatType::Dungeon;
     BossStatusReset(&row, false, UnitMath::StageMonsterHp(row.RecommandStage, CombatType::Dungeon));
-    if (status) status->ShowIcon(row.Sprite_Enemy_index, false);
+    status.ShowIcon(row.Sprite_Enemy_index, false);
     INIT_STAGE(row.RecommandStage);
 
     PlayDissolve(false);
@@ -95,15 +94,14 @@ engine::Sequence PlayerCombat::DungeonClearRoutine() {
     co_await engine::Seconds(kRewardShowSeconds);
     co_await engine::Until([this] { return IsItemPopupClosed(); });
 
-    if (PlayerData* player = CombatServices::Player()) {
-        player->RaiseAchievement(AchType::DungeonClear, 1);
-        player->saveData().DungeonClearCount += 1;
-    }
+    PlayerData& player = PlayerData::Required();
+    player.RaiseAchievement(AchType::DungeonClear, 1);
+    player.saveData().DungeonClearCount += 1;
     co_await engine::Seconds(kDissolveWaits * PlayDissolve(true));
 
     PlayDissolve(false);
     ReturnToNormal();
-    if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
+    BGchanger::Required().SetDefault();
     ResumeRecordStage();
 }
 
@@ -112,7 +110,7 @@ engine::Sequence PlayerCombat::DungeonFailRoutine() {
     co_await engine::Seconds(kDissolveWaits * PlayDissolve(true));
 
     PlayDissolve(false);
-    if (BGchanger* background = BGchanger::Instance()) background->SetDefault();
+    BGchanger::Required().SetDefault();
     ResumeRecordStage();
 }
 
@@ -127,40 +125,37 @@ void PlayerCombat::ResumeRecordStage() {
     dungeon_data = nullptr;
     // Ignored while the stage start the boss timer began is still running.
     INIT_STAGE(PlayerData::Record().stage);
-    if (PlayerData* player = CombatServices::Player()) player->Save();
+    PlayerData::Required().Save();
 }
 
 void PlayerCombat::DropDungeonItems(const Dungeon& row) {
     PlayerSaveData& data = PlayerData::Record();
-    const ItemTable* items = ItemTable::Instance();
+    const ItemTable& items = ItemTable::Required();
     // Both rolls are drawn first, whatever the items, so the random sequence does not depend on them.
     const bool first = Rolled(row.DropItem_01_Chance);
     const bool second = Rolled(row.DropItem_02_Chance);
-    if (items == nullptr) return;
     bool dropped = false;
     for (const auto& [won, item] : {std::pair{first, row.DropItem_01}, std::pair{second, row.DropItem_02}}) {
         // An empty drop ("none") pays nothing.
         int32_t* level = won && item ? RecordRules::OwnedLevelEntry(data, *item) : nullptr;
-        if (level == nullptr || static_cast<size_t>(item->IndexOfList) >= items->equip_list.size()) continue;
+        if (level == nullptr || static_cast<size_t>(item->IndexOfList) >= items.equip_list.size()) continue;
         dropped = true;
         if (*level < item->MaxLevel) {
             *level += 1;
             if (links.pushEquipPopup)
-                links.pushEquipPopup(*items->equip_list[static_cast<size_t>(item->IndexOfList)]);
+                links.pushEquipPopup(*items.equip_list[static_cast<size_t>(item->IndexOfList)]);
         } else {
             *level = item->MaxLevel;
         }
     }
-    if (dropped) {
-        if (PlayerData* player = CombatServices::Player()) player->RefreshEquipBonus();
-    }
+    if (dropped) PlayerData::Required().RefreshEquipBonus();
 }
 
 void PlayerCombat::DropDungeonCurrency(const Dungeon& row) {
     if (row.GetMoneyIndex >= 1) GameUtil::DropGold(CombatType::Dungeon, GameUtil::kBossGoldPoint, &row);
-    ParticleGold* pickups = ParticleGold::Instance();
-    if (row.Dia >= 1 && Rolled(row.Dia_per) && pickups)
-        pickups->DropTheDiaSoul(row.Dia, GameUtil::kBossGoldPoint, PriceType::Dia);
-    if (row.Soul >= 1 && Rolled(row.Soul_per) && pickups)
-        pickups->DropTheDiaSoul(row.Soul, GameUtil::kBossGoldPoint, PriceType::Soul);
+    ParticleGold& pickups = ParticleGold::Required();
+    if (row.Dia >= 1 && Rolled(row.Dia_per))
+        pickups.DropTheDiaSoul(row.Dia, GameUtil::kBossGoldPoint, PriceType::Dia);
+    if (row.Soul >= 1 && Rolled(row.Soul_per))
+        pickups.DropTheDiaSoul(row.Soul, GameUtil::kBossGoldPoint, PriceType::Soul);
 }

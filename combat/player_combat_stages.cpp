@@ -31,12 +31,8 @@ constexpr int32_t kStagePetStage = 100;
 constexpr size_t kStagePetRow = 14;
 constexpr const char* kKillBlockFailure = "[PlayerCombat] Line 600:640 EnemyData NulReferenceException";
 
-BGchanger* Background() {
-    return BGchanger::Instance();
-}
-
 void RefreshEquipBonus() {
-    if (PlayerData* player = CombatServices::Player()) player->RefreshEquipBonus();
+    PlayerData::Required().RefreshEquipBonus();
 }
 
 }  // namespace
@@ -65,17 +61,17 @@ engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
     isStageInitialize = true;
     co_await engine::Seconds(waitTime_SceneIntro);
 
-    if (ladderStage && s % kNewBackgroundEvery == 0 && !retryShowing() && Background())
-        Background()->SetBackgroundIndex();
+    BGchanger& background = BGchanger::Required();
+    if (ladderStage && s % kNewBackgroundEvery == 0 && !retryShowing()) background.SetBackgroundIndex();
     if (combatType == CombatType::Dungeon) {
         if (pivot_BOSS_RetryBtn) pivot_BOSS_RetryBtn->SetActive(false);
     } else if (s % kBossEvery != 0 || retryShowing()) {
         if (s % kBossEvery == 0) data.stage = s;
         combatType = CombatType::Normal;
-        if (Background()) Background()->SetDefault();
+        background.SetDefault();
     } else {
         combatType = CombatType::Boss;
-        if (Background()) Background()->SetBossBG();
+        background.SetBossBG();
     }
     nowSTAGE = STAGE(s, combatType);
 
@@ -99,27 +95,27 @@ engine::Sequence PlayerCombat::StageInitRoutine(int32_t s) {
 }
 
 bool PlayerCombat::SetUpBossWave(int32_t s) {
-    const DungeonTable* tables = DungeonTable::Instance();
-    if (tables == nullptr || tables->list_Boss.empty()) {
+    const DungeonTable& tables = DungeonTable::Required();
+    if (tables.list_Boss.empty()) {
         engine::Log::Error("PlayerCombat: no stage boss rows; stage " + std::to_string(s) +
                            " is a normal wave");
         return false;
     }
-    const auto count = static_cast<int32_t>(tables->list_Boss.size());
+    const auto count = static_cast<int32_t>(tables.list_Boss.size());
     const int32_t b = s / kBossEvery - 1;
     const int32_t row = b >= 0 && b < count ? b : engine::Random::Range(0, count);
     boss->gameObject()->SetActive(true);
-    boss->Init(tables->list_Boss[static_cast<size_t>(row)], nowSTAGE, CombatType::Boss);
+    boss->Init(tables.list_Boss[static_cast<size_t>(row)], nowSTAGE, CombatType::Boss);
     for (EnemyReceiver* slot : normals) slot->gameObject()->SetActive(false);
-    if (BossStatus* status = BossStatus::Instance()) status->ShowNewBoss();
+    BossStatus::Required().ShowNewBoss();
     CombatServices::PlaySound(SoundTarget::BattleShowBossHP);
     CombatServices::PlaySound(SoundTarget::EncountBoss);
     return true;
 }
 
 void PlayerCombat::SetUpNormalWave(int32_t s) {
-    const DungeonTable* tables = DungeonTable::Instance();
-    const auto count = tables ? static_cast<int32_t>(tables->list_Enemy.size()) : 0;
+    const DungeonTable& tables = DungeonTable::Required();
+    const auto count = static_cast<int32_t>(tables.list_Enemy.size());
     if (count == 0) engine::Log::Error("PlayerCombat: no stage monster rows; the wave stays empty");
     const int32_t retryLess = retryShowing() ? 1 : 0;
     int32_t k = s;
@@ -134,64 +130,61 @@ void PlayerCombat::SetUpNormalWave(int32_t s) {
         slot->transform().SetLocalPosition(engine::Vector3::zero());
         const int32_t n = k < count ? k : count;
         const int32_t u = n <= 0 ? 0 : engine::Random::Range(0, n);
-        slot->Init(tables->list_Enemy[static_cast<size_t>(u)], nowSTAGE, CombatType::Normal);
+        slot->Init(tables.list_Enemy[static_cast<size_t>(u)], nowSTAGE, CombatType::Normal);
     }
     if (boss) boss->gameObject()->SetActive(false);
 }
 
 void PlayerCombat::FinishStageStart() {
-    if (ReActUI* hud = ReActUI::Instance()) {
-        hud->ReAct_StageValue();
-        hud->ReAct_GetNewDungeon();
-    }
-    if (PlayerData* player = CombatServices::Player()) player->Save();
+    ReActUI& hud = ReActUI::Required();
+    hud.ReAct_StageValue();
+    hud.ReAct_GetNewDungeon();
+    PlayerData::Required().Save();
     isStageInitialize = false;
 }
 
 engine::Sequence PlayerCombat::StageClearRoutine() {
-    PlayerData* player = CombatServices::Player();
-    if (player == nullptr) co_return;
-    PlayerSaveData* data = &player->saveData();
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& data = player.saveData();
     isStageClearAnimate = true;
     if (Text_StageClear) Text_StageClear->Play(kStageClearState);
     CombatServices::PlaySound(SoundTarget::StageClear);
-    GrantStageUnlocks(*data);
-    GrantStagePet(*data, combatType == CombatType::Boss);
+    GrantStageUnlocks(data);
+    GrantStagePet(data, combatType == CombatType::Boss);
     co_await engine::Seconds(waitTime_SceneClear);
 
-    if (!retryShowing()) data->stage += 1;
-    INIT_STAGE(data->stage);
-    RecordStageClear(*player);
+    if (!retryShowing()) data.stage += 1;
+    INIT_STAGE(data.stage);
+    RecordStageClear(player);
     isStageClearAnimate = false;
 }
 
 void PlayerCombat::GrantEquip(PlayerSaveData& data, const Equip& row) {
     int32_t* level = RecordRules::OwnedLevelEntry(data, row);
     if (level == nullptr) return;
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
+    ReActUI::Required().ReAct_GetNewItem();
     if (links.pushEquipPopup) links.pushEquipPopup(row);
     *level += 1;
     RefreshEquipBonus();
 }
 
 void PlayerCombat::GrantStageUnlocks(PlayerSaveData& data) {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || retryShowing()) return;
-    for (const auto& row : items->equip_list) {
+    if (retryShowing()) return;
+    for (const auto& row : ItemTable::Required().equip_list) {
         const int32_t* level = RecordRules::OwnedLevelEntry(data, *row);
         if (row->Getable && row->GetableStage <= data.stage && level && *level == 0) GrantEquip(data, *row);
     }
 }
 
 void PlayerCombat::GrantStagePet(PlayerSaveData& data, bool bossFight) {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || !bossFight || data.HigherStage < kStagePetStage) return;
-    if (items->equip_list.size() <= kStagePetRow ||
-        items->equip_list[kStagePetRow]->Tabletype != EquipTableType::pet) {
+    if (!bossFight || data.HigherStage < kStagePetStage) return;
+    const ItemTable& items = ItemTable::Required();
+    if (items.equip_list.size() <= kStagePetRow ||
+        items.equip_list[kStagePetRow]->Tabletype != EquipTableType::pet) {
         engine::Log::Error("PlayerCombat: equipment row 14 is not a pet; no stage pet is granted");
         return;
     }
-    const Equip& pet = *items->equip_list[kStagePetRow];
+    const Equip& pet = *items.equip_list[kStagePetRow];
     const int32_t* level = RecordRules::OwnedLevelEntry(data, pet);
     if (level == nullptr || *level != 0) return;
     GrantEquip(data, pet);
@@ -214,8 +207,7 @@ void PlayerCombat::RecordStageClear(PlayerData& player) {
 void PlayerCombat::report_EnemyDead(CombatType kind, const Enemy* row,
                                     const engine::SpriteRenderer::Bounds& bounds) {
     GameUtil::DropGold(kind, bounds, nullptr);
-    PlayerData* player = CombatServices::Player();
-    if (player == nullptr || !CountKill(*player, row)) engine::Log::Error(kKillBlockFailure);
+    if (!CountKill(PlayerData::Required(), row)) engine::Log::Error(kKillBlockFailure);
     CombatServices::PlaySound(SoundTarget::EnemyDead);
 }
 
@@ -224,10 +216,10 @@ bool PlayerCombat::CountKill(PlayerData& player, const Enemy* row) {
     PlayerSaveData& data = player.saveData();
     if (row->enemyType == EnemyType::Boss && row->DropItem) {
         int32_t* level = RecordRules::OwnedLevelEntry(data, *row->DropItem);
-        const ItemTable* items = ItemTable::Instance();
+        const ItemTable& items = ItemTable::Required();
         const bool isEquipmentRow =
-            level && items && static_cast<size_t>(row->DropItem->IndexOfList) < items->equip_list.size() &&
-            items->equip_list[static_cast<size_t>(row->DropItem->IndexOfList)].get() == row->DropItem.get();
+            level && static_cast<size_t>(row->DropItem->IndexOfList) < items.equip_list.size() &&
+            items.equip_list[static_cast<size_t>(row->DropItem->IndexOfList)].get() == row->DropItem.get();
         if (!isEquipmentRow) {
             engine::Log::Error("PlayerCombat: the drop of " + row->objectName + " is not an equipment row");
             return false;

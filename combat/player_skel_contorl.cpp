@@ -12,6 +12,7 @@
 
 namespace {
 
+// The gauge on screen decides her look: a hidden one counts as no rage.
 bool RageModeOn() {
     const BerserkerRage* rage = BerserkerRage::Active();
     return rage != nullptr && rage->isBerserkerRageMode;
@@ -21,14 +22,8 @@ bool RageModeOn() {
 
 void PlayerSkelContorl::Awake() {
     TakeHandles();
-    const engine::Scene* scene = engine::Scene::Current();
-    if (scene == nullptr) return;
-    if (auto* combat = scene->FindObjectOfType<PlayerCombat>()) {
-        combat->links.playAttackAnimation = [this] { SetAnimation(HeroAnimState::attack); };
-    }
-    if (auto* rage = scene->FindObjectOfType<BerserkerRage>()) {
-        rage->links.showRageLook = [this](bool on) { ShowRageLook(on); };
-    }
+    PlayerCombat::Required().links.playAttackAnimation = [this] { SetAnimation(HeroAnimState::attack); };
+    BerserkerRage::Required().links.showRageLook = [this](bool on) { ShowRageLook(on); };
 }
 
 void PlayerSkelContorl::TakeHandles() {

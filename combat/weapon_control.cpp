@@ -31,23 +31,22 @@ struct ShotLook {
 // A random owned throwable row, or nullptr when she owns none.
 const Equip* PickThrownItem(const PlayerData& player) {
     const std::vector<int32_t>& owned = player.EnableEquipList;
-    const ItemTable* items = ItemTable::Instance();
-    if (owned.empty() || items == nullptr) return nullptr;
+    const ItemTable& items = ItemTable::Required();
+    if (owned.empty()) return nullptr;
     const int32_t position =
         owned[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(owned.size())))];
-    if (position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
+    if (position < 0 || static_cast<size_t>(position) >= items.equip_list.size()) {
         engine::Log::Error("WeaponControl: throwable row " + std::to_string(position) +
                            " is not in the table");
         return nullptr;
     }
-    return items->equip_list[static_cast<size_t>(position)].get();
+    return items.equip_list[static_cast<size_t>(position)].get();
 }
 
 }  // namespace
 
 engine::Vector3 WeaponControl::ToShotSpace(engine::Vector3 world) const {
-    const CombatState* combat = CombatState::Current();
-    const engine::GameObject* group = combat ? combat->Attack_Particle_Group : nullptr;
+    const engine::GameObject* group = CombatState::Current().Attack_Particle_Group;
     return group ? group->transform().InverseTransformPoint(world) : world;
 }
 
@@ -66,11 +65,8 @@ mpz_class WeaponControl::ShotDamage(const PlayerSaveData& data, bool isRage, boo
 }
 
 bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
-    const CombatState* combat = CombatState::Current();
-    PlayerData* player = CombatServices::Player();
-    if (enemy == nullptr || combat == nullptr || player == nullptr || !GameUtil::CanTargetEnemy(*enemy)) {
-        return false;
-    }
+    if (enemy == nullptr || !GameUtil::CanTargetEnemy(*enemy)) return false;
+    const PlayerData& player = PlayerData::Required();
     const bool rage = BerserkerRage::RageModeOn();
     if (rage) kind = BulletType::RageMeteo;
 
@@ -88,7 +84,7 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
                 BulletSpeed_RageMeteo,
                 {engine::Random::Range(kRageStartMinX, kRageStartMaxX), kRageStartY, 0}};
     } else {
-        const Equip* row = PickThrownItem(*player);
+        const Equip* row = PickThrownItem(player);
         if (row == nullptr) return false;
         look = {CombatServices::SpriteNameView(row->Thumnail_index), row->PlaySize, row->SoundTarget,
                 BulletSpeed_Normal, ToShotSpace(transform().position())};
@@ -101,11 +97,11 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     }
 
     bool critical = false;
-    const mpz_class damage = ShotDamage(player->saveData(), rage, critical);
+    const mpz_class damage = ShotDamage(player.saveData(), rage, critical);
     if (kind == BulletType::normal) look.start.y += engine::Random::Range(0.0f, InstantatePosRandomValue);
     path[0] = look.start;
 
-    PlayerBullet* bullet = TakeShot(combat->Attack_Particle_Group);
+    PlayerBullet* bullet = TakeShot(CombatState::Current().Attack_Particle_Group);
     bullet->transform().SetLocalPosition(look.start);
     bullet->myrender->size = shotSpriteSize;
     bullet->Bullet_Init(kind, look.sprite, enemy, damage, critical, path, look.size, look.speed, look.sound);

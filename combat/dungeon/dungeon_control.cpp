@@ -48,25 +48,24 @@ void DungeonControl::AddCard(DungeonReceiver* card) {
 }
 
 void DungeonControl::Close() {
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Close(pivot);
+    ReActUI::Required().ReAct_Close(pivot);
     if (bossInfo.pivot_BossInfo) bossInfo.pivot_BossInfo->SetActive(false);
     if (pivot) pivot->SetActive(false);
 }
 
 void DungeonControl::Refresh_RecommandStage(int32_t start) {
-    const DungeonTable* tables = DungeonTable::Instance();
+    const DungeonTable& tables = DungeonTable::Required();
     const PlayerSaveData& record = PlayerData::Record();
-    if (tables == nullptr) return;
-    const size_t shown = tables->ShownCards(start, DungeonCard.size(), record);
+    const size_t shown = tables.ShownCards(start, DungeonCard.size(), record);
     for (size_t i = 0; i < DungeonCard.size(); ++i) {
         DungeonCard[i]->gameObject()->SetActive(false);
         if (i >= shown) break;
         const size_t row = static_cast<size_t>(start) + i;
         DungeonCard[i]->gameObject()->SetActive(true);
-        DungeonCard[i]->Refresh(tables->table[row], record.dungeon_CheckList[row],
+        DungeonCard[i]->Refresh(tables.table[row], record.dungeon_CheckList[row],
                                 record.dr_freeEntrance_dungeon[row]);
     }
-    if (ReActUI* hud = ReActUI::Instance(); hud && hud->Mark_Dungeon) hud->Mark_Dungeon->SetActive(false);
+    if (engine::GameObject* mark = ReActUI::Required().Mark_Dungeon) mark->SetActive(false);
 }
 
 void DungeonControl::BossInfoRefresh(const Dungeon& dungeon) {

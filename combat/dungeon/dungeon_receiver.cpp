@@ -84,55 +84,52 @@ bool DungeonReceiver::freeEntryOpen() const {
 }
 
 void DungeonReceiver::TellShortOfDia() {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
+    Notice::Required().Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
 }
 
 void DungeonReceiver::Btn_TryToDungeon() {
-    const PlayerSaveData& record = PlayerData::Record();
-    Notice* notice = Notice::Instance();
-    if (data == nullptr || notice == nullptr) return;
+    if (data == nullptr) return;
+    Notice& notice = Notice::Required();
     if (freeEntryOpen()) {
-        notice->Set(NoticeType::TwoButton, T(kFreeConfirmKey));
-        notice->YES->onClick.AddListener([this] { EnterFree(); });
+        notice.Set(NoticeType::TwoButton, T(kFreeConfirmKey));
+        notice.YES->onClick.AddListener([this] { EnterFree(); });
         return;
     }
-    if (record.dia < Price(*data)) {
+    if (PlayerData::Record().dia < Price(*data)) {
         TellShortOfDia();
         return;
     }
-    notice->Set(NoticeType::TwoButton, "<color=cyan>" + std::to_string(Price(*data)) + "</color> " +
-                                           T(kDiaNameKey) + " " + T(kSpendKey) + "\n<color=cyan>" +
-                                           T(data->LocalizationTextKey) + "</color> " + T(kEnterKey));
-    notice->YES->onClick.AddListener([this] { EnterPaid(); });
+    notice.Set(NoticeType::TwoButton, "<color=cyan>" + std::to_string(Price(*data)) + "</color> " +
+                                          T(kDiaNameKey) + " " + T(kSpendKey) + "\n<color=cyan>" +
+                                          T(data->LocalizationTextKey) + "</color> " + T(kEnterKey));
+    notice.YES->onClick.AddListener([this] { EnterPaid(); });
 }
 
 void DungeonReceiver::EnterTheDungeon(bool free) {
-    PlayerCombat* combat = PlayerCombat::Instance();
-    PlayerData* player = CombatServices::Player();
-    if (combat == nullptr || player == nullptr || data == nullptr || !hasRecordEntry()) return;
-    if ((combat->boss && combat->boss->combatType == CombatType::Dungeon) || combat->isDungeonRunning() ||
-        combat->isStageInitialize || combat->isStageClearAnimate) {
+    if (data == nullptr || !hasRecordEntry()) return;
+    PlayerCombat& combat = PlayerCombat::Required();
+    if ((combat.boss && combat.boss->combatType == CombatType::Dungeon) || combat.isDungeonRunning() ||
+        combat.isStageInitialize || combat.isStageClearAnimate) {
         return;
     }
-    PlayerSaveData& record = player->saveData();
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& record = player.saveData();
     if (free && !freeEntryOpen()) return;
     if (!free) {
-        ReActUI* hud = ReActUI::Instance();
-        if (hud == nullptr) return;
         if (record.dia < Price(*data)) {
             TellShortOfDia();
             return;
         }
-        hud->ReAct_Dia(-static_cast<int32_t>(Price(*data)));
+        ReActUI::Required().ReAct_Dia(-static_cast<int32_t>(Price(*data)));
     }
-    for (EnemyReceiver* monster : combat->normals) {
+    for (EnemyReceiver* monster : combat.normals) {
         monster->gameObject()->SetActive(false);
         if (monster->pivot_HP) monster->pivot_HP->SetActive(false);
     }
-    combat->Init_Dungeon(*data);
+    combat.Init_Dungeon(*data);
     entered.Invoke();
     record.dr_freeEntrance_dungeon[static_cast<size_t>(data->IndexOfList)] = false;
-    player->Save();
+    player.Save();
 }
 
 void DungeonReceiver::TouchShowDungeonInfo() {

@@ -52,14 +52,13 @@ DungeonControl* DungeonScene::Build(engine::GameObject* canvas, const DungeonVal
     close.button->onClick.AddListener([control] { control->Close(); });
 
     // The cards are made at the entry, one per dungeon row, into the strip (the main screen build).
-    if (DungeonTable* tables = DungeonTable::Instance()) {
-        tables->pivot_Dungeon = UiBuilder::Child(panel->gameObject(), "pivot_Dungeon");
-        tables->template_DungeonCard = [control, v](engine::GameObject* strip, const Dungeon& /*row*/) {
-            DungeonReceiver* card = BuildCard(strip, control->DungeonCard.size(), v);
-            control->AddCard(card);
-            return card->gameObject();
-        };
-    }
+    DungeonTable& tables = DungeonTable::Required();
+    tables.pivot_Dungeon = UiBuilder::Child(panel->gameObject(), "pivot_Dungeon");
+    tables.template_DungeonCard = [control, v](engine::GameObject* strip, const Dungeon& /*row*/) {
+        DungeonReceiver* card = BuildCard(strip, control->DungeonCard.size(), v);
+        control->AddCard(card);
+        return card->gameObject();
+    };
     BuildBossInfo(panel->gameObject(), control, v);
     control->Close();
     LinkToHud(control, combat, hud);
@@ -76,10 +75,8 @@ void DungeonScene::LinkToHud(DungeonControl* control, PlayerCombat* combat, ReAc
     hud->links.layoutDungeonCards = [control](int32_t firstRow) {
         control->Refresh_RecommandStage(firstRow);
     };
-    DrawView_Data* views = DrawView_Data::I();
-    if (views == nullptr) return;
     MenuBar::KeepAbove(control->pivot);
-    views->Register(control->pivot, {.show = {}, .mark = hud->Mark_Dungeon});
+    DrawView_Data::Required().Register(control->pivot, {.show = {}, .mark = hud->Mark_Dungeon});
 }
 
 DungeonReceiver* DungeonScene::BuildCard(engine::GameObject* cards, size_t index, const DungeonValues& v) {

@@ -4,7 +4,6 @@
 #include "state/stat_calc.h"
 
 void AttackRecalc::Run(bool rageMode) {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    StatCalc::RecalcAttack(player->saveData(), player->defaultData, rageMode);
+    PlayerData& player = PlayerData::Required();
+    StatCalc::RecalcAttack(player.saveData(), player.defaultData, rageMode);
 }

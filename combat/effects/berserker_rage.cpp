@@ -12,7 +12,7 @@ void BerserkerRage::GetRage(int32_t points) {
     if (isBerserkerRageMode) return;
     value += static_cast<float>(points);
     if (value >= max) {
-        if (Sound* sound = Sound::i()) sound->PlaySound(SoundTarget::RageModeStart);
+        Sound::Required().PlaySound(SoundTarget::RageModeStart);
         SetRageMode(true);
     }
     RefreshGauge();

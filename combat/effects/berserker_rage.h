@@ -18,12 +18,8 @@ class BerserkerRage : public engine::Component, public engine::Singleton<Berserk
     static constexpr float kGaugeBound = 500;
     static constexpr const char* kRageLabelKey = "UI_ETC_011";
 
-    static BerserkerRage* I() { return Instance(); }
     // The scene's gauge is in rage mode.
-    static bool RageModeOn() {
-        const BerserkerRage* rage = Instance();
-        return rage != nullptr && rage->isBerserkerRageMode;
-    }
+    static bool RageModeOn() { return Required().isBerserkerRageMode; }
 
     float value = 0;
     float max = kMaxAtCreation;

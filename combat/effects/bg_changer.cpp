@@ -5,13 +5,11 @@
 #include "state/player_data.h"
 
 void BGchanger::SetDefault() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
     if (DefaultBackground.empty()) {
         engine::Log::Error("BGchanger.SetDefault: there are no default backgrounds");
         return;
     }
-    int32_t& stored = player->saveData().BackGroundIndex;
+    int32_t& stored = PlayerData::Record().BackGroundIndex;
     if (stored < 0 || static_cast<size_t>(stored) >= DefaultBackground.size()) {
         engine::Log::Warning("BGchanger.SetDefault: background " + std::to_string(stored) +
                              " is not among the " + std::to_string(DefaultBackground.size()) +
@@ -31,9 +29,8 @@ void BGchanger::SetBossBG() {
 }
 
 void BGchanger::SetBackgroundIndex() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    player->saveData().BackGroundIndex = engine::Random::Range(0, static_cast<int>(DefaultBackground.size()));
+    PlayerData::Record().BackGroundIndex =
+        engine::Random::Range(0, static_cast<int>(DefaultBackground.size()));
 }
 
 void BGchanger::Set(const std::string& picture) {

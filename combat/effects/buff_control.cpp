@@ -48,7 +48,6 @@ float BuffControl::FillAmount(float seconds, float length) {
 
 void BuffControl::Update() {
     if (BuffsStandStill()) return;
-    if (PlayerData::Instance() == nullptr) return;
     time -= engine::Time::deltaTime();
     for (int ticks = 1; time <= 0; ++ticks) {
         const bool counting = Tick();
@@ -61,14 +60,13 @@ void BuffControl::Update() {
 }
 
 bool BuffControl::BuffsStandStill() const {
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat == nullptr) return true;
-    return combat->isFirstLoginScreen() || (combat->isCombatPause && !combat->isCombatWorldBoss);
+    const PlayerCombat& combat = PlayerCombat::Required();
+    return combat.isFirstLoginScreen() || (combat.isCombatPause && !combat.isCombatWorldBoss);
 }
 
 bool BuffControl::Tick() {
-    std::vector<float>& buffs = PlayerData::Instance()->saveData().BuffArray;
-    const ItemTable* table = ItemTable::Instance();
+    std::vector<float>& buffs = PlayerData::Record().BuffArray;
+    const ItemTable& table = ItemTable::Required();
     const std::array<std::vector<BuffUI>*, kPotionKindCount> widgets = {&RedPotion, &GreenPotion,
                                                                         &YellowPotion};
     const bool attackBuffWasRunning = AttackBuffRunning(buffs);
@@ -78,7 +76,7 @@ bool BuffControl::Tick() {
         if (widgets[k]->empty()) continue;
         const bool running = buffs[k] > 0;
         if (running) buffs[k] = CountDown(buffs[k]);
-        const float length = table != nullptr && k < table->buffs.size() ? table->buffs[k].remainTime_max : 0;
+        const float length = k < table.buffs.size() ? table.buffs[k].remainTime_max : 0;
         for (BuffUI& widget : *widgets[k]) {
             if (running) {
                 if (widget.spt_fillamount) widget.spt_fillamount->fillAmount = FillAmount(buffs[k], length);

@@ -125,9 +125,7 @@ PlayerUse* CombatEffectsScene::BuildPotions(engine::GameObject* canvas, const Co
             UiBuilder::Button(root, "Btn_Potion_" + std::to_string(i),
                               ToBox(values.PotionButtons[static_cast<size_t>(i)]), values.BuffFontSize);
         button.button->gameObject()->GetComponent<engine::Image>()->color = kInvisible;
-        button.button->onClick.AddListener([i] {
-            if (PlayerUse* potions = PlayerUse::Instance()) potions->UsePotion(i);
-        });
+        button.button->onClick.AddListener([i] { PlayerUse::Required().UsePotion(i); });
     }
     return use;
 }

@@ -29,17 +29,16 @@ void ParticleGold_child::Update() {
 }
 
 void ParticleGold_child::Credit() const {
-    ReActUI* wallet = ReActUI::Instance();
-    if (wallet == nullptr) return;
+    ReActUI& wallet = ReActUI::Required();
     switch (type) {
         case PriceType::Soul:
-            wallet->ReAct_Soul(getAmount_int);
+            wallet.ReAct_Soul(getAmount_int);
             break;
         case PriceType::Dia:
-            wallet->ReAct_Dia(getAmount_int);
+            wallet.ReAct_Dia(getAmount_int);
             break;
         case PriceType::Gold:
-            wallet->ReAct_Gold(getAmount, GoldChangeSign::positive);
+            wallet.ReAct_Gold(getAmount, GoldChangeSign::positive);
             break;
     }
 }

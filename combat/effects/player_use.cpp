@@ -26,47 +26,45 @@ bool RecordHasKind(const PlayerSaveData& record, int32_t i) {
 }  // namespace
 
 void PlayerUse::UsePotion(int32_t i) {
-    PlayerData* player = PlayerData::Instance();
-    if (!IsKind(i) || player == nullptr || !RecordHasKind(player->saveData(), i)) {
+    PlayerData& player = PlayerData::Required();
+    if (!IsKind(i) || !RecordHasKind(player.saveData(), i)) {
         engine::Log::Error("PlayerUse.UsePotion: no potion of kind " + std::to_string(i));
         return;
     }
-    PlayerSaveData& record = player->saveData();
+    PlayerSaveData& record = player.saveData();
     const auto k = static_cast<size_t>(i);
     if (record.remain_potion[k] >= 1) {
         if (record.BuffArray[k] > 0) return;
-        const ItemTable* table = ItemTable::Instance();
-        if (table == nullptr || k >= table->buffs.size()) {
+        const ItemTable& table = ItemTable::Required();
+        if (k >= table.buffs.size()) {
             engine::Log::Error("PlayerUse.UsePotion: no buff row " + std::to_string(i));
             return;
         }
         record.remain_potion[k] -= 1;
-        record.BuffArray[k] = table->buffs[k].remainTime_max;
-        player->RaiseAchievement(AchType::ItemUse, 1);
+        record.BuffArray[k] = table.buffs[k].remainTime_max;
+        player.RaiseAchievement(AchType::ItemUse, 1);
         if (i == static_cast<int32_t>(PotionKind::Red)) AttackRecalc::Run(BerserkerRage::RageModeOn());
-        if (i == static_cast<int32_t>(PotionKind::Green)) RearmAttackTimer(*player);
+        if (i == static_cast<int32_t>(PotionKind::Green)) RearmAttackTimer(player);
         if (engine::ParticleSystem* effect = Effect(i)) {
             effect->gameObject()->SetActive(true);
             effect->Play();
         }
     }
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_potions();
+    ReActUI::Required().ReAct_potions();
 }
 
 void PlayerUse::AutoUsePotion(int32_t i) {
-    const PlayerData* player = PlayerData::Instance();
-    if (!IsKind(i) || player == nullptr || !RecordHasKind(player->saveData(), i)) return;
+    const PlayerSaveData& record = PlayerData::Record();
+    if (!IsKind(i) || !RecordHasKind(record, i)) return;
     const auto k = static_cast<size_t>(i);
-    const PlayerSaveData& record = player->saveData();
     if (record.remain_potion[k] < 1 || record.BuffArray[k] > 0) return;
     UsePotion(i);
 }
 
 void PlayerUse::RearmAttackTimer(const PlayerData& player) {
     // The shorter interval applies to the shot being timed now, not only to the next one.
-    if (CombatState* combat = CombatState::Current()) {
-        combat->AutoAtkTimer = StatCalc::Cal_PlayerAttackRate(player.saveData(), player.defaultData);
-    }
+    CombatState::Current().AutoAtkTimer =
+        StatCalc::Cal_PlayerAttackRate(player.saveData(), player.defaultData);
 }
 
 engine::ParticleSystem* PlayerUse::Effect(int32_t i) const {

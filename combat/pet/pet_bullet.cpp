@@ -54,8 +54,7 @@ void PetBullet::Bullet_Init(EnemyReceiver* enemy, uint64_t damage, bool critical
 
 void PetBullet::Update() {
     if (ended_) return;
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat && combat->isCombatPause) {
+    if (PlayerCombat::Required().isCombatPause) {
         End();
         return;
     }
@@ -72,11 +71,9 @@ void PetBullet::Update() {
 void PetBullet::Hit() {
     // A boss that left the fight by time-out takes nothing from shots still flying at it.
     if (isEnemyDead || target->isWithdrawn) return;
-    if (ShowDmgText* numbers = ShowDmgText::Instance()) {
-        const engine::RectTransform* parent = transform().parent();
-        numbers->show(UnitMath::ULongToText(deal), parent ? parent->TransformPoint(pos_End) : pos_End,
-                      isCritical);
-    }
+    const engine::RectTransform* parent = transform().parent();
+    ShowDmgText::Required().show(UnitMath::ULongToText(deal),
+                                 parent ? parent->TransformPoint(pos_End) : pos_End, isCritical);
     target->CalHP(platform::BigIntFromUInt64(deal));
 }
 

@@ -45,24 +45,23 @@ void PetCombat::MatchTable(const std::vector<std::shared_ptr<Pet>>& rows) {
 }
 
 void PetCombat::LayoutPets() {
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat && combat->isFirstLoginScreen()) return;
-    const bool paused = combat && combat->isCombatPause;
-    const bool worldBoss = paused && combat->isCombatWorldBoss;
+    const PlayerCombat& combat = PlayerCombat::Required();
+    if (combat.isFirstLoginScreen()) return;
+    const bool paused = combat.isCombatPause;
+    const bool worldBoss = paused && combat.isCombatWorldBoss;
     if (paused && !worldBoss) return;
-    const PlayerData* player = CombatServices::Player();
-    const ItemTable* items = ItemTable::Instance();
-    if (player == nullptr || items == nullptr) return;
+    const PlayerData& player = PlayerData::Required();
+    const ItemTable& items = ItemTable::Required();
 
-    MatchTable(items->pets);
-    const PlayerSaveData& record = player->saveData();
-    const bool isRage = player->isRageMode && player->isRageMode();
+    MatchTable(items.pets);
+    const PlayerSaveData& record = player.saveData();
+    const bool isRage = player.isRageMode && player.isRageMode();
     const std::vector<engine::Vector3>& places = worldBoss ? pet_pos_WorldBoss : pet_pos;
     size_t nextPlace = 0;
     size_t unplaced = 0;
     for (size_t j = 0; j < pets.size(); ++j) {
         PetObject* pet = pets[j];
-        pet->data = items->pets[j];
+        pet->data = items.pets[j];
         const Pet& row = *pet->data;
         const bool takesPart = worldBoss ? IsOwned(record, row) : IsInPlay(record, row);
         const size_t place = worldBoss ? j : nextPlace;
@@ -74,7 +73,7 @@ void PetCombat::LayoutPets() {
         }
         pet->sr->sprite = row.spt ? CombatServices::SpriteName(*row.spt) : std::string();
         pet->gameObject()->SetActive(pet->isWork);
-        pet->SetStats(*player, isRage);
+        pet->SetStats(player, isRage);
     }
     if (unplaced > 0) {
         engine::Log::Error("PetCombat: " + std::to_string(unplaced) + " pet(s) left out: only " +

@@ -56,17 +56,16 @@ void PetObject::SetStats(const PlayerData& player, bool isRage) {
 
 void PetObject::Update() {
     if (!isWork || data == nullptr) return;
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat == nullptr || combat->isFirstLoginScreen() || combat->isCombatPause) return;
+    const PlayerCombat& combat = PlayerCombat::Required();
+    if (combat.isFirstLoginScreen() || combat.isCombatPause) return;
     if (atkTime > 0) {
         atkTime -= engine::Time::deltaTime();
         return;
     }
     // Without a target the timer stays run out, so the pet throws on the first frame one is allowed.
-    EnemyReceiver* target = combat->SelectPriority();
+    EnemyReceiver* target = combat.SelectPriority();
     if (target == nullptr || !GameUtil::CanTargetEnemy(*target)) return;
-    const PlayerSaveData& record = PlayerData::Record();
-    Fire(*combat, *target, record);
+    Fire(combat, *target, PlayerData::Record());
     atkTime = ATK_rate;
 }
 

@@ -11,8 +11,6 @@
 
 class WB_Animator : public engine::Component, public engine::Singleton<WB_Animator> {
   public:
-    static WB_Animator* I() { return Instance(); }
-
     engine::GameObject* pivot = nullptr;
     // Found on first use: the one on `pivot`, else the one on this object.
     engine::Animator* anim = nullptr;

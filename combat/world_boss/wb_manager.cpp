@@ -37,18 +37,12 @@ constexpr float kFadeHit = 0.15f;
 constexpr int kSideLeft = 0;
 constexpr int kSideCount = 2;
 
-PlayerCombat* Combat() {
-    const engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<PlayerCombat>() : nullptr;
-}
-
 void SetBossState(const char* state, float fade) {
-    if (WB_Animator* boss = WB_Animator::I()) boss->SetAnim(state, fade);
+    WB_Animator::Required().SetAnim(state, fade);
 }
 
 void PlayShout() {
-    WB_Animator* boss = WB_Animator::I();
-    if (boss && boss->ps_forceShout) boss->ps_forceShout->Play();
+    if (engine::ParticleSystem* shout = WB_Animator::Required().ps_forceShout) shout->Play();
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -73,37 +67,36 @@ std::string AttackTimeText(float seconds) {
 // ---- Screen and frame --------------------------------------------------------------------------------
 
 void WB_Manager::Awake() {
-    if (PlayerCombat* combat = Combat()) {
-        combat->links.isWBStart = [this] { return isWBStart; };
-        combat->links.isWBAttackWindowOpen = [this] { return isCanWBattackTime > 0; };
-    }
+    PlayerCombat& combat = PlayerCombat::Required();
+    combat.links.isWBStart = [this] { return isWBStart; };
+    combat.links.isWBAttackWindowOpen = [this] { return isCanWBattackTime > 0; };
 }
 
 void WB_Manager::WB_UI_SET(bool on) {
     screenOn_ = on;
-    PlayerCombat* combat = Combat();
-    BGchanger* background = BGchanger::Instance();
-    PlayerSkelContorl* heroine = PlayerSkelContorl::Instance();
+    PlayerCombat& combat = PlayerCombat::Required();
+    BGchanger& background = BGchanger::Required();
+    PlayerSkelContorl& heroine = PlayerSkelContorl::Required();
     if (on) {
-        if (background && background->DefaultBackground.size() > kWorldBossBackground) {
-            background->Set(background->DefaultBackground[kWorldBossBackground]);
+        if (background.DefaultBackground.size() > kWorldBossBackground) {
+            background.Set(background.DefaultBackground[kWorldBossBackground]);
         } else {
             engine::Log::Error("WB_Manager: no world boss entry among the default backgrounds");
         }
-        if (heroine) heroine->ZanPosDataSET(PlayerSkelContorl::kPresetWorldBoss);
+        heroine.ZanPosDataSET(PlayerSkelContorl::kPresetWorldBoss);
     } else {
         // The battle ends here whatever step it is in.
         StopSequence(entrance_);
         StopSequence(counter_);
         ClearBattleViews();
-        if (background) background->SetDefault();
+        background.SetDefault();
         isWBStart = false;
-        if (heroine) heroine->ZanPosDataSET(PlayerSkelContorl::kPresetNormal);
+        heroine.ZanPosDataSET(PlayerSkelContorl::kPresetNormal);
     }
-    if (combat) combat->isCombatPause = combat->isCombatWorldBoss = on;
+    combat.isCombatPause = combat.isCombatWorldBoss = on;
     for (engine::GameObject* object : NormalUIList) SetActive(object, !on);
     for (engine::GameObject* object : WBUIList) SetActive(object, on);
-    if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    PetCombat::Required().InitPetCombat();
 }
 
 void WB_Manager::Update() {
@@ -157,7 +150,7 @@ engine::Sequence WB_Manager::EntranceRoutine() {
     WB_DEAL_STACK = "0";
     SetActive(pivot_WB_Result, false);
     ShowDissolve(dissolve, 1, true);
-    if (PlayerCombat* combat = Combat()) combat->isCombatPause = true;
+    PlayerCombat::Required().isCombatPause = true;
     co_await engine::Seconds(dissolve->duration + engine::Time::deltaTime());
 
     InitWB(WB_TableLoader::GetData(PlayerData::Record().WB_LEVEL));
@@ -203,10 +196,9 @@ engine::Sequence WB_Manager::BossCounterRoutine() {
     const bool left = engine::Random::Range(0, kSideCount) == kSideLeft;
     std::vector<TouchBtnReceiver*>& buttons =
         left ? StrongAttackTouchButtons_Left : StrongAttackTouchButtons_Right;
-    WB_Animator* boss = WB_Animator::I();
-    if (boss && boss->pivot) {
+    if (engine::GameObject* boss = WB_Animator::Required().pivot) {
         const float facing = left ? BossSideScale : -BossSideScale;
-        boss->pivot->transform().SetLocalScale({facing, BossSideScale, BossSideScale});
+        boss->transform().SetLocalScale({facing, BossSideScale, BossSideScale});
     }
     engine::Random::Shuffle(buttons);
     SetBossState(kStateSkill3, kFadeShort);

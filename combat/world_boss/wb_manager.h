@@ -28,8 +28,6 @@ class WB_Manager : public engine::Component, public engine::Singleton<WB_Manager
     static constexpr const char* kStateHit = "Hit";
     static constexpr const char* kStateStrongAttack = "StrongAttack";
 
-    static WB_Manager* I() { return Instance(); }
-
     WB_LevelRow data;
     // Seconds of the battle running; a new entrance starts it again.
     float WB_TryTime = 0;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "combat/boss_status.h"
 #include "combat/enemy_receiver.h"
 #include "combat/player_combat.h"
 #include "combat/skel_animation_script.h"
@@ -118,8 +117,8 @@ WB_Scene::Components WB_Scene::Build(engine::GameObject* canvas, engine::GameObj
     BuildDissolves(canvas, manager, v);
 
     manager->WBUIList = {worldBossField, screen};
-    if (ReActUI* hud = ReActUI::Instance(); hud && hud->txt_posion_01_WB_Quantity) {
-        manager->WBUIList.push_back(hud->txt_posion_01_WB_Quantity->gameObject()->parent());
+    if (engine::Text* potions = ReActUI::Required().txt_posion_01_WB_Quantity) {
+        manager->WBUIList.push_back(potions->gameObject()->parent());
     }
     for (engine::GameObject* view : NormalCombatViews()) manager->NormalUIList.push_back(view);
     for (engine::GameObject* object : manager->WBUIList) object->SetActive(false);
@@ -297,7 +296,7 @@ WB_TAB* WB_Scene::BuildTab(engine::GameObject* canvas, engine::GameObject* windo
     LocalizationUpdateComponentText::BindLabel(kRankingKey, rank.label);
     MenuBar::AddCloseButton(group);
     // Over the main screen as the menu windows are, and closed by the back key as they are.
-    if (ReActUI* hud = ReActUI::Instance()) hud->popupList.push_back(group);
+    ReActUI::Required().popupList.push_back(group);
     group->SetActive(false);
     tab->WB_RankBoard->SetActive(false);
 
@@ -320,14 +319,9 @@ void WB_Scene::BuildDissolves(engine::GameObject* canvas, WB_Manager* manager,
 
 std::vector<engine::GameObject*> WB_Scene::NormalCombatViews() {
     std::vector<engine::GameObject*> views;
-    const engine::Scene* scene = engine::Scene::Current();
-    const PlayerCombat* combat = scene ? scene->FindObjectOfType<PlayerCombat>() : nullptr;
-    if (combat == nullptr) return views;
-    for (const EnemyReceiver* slot : combat->normals) views.push_back(slot->gameObject()->parent());
-    if (combat->boss) views.push_back(combat->boss->gameObject()->parent());
-    if (combat->pivot_BOSS_RetryBtn) views.push_back(combat->pivot_BOSS_RetryBtn->parent());
-    // The boss bar is found while it is shown: a stage sequence still running behind the world boss
-    // looks it up while the overlay is hidden.
-    BossStatus::Instance();
+    const PlayerCombat& combat = PlayerCombat::Required();
+    for (const EnemyReceiver* slot : combat.normals) views.push_back(slot->gameObject()->parent());
+    if (combat.boss) views.push_back(combat.boss->gameObject()->parent());
+    if (combat.pivot_BOSS_RetryBtn) views.push_back(combat.pivot_BOSS_RetryBtn->parent());
     return views;
 }

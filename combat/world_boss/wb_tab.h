@@ -22,8 +22,6 @@ class WB_TAB : public engine::Component, public engine::Singleton<WB_TAB> {
     static constexpr std::string_view kRankOperation = "SETRANK";
     static constexpr std::string_view kScoreField = "WBscore";
 
-    static WB_TAB* I() { return Instance(); }
-
     engine::GameObject* WB_Group = nullptr;
     engine::GameObject* WB_RankBoard = nullptr;
     engine::GameObject* WB_BattleBoard = nullptr;

@@ -14,8 +14,6 @@ class WB_TableLoader : public engine::Component, public engine::Singleton<WB_Tab
     // text; a higher stored level gets this row (its prices also stay far inside 32 bits).
     static constexpr int32_t kHighestLevel = 920;
 
-    static WB_TableLoader* I() { return Instance(); }
-
     // Levels below 2 give the first level's row.
     static WB_LevelRow GetData(int32_t level);
 };

@@ -24,6 +24,7 @@
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
+#include "shell/sprite_loader.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
@@ -175,6 +176,7 @@ class CombatSceneTest : public ::testing::Test {
     engine::GameObject* services = scene.CreateObject("Services");
     PlayerData* player = services->AddComponent<PlayerData>();
     Sound* sound = Sound::Create(services);
+    SpriteLoader* sprites = SpriteLoader::Create(services);
     ItemTable* items = services->AddComponent<ItemTable>();
     ETCTable* etc = services->AddComponent<ETCTable>();
     DungeonTable* dungeons = services->AddComponent<DungeonTable>();

@@ -12,6 +12,7 @@
 #include "combat/dungeon/dungeon_receiver.h"
 #include "combat/dungeon/dungeon_scene.h"
 #include "engine/ui/dissolve_effect.h"
+#include "shell/draw_view_data.h"
 #include "shell/notice.h"
 #include "tests/combat/combat_scene_test.h"
 
@@ -100,6 +101,8 @@ class DungeonSceneTest : public CombatSceneTest {
 
     bool rowsAdded = AddRows();
     Notice* notice = Notice::Create(canvas);
+    // The dungeon window joins the menu windows.
+    DrawView_Data* windows = DrawView_Data::Create(canvas);
     DungeonControl* panel = [this] {
         auto values = DungeonSceneValues::Load();
         EXPECT_TRUE(values.Ok()) << values.Error();

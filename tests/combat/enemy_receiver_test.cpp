@@ -68,6 +68,8 @@ TEST_F(EnemyTest, ASecondHitInTheFlashKeepsItButRestartsTheShake) {
 TEST_F(EnemyTest, AStageBossShowsItsLocalisedNameAndItsIcon) {
     dungeons->list_Boss[0].spt = "King Slime.v2";
     dungeons->list_Boss[0].LocalizationTextKey = "T_BOSS_NAME_0";
+    sprites->List_sprite.push_back({"BossIcon_King_Slime_v2", {64, 64}});
+    sprites->SetSpriteLoader();
     record().stage = 5;
     combat->INIT_STAGE(5);
     RunSeconds(combat->waitTime_SceneIntro + kFrame);

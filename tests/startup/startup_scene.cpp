@@ -1,5 +1,6 @@
 #include "tests/startup/startup_scene.h"
 
+#include "combat/effects/bg_changer.h"
 #include "engine/input.h"
 #include "engine/player_prefs.h"
 #include "platform/json.h"
@@ -57,6 +58,8 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     // Combat only holds the pause flag here; its frame work stays off.
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
+    // The stage the entry starts sets the field's background.
+    scene.CreateObject("BGchanger")->AddComponent<BGchanger>();
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     // The HUD's wallet plays its sounds.
