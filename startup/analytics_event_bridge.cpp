@@ -8,8 +8,7 @@
 namespace {
 
 std::string PlayerId() {
-    const PlayerData* player = PlayerData::Instance();
-    return player != nullptr ? player->UserID() : std::string();
+    return PlayerData::Required().UserID();
 }
 
 }  // namespace

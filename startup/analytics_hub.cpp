@@ -8,6 +8,7 @@
 #include "state/player_data.h"
 
 void AnalyticsHub::OnApplicationQuit() {
+    // The app may be closing with its scene already coming down: what is gone is passed over.
     const PlayerCombat* combat = PlayerCombat::Instance();
     const GameInitialize* init = GameInitialize::Instance();
     if ((combat != nullptr && combat->isCombatPause) || (init != nullptr && init->isFirstLoginScreen()))

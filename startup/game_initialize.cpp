@@ -65,7 +65,7 @@ std::string TitleIcon(std::string_view language) {
 }
 
 void PauseCombatNow() {
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = true;
+    PlayerCombat::Required().isCombatPause = true;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void GameInitialize::Start() {
     if (!isFirstLoginScreen()) return;
     ShowLoadingPage(true);
     PauseCombatNow();
-    if (DrawView_Data* windows = DrawView_Data::I()) windows->HideMenuWindows();
+    DrawView_Data::Required().HideMenuWindows();
     engine::Time::SetTargetFrameRate(engine::Time::kDefaultTargetFrameRate);
     SetFirstPageLoginType();
     ChooseLanguage();
@@ -239,9 +239,7 @@ void GameInitialize::PlaySwipeDissolve() {
 }
 
 void GameInitialize::ShowLoadingPage(bool show) {
-    if (SpriteLoader* sprites = SpriteLoader::Instance();
-        sprites != nullptr && sprites->SortLoadingPage != nullptr)
-        sprites->SortLoadingPage->SetActive(show);
+    if (engine::GameObject* page = SpriteLoader::Required().SortLoadingPage) page->SetActive(show);
 }
 
 void GameInitialize::PauseCombat() {
@@ -319,7 +317,7 @@ void GameInitialize::Awake_Init_plugin() {
     isAwakeInitPluginStart = true;
     SetProgress(kBarPlugin, kPluginKey);
     engine::Log::Info(Load_progress->text);
-    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds({}, {});
+    PlayerData::Required().SetUserIds({}, {});
     // However often the title comes back here, the services are set up once a run.
     if (servicesReady_) return;
     servicesReady_ = true;
@@ -392,7 +390,7 @@ void GameInitialize::StartGuestLogin() {
         GameUtil::ShowLoginFailed();
         return;
     }
-    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds(id, key.Value());
+    PlayerData::Required().SetUserIds(id, key.Value());
     StartSequence(IdentityWaitRoutine());
 }
 
@@ -449,7 +447,7 @@ void GameInitialize::BackToTitle() {
 }
 
 engine::Sequence GameInitialize::BackToTitleRoutine() {
-    PlayerData* player = PlayerData::Instance();
+    PlayerData* player = &PlayerData::Required();
     // A save in flight carries the old record and its ids; the new player's record waits for it.
     if (player->isSaving()) co_await engine::Until([player] { return !player->isSaving(); });
     player->SaveInterval = PlayerData::kSaveIntervalAtCreation;
@@ -474,8 +472,7 @@ void GameInitialize::ForgetLoginAndQuit() {
 }
 
 void GameInitialize::ShowMessage(std::string_view textKey, std::function<void()> yes) {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::OneButton, Localization::GetText(textKey));
-    if (yes) notice->YES->onClick.AddListener(std::move(yes));
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::OneButton, Localization::GetText(textKey));
+    if (yes) notice.YES->onClick.AddListener(std::move(yes));
 }

@@ -63,10 +63,8 @@ bool Failed(const platform::HttpReply& reply, std::string_view what) {
 }
 
 void PlayTitleMusic() {
-    Sound* sound = Sound::i();
-    if (sound == nullptr) return;
     const int last = static_cast<int>(kTitleMusic.size()) - 1;
-    sound->PlaySound(kTitleMusic[static_cast<std::size_t>(engine::Random::Range(0, last + 1))]);
+    Sound::Required().PlaySound(kTitleMusic[static_cast<std::size_t>(engine::Random::Range(0, last + 1))]);
 }
 
 }  // namespace
@@ -94,9 +92,7 @@ engine::Sequence GameInitialize::VersionCheckRoutine() {
     platform::HttpReply reply;
     co_await Exchange(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_TimeCheck), reply);
     if (Failed(reply, "time check")) co_return;
-    ServerTime* clock = ServerTime::I();
-    if (clock == nullptr) co_return;
-    if (const auto set = clock->SetServerTime(reply.body); !set) {
+    if (const auto set = ServerTime::Required().SetServerTime(reply.body); !set) {
         engine::Log::Error("time check: " + set.Error());
         ShowTimeCheckFailed();
         co_return;
@@ -140,7 +136,7 @@ engine::Sequence GameInitialize::GoogleLoginRoutine() {
         OnSignInConfirmed(false);
         co_return;
     }
-    if (PlayerData* player = PlayerData::Instance()) player->SetUserIds(id, key.Value());
+    PlayerData::Required().SetUserIds(id, key.Value());
     if (service.userName) platformUserName = service.userName();
     engine::Log::Info("Google Login[" + platform::ShortHash(id) + "]");
     Text_GameIdvalue->text = id;
@@ -149,15 +145,13 @@ engine::Sequence GameInitialize::GoogleLoginRoutine() {
 }
 
 engine::Sequence GameInitialize::IdentityWaitRoutine() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) co_return;
+    const PlayerData* player = &PlayerData::Required();
     co_await engine::Until([player] { return !player->UserID().empty(); });
     co_await engine::Until([player] { return !player->UserAESID().empty(); });
     Text_GameIdvalue->text = player->UserID();
     engine::Log::Info("Guest Login[" + platform::ShortHash(player->UserID()) + "]");
-    const PlayerCombat* combat = PlayerCombat::Instance();
     engine::Log::Info(std::string("PlayerCombat.Instance.isCombatPause [") +
-                      (combat && combat->isCombatPause ? "True" : "False") + "]");
+                      (PlayerCombat::Required().isCombatPause ? "True" : "False") + "]");
     co_await engine::Seconds(kIdentityPauseSeconds);
     engine::Log::Info("Start DB Download....");
     StartSequence(LoadDataRoutine());
@@ -167,13 +161,9 @@ engine::Sequence GameInitialize::IdentityWaitRoutine() {
 // ---------------------------------------------------------------------------
 
 platform::Status GameInitialize::LoadTables(const std::string& reply) {
-    ItemTable* items = ItemTable::Instance();
-    ETCTable* etc = ETCTable::Instance();
-    DungeonTable* dungeons = DungeonTable::Instance();
-    if (items == nullptr || etc == nullptr || dungeons == nullptr) {
-        return platform::Fail("the table holders are missing");
-    }
-    return TableLoader::LoadDumpText(reply, {*items, *etc, *dungeons, etc->AttendList});
+    ETCTable& etc = ETCTable::Required();
+    return TableLoader::LoadDumpText(reply,
+                                     {ItemTable::Required(), etc, DungeonTable::Required(), etc.AttendList});
 }
 
 platform::Status GameInitialize::TakeOverRecord(const std::string& reply) {
@@ -183,18 +173,18 @@ platform::Status GameInitialize::TakeOverRecord(const std::string& reply) {
     if (!saved) return platform::Fail(saved.Error());
     SetProgress(kBarUser, "UI_DEFAULT_021");
     // The server keys the record by the ids of this login, whatever the stored record says.
-    const PlayerData* player = PlayerData::Instance();
-    AdoptRecord(std::move(envelope).Value(), saved.Value(), player->UserID(), player->UserAESID());
+    const PlayerData& player = PlayerData::Required();
+    AdoptRecord(std::move(envelope).Value(), saved.Value(), player.UserID(), player.UserAESID());
     return {};
 }
 
 void GameInitialize::AdoptRecord(UserSaveRecord envelope, const std::string& saveTime, std::string userId,
                                  std::string userAesId) {
-    if (ServerTime* clock = ServerTime::I()) clock->SaveDateTime = saveTime;
+    ServerTime::Required().SaveDateTime = saveTime;
     PlayerSaveData record = std::move(envelope.data);
     record.UserID = std::move(userId);
     record.UserAESID = std::move(userAesId);
-    PlayerData::Instance()->SetSaveData(std::move(record));
+    PlayerData::Required().SetSaveData(std::move(record));
 }
 
 engine::Sequence GameInitialize::LoadDataRoutine() {
@@ -216,7 +206,7 @@ engine::Sequence GameInitialize::LoadDataRoutine() {
     SetProgress(kBarTables, "UI_DEFAULT_015");
     PlayTitleMusic();
 
-    PlayerData* player = PlayerData::Instance();
+    PlayerData* player = &PlayerData::Required();
     platform::Form load = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_LOAD);
     load.push_back({std::string(NetConst::PHP_UserID), player->UserID()});
     load.push_back({std::string(NetConst::PHP_AES_UserID), player->UserAESID()});
@@ -245,7 +235,7 @@ engine::Sequence GameInitialize::LoadDataRoutine() {
     const auto stamped = UserDataForms::ParseSaveJson(UserDataForms::FirstSaveJson());
     const auto saved =
         stamped ? SaveTimeText(stamped.Value().SaveDateTime) : platform::Fail(stamped.Error());
-    if (ServerTime* clock = ServerTime::I(); clock != nullptr && saved) clock->SaveDateTime = saved.Value();
+    if (saved) ServerTime::Required().SaveDateTime = saved.Value();
     SetProgress(kBarUser, "UI_DEFAULT_023");
     StartSequence(EnterGameRoutine());
 }
@@ -253,20 +243,18 @@ engine::Sequence GameInitialize::LoadDataRoutine() {
 // ---- Entering the game ------------------------------------------------------------------------------------
 
 engine::Sequence GameInitialize::EnterGameRoutine() {
-    PlayerData* player = PlayerData::Instance();
+    PlayerSaveData& record = PlayerData::Record();
     const float fade = Load_DissolveScript->duration;
     Load_DissolveScript->reverse = false;
     Load_DissolveScript->Play();
     Load_Animation->SetActive(true);
     co_await engine::Seconds(fade / 2);
 
-    if (const int32_t empty = RecordIntegrity::CountEmptyParts(player->saveData()); empty > 0) {
+    if (const int32_t empty = RecordIntegrity::CountEmptyParts(record); empty > 0) {
         engine::Log::Warning("데이터 복구 시스템 1 ");
         Load_DissolveScript->Play();
         Load_static->SetActive(false);
-        ShowMessage(kRecoveryKey, [] {
-            if (RecorverySystem* recovery = RecorverySystem::I()) recovery->OpenRecorverySystem();
-        });
+        ShowMessage(kRecoveryKey, [] { RecorverySystem::Required().OpenRecorverySystem(); });
         // A damaged record goes no further this run: the ways on are a restore (which ends the app) or
         // quitting.
         co_return;
@@ -276,15 +264,13 @@ engine::Sequence GameInitialize::EnterGameRoutine() {
     Load_DissolveScript->Play();
     if (titleLook != nullptr) engine::Tweens::Fade(titleLook, 0, fade);
     Load_static->SetActive(false);
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->InitPlayerCombat();
+    PlayerCombat::Required().InitPlayerCombat();
     if (_AnalyticsBridge) _AnalyticsBridge->Log_EventWithAStringParameter("Tutorial Start");
-    PlayerSaveData& record = player->saveData();
     engine::PlayerPrefs::SetString(Localization::kLanguagePrefKey, record.LocalCode);
     Localization::SetLanguage(record.LocalCode);
-    Dialog* dialog = Dialog::i();
-    if (!record.isTutorial && dialog != nullptr) TutorialChain::Queue(*dialog);
-    co_await engine::Until(
-        [dialog] { return dialog == nullptr || (dialog->list.empty() && !dialog->isCoPlay); });
+    Dialog* dialog = &Dialog::Required();
+    if (!record.isTutorial) TutorialChain::Queue(*dialog);
+    co_await engine::Until([dialog] { return dialog->list.empty() && !dialog->isCoPlay; });
 
     BuildMainScreenAndPlay();
     co_await engine::Seconds(fade);
@@ -292,31 +278,30 @@ engine::Sequence GameInitialize::EnterGameRoutine() {
 }
 
 void GameInitialize::BuildMainScreenAndPlay() {
-    PlayerData* player = PlayerData::Instance();
-    PlayerSaveData& record = player->saveData();
-    if (ServerTime* clock = ServerTime::I())
-        clock->LostTimePrice(clock->SaveDateTime, clock->ServerTime_Offest);
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& record = player.saveData();
+    ServerTime& clock = ServerTime::Required();
+    clock.LostTimePrice(clock.SaveDateTime, clock.ServerTime_Offest);
     if (_AnalyticsBridge) _AnalyticsBridge->Log_EventWithAStringParameter("Tutorial End");
     record.isTutorial = true;
     SetProgress(kBarAwayReward, "UI_DEFAULT_024");
-    if (ServerTime* clock = ServerTime::I()) clock->dailyResetCheck();
+    clock.dailyResetCheck();
     links.mailCheck();
     SetProgress(kBarMainScreen, "UI_DEFAULT_025");
     BuildIndexAndShop();
-    if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    PetCombat::Required().InitPetCombat();
     links.achievementsInit();
-    if (ReActUI* hud = ReActUI::Instance()) {
-        hud->ReAct_Gold(0, GoldChangeSign::positive);
-        hud->ReAct_Dia(0);
-        hud->ReAct_Soul(0);
-        hud->ReAct_StageValue();
-        hud->ReAct_potions();
-    }
+    ReActUI& hud = ReActUI::Required();
+    hud.ReAct_Gold(0, GoldChangeSign::positive);
+    hud.ReAct_Dia(0);
+    hud.ReAct_Soul(0);
+    hud.ReAct_StageValue();
+    hud.ReAct_potions();
     AspectRatioInitialize();
     CostumeEquipSet();
     links.codexInit();
-    player->RefreshEquipBonus();
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = false;
+    player.RefreshEquipBonus();
+    PlayerCombat::Required().isCombatPause = false;
 }
 
 void GameInitialize::StartServices() {
@@ -325,10 +310,10 @@ void GameInitialize::StartServices() {
     if (titleLook != nullptr) titleLook->alpha = 1;
     entered_ = true;
     links.settingsInit();
-    PlayerData::Instance()->SaveInterval = NetConst::DefaultSaveInterval;
+    PlayerData::Required().SaveInterval = NetConst::DefaultSaveInterval;
     links.attendInit();
     links.offerwallInit();
-    if (PetCombat* pets = PetCombat::Instance()) pets->InitPetCombat();
+    PetCombat::Required().InitPetCombat();
     if (engine::PlayerPrefs::GetString(PrefKeys::AutoItemSetting).empty()) {
         for (std::string_view key : PrefKeys::AutoItem) engine::PlayerPrefs::SetInt(key, GameSetting::kAutoItemOn);
         engine::PlayerPrefs::SetString(PrefKeys::AutoItemSetting, kAutoItemSettingInit);
@@ -338,6 +323,5 @@ void GameInitialize::StartServices() {
         engine::Log::Info("Refresh SetAutoItemSetting");
     }
     if (_AnalyticsBridge) _AnalyticsBridge->Log_EventLogin();
-    if (LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::i())
-        texts->SetAllText(true);
+    LocalizationUpdateComponentText::Required().SetAllText(true);
 }

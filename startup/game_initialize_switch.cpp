@@ -58,7 +58,7 @@ platform::Form OverwriteForm(const std::string& platformId, const std::string& p
 }
 
 void SetCombatPause(bool pause) {
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = pause;
+    PlayerCombat::Required().isCombatPause = pause;
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ engine::Sequence GameInitialize::FetchAccountRecord(AccountRecord& out) {
 
 engine::Sequence GameInitialize::OverwriteGoogleDataRoutine(std::string logText) {
     SetCombatPause(true);
-    PlayerData* player = PlayerData::Instance();
+    PlayerData* player = &PlayerData::Required();
     const PlayerSaveData guest = MarkSwitchAttempt(logText);
     co_await engine::Until([this] { return !links.signIn.userId().empty(); });
     AccountRecord account;
@@ -198,7 +198,7 @@ engine::Sequence GameInitialize::OverwriteGoogleDataRoutine(std::string logText)
     PlayerSaveData moved = guest;
     moved.UserID = account_.id;
     moved.UserAESID = account_.key;
-    ServerLink* link = ServerLink::Instance();
+    const ServerLink* link = &ServerLink::Required();
     if (player->isSaving()) co_await engine::Until([player] { return !player->isSaving(); });
     const int32_t sentBefore = link->savesSent();
     const int32_t confirmedBefore = link->savesConfirmed();
@@ -230,7 +230,7 @@ engine::Sequence GameInitialize::PostSwitchRequest(std::string_view path, platfo
 }
 
 PlayerSaveData GameInitialize::MarkSwitchAttempt(const std::string& logText) {
-    PlayerSaveData& record = PlayerData::Instance()->saveData();
+    PlayerSaveData& record = PlayerData::Record();
     record.Log.push_back(logText);
     record.Log.push_back("[Guest ID] " + record.UserID);
     record.Log.push_back("[Guest AESID] " + record.UserAESID);
@@ -256,10 +256,9 @@ void GameInitialize::ShowSwitchFailed(std::string_view why) {
     };
     SetNotice(Text(kFailedKey), Text(kOkKey), close, Text(kOkKey), close);
     // The guest record goes to the server again, in case a step removed it there.
-    PlayerData::Instance()->Save();
+    PlayerData::Required().Save();
 }
 
 std::string GameInitialize::SwitchLogTime() const {
-    const ServerTime* clock = ServerTime::I();
-    return clock != nullptr ? clock->OffsetTimeText() : std::string();
+    return ServerTime::Required().OffsetTimeText();
 }

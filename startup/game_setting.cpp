@@ -55,7 +55,7 @@ std::string OnOffText(bool on) {
 }
 
 void ApplySound() {
-    if (Sound* sound = Sound::i()) sound->Init();
+    Sound::Required().Init();
 }
 
 // A label of one text key, redrawn when the language changes.
@@ -197,31 +197,27 @@ void GameSetting::ShowAccountLabel() {
 }
 
 void GameSetting::AskSignOut() {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSignOutKey));
-    notice->YES->onClick.AddListener([this] { SignOutToTitle(); });
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::TwoButton, Localization::GetText(kAskSignOutKey));
+    notice.YES->onClick.AddListener([this] { SignOutToTitle(); });
 }
 
 void GameSetting::SignOutToTitle() {
     init_->SignOut();
     links.adsListenerRemove();
     GameInitialize::ShowLoadingPage(true);
-    if (PlayerCombat* combat = PlayerCombat::Instance()) combat->isCombatPause = true;
-    if (DrawView_Data* windows = DrawView_Data::I()) windows->HideMenuWindows();
+    PlayerCombat::Required().isCombatPause = true;
+    DrawView_Data::Required().HideMenuWindows();
     engine::Time::SetTargetFrameRate(engine::Time::kDefaultTargetFrameRate);
     init_->BackToTitle();
 }
 
 void GameSetting::AskAccountSwitch() {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::TwoButton, Localization::GetText(kAskSwitchKey));
-    notice->YES->onClick.AddListener([this] {
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::TwoButton, Localization::GetText(kAskSwitchKey));
+    notice.YES->onClick.AddListener([this] {
         PlayerSaveData& record = PlayerData::Record();
-        const ServerTime* clock = ServerTime::I();
-        record.Log.push_back("[" + (clock ? clock->OffsetTimeText() : std::string()) +
-                             "] Guest->Google 전환 시도");
+        record.Log.push_back("[" + ServerTime::Required().OffsetTimeText() + "] Guest->Google 전환 시도");
         record.Log.push_back("[Guest계정]" + record.UserAESID);
         init_->GuestToGoogle();
     });
@@ -292,9 +288,8 @@ void GameSetting::Inquiry() {
         engine::Log::Warning("support mail: no address is set");
         return;
     }
-    const ServerTime* clock = ServerTime::I();
     const SupportLinks::MailFacts facts{
-        .date = clock != nullptr ? clock->OffsetTimeText() : std::string(),
+        .date = ServerTime::Required().OffsetTimeText(),
         .version = init_->projectVersion + "/" + std::to_string(init_->BundleVersionCode),
         .playerId = PlayerData::Record().UserID,
         .deviceModel = links.deviceModel(),

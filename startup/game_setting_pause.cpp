@@ -11,19 +11,19 @@
 
 void GameSetting::OnApplicationPause(bool pause) {
     if (pause == bPaused) return;
-    PlayerCombat* combat = PlayerCombat::Instance();
+    PlayerCombat& combat = PlayerCombat::Required();
     if (pause) {
         bPaused = true;
-        heldBefore_ = combat != nullptr && combat->isCombatPause;
+        heldBefore_ = combat.isCombatPause;
         pauseRequestsAtPause_ = init_->pauseRequests();
-        if (combat != nullptr) combat->isCombatPause = true;
-        if (const ServerTime* clock = ServerTime::I()) SavePausedTime = clock->SaveDateTime;
+        combat.isCombatPause = true;
+        SavePausedTime = ServerTime::Required().SaveDateTime;
         engine::Log::Info("일시정지");
         return;
     }
     // A notice, the recovery panel or a dungeon sequence that held combat before or meanwhile keeps it.
     const bool held = heldBefore_ || init_->pauseRequests() != pauseRequestsAtPause_;
-    if (combat != nullptr) combat->isCombatPause = held;
+    combat.isCombatPause = held;
     bPaused = false;
     engine::Log::Info("일시정지 상태에서 유저가 돌아옴");
     if (!init_->loginType.empty() && !init_->isFirstLoginScreen() && !held)
@@ -32,23 +32,22 @@ void GameSetting::OnApplicationPause(bool pause) {
 
 void GameSetting::LateUpdate() {
     if (!bPaused) return;
-    PlayerCombat* combat = PlayerCombat::Instance();
-    if (combat == nullptr || combat->isCombatPause) return;
+    PlayerCombat& combat = PlayerCombat::Required();
+    if (combat.isCombatPause) return;
     // What held combat when the app left has let it go.
     heldBefore_ = false;
-    combat->isCombatPause = true;
+    combat.isCombatPause = true;
 }
 
 engine::Sequence GameSetting::ResumeTimeRoutine() {
     const platform::HttpReply reply = co_await engine::Reply(
         ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_TimeCheck)));
-    ServerTime* clock = ServerTime::I();
-    if (clock == nullptr) co_return;
+    ServerTime& clock = ServerTime::Required();
     // A reply that is not a time text (an empty one after a network failure too) pays nothing.
-    if (const auto set = clock->SetServerTime(reply.body); !set) {
+    if (const auto set = clock.SetServerTime(reply.body); !set) {
         engine::Log::Warning("resume: " + set.Error());
         co_return;
     }
-    clock->LostTimePrice(SavePausedTime, clock->ServerTime_Offest);
-    SavePausedTime = clock->SaveDateTime;
+    clock.LostTimePrice(SavePausedTime, clock.ServerTime_Offest);
+    SavePausedTime = clock.SaveDateTime;
 }

@@ -130,15 +130,15 @@ bool GameInitialize::BuildShopCards(ItemTable& items) {
 }
 
 void GameInitialize::BuildIndexAndShop() {
-    ItemTable* items = ItemTable::Instance();
-    DungeonTable* dungeons = DungeonTable::Instance();
+    ItemTable& items = ItemTable::Required();
     // The codex window shows while its cards are made.
-    const DrawView_Data* windows = DrawView_Data::I();
-    engine::GameObject* codex = windows != nullptr ? windows->Group_Index : nullptr;
+    engine::GameObject* codex = DrawView_Data::Required().Group_Index;
     if (codex != nullptr) codex->SetActive(true);
-    PlayerSaveData& record = PlayerData::Instance()->saveData();
-    if (record.EquipArray.size() < items->equip_list.size()) record.EquipArray.resize(items->equip_list.size(), 0);
-    if (!BuildCodexCards(*items) || !BuildDungeonCards(*dungeons) || !BuildShopCards(*items)) return;
+    PlayerSaveData& record = PlayerData::Record();
+    if (record.EquipArray.size() < items.equip_list.size())
+        record.EquipArray.resize(items.equip_list.size(), 0);
+    if (!BuildCodexCards(items) || !BuildDungeonCards(DungeonTable::Required()) || !BuildShopCards(items))
+        return;
     if (codex != nullptr) codex->SetActive(false);
 }
 
@@ -156,13 +156,8 @@ void GameInitialize::AspectRatioInitialize() {
 }
 
 void GameInitialize::CostumeEquipSet() {
-    PlayerSkelContorl* heroine = PlayerSkelContorl::Instance();
-    if (heroine == nullptr) return;
-    PlayerSaveData& record = PlayerData::Instance()->saveData();
+    PlayerSkelContorl& heroine = PlayerSkelContorl::Required();
     // The record's text field has no null: an empty one stands for a costume never chosen.
-    if (record.EquipCloth.empty()) {
-        heroine->ApplyNewAttachment(heroine->skin_1_basic);
-    } else {
-        heroine->ApplyNewAttachment(record.EquipCloth);
-    }
+    const std::string& worn = PlayerData::Record().EquipCloth;
+    heroine.ApplyNewAttachment(worn.empty() ? heroine.skin_1_basic : worn);
 }

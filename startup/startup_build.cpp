@@ -44,7 +44,7 @@ StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services
     GameInitialize* init = GameInitialize::Create(layers.title, layers.notices);
     init->titleLook = layers.title->AddComponent<engine::CanvasGroup>();
     DBConnectBlack::Create(layers.overlays);
-    if (Dialog* dialog = Dialog::i()) dialog->hideNetworkCover = [] { DBConnectBlack::Cover(false); };
+    Dialog::Required().hideNetworkCover = [] { DBConnectBlack::Cover(false); };
     engine::GameObject* root = init->gameObject();
     init->_AnalyticsBridge = root->AddComponent<AnalyticsEventBridge>();
     init->_AnalyticsBridge->SetService(services.analytics);
@@ -70,7 +70,7 @@ StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services
 GameSetting* StartupBuild::BuildSettings(const UiLayers& layers, GameInitialize* init, const Services& services,
                                          const Askers& askers) {
     GameSetting* setting = GameSetting::Create(layers.windows, *init, SupportLinks::Load(), askers.texts);
-    DrawView_Data::I()->Register(setting->Group_Setting);
+    DrawView_Data::Required().Register(setting->Group_Setting);
     setting->links.openUrl = services.openUrl;
     setting->links.setClipboard = services.setClipboard;
     setting->links.deviceModel = &platform::Device::Model;

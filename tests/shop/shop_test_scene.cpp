@@ -5,6 +5,7 @@
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/toast_manger.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
@@ -76,6 +77,8 @@ ShopTest::ShopTest(bool localServer)
     hud = ReActUI::Create(canvas);
     SpriteLoader::Create(canvas);
     Sound::Create(canvas);
+    // The title hides the menu windows when it shows.
+    DrawView_Data::Create(canvas);
     player->DefaultUserDataLoad(false);
     player->SetUserIds("player-1", "aes-player-1");
 

@@ -1,20 +1,27 @@
 #include "tests/startup/startup_scene.h"
 
+#include "combat/effects/berserker_rage.h"
 #include "combat/effects/bg_changer.h"
+#include "combat/pet/pet_combat.h"
+#include "combat/player_skel_contorl.h"
 #include "engine/input.h"
 #include "engine/player_prefs.h"
 #include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
+#include "shell/sprite_loader.h"
 #include "startup/db_connect_black.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/player_save_json.h"
+#include "state/recorvery_system.h"
 #include "state/table_loader.h"
 #include "tests/support/game_services.h"
 #include "tests/support/test_folder.h"
@@ -58,12 +65,23 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     // Combat only holds the pause flag here; its frame work stays off.
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
-    // The stage the entry starts sets the field's background.
-    scene.CreateObject("BGchanger")->AddComponent<BGchanger>();
+    // What the entry touches of the field, bare: the stage's background, the pets laid out, the
+    // heroine dressed (she hears the rage gauge).
+    engine::GameObject* field = scene.CreateObject("Field");
+    field->AddComponent<BGchanger>();
+    field->AddComponent<PetCombat>();
+    field->AddComponent<BerserkerRage>();
+    field->AddComponent<PlayerSkelContorl>();
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    // The HUD's wallet plays its sounds.
+    // The shell's services: sounds (the HUD's wallet plays them), sprites and their loading page, the
+    // menu windows, the texts redrawn on entry.
     Sound::Create(canvas);
+    SpriteLoader::Create(canvas);
+    DrawView_Data::Create(canvas);
+    LocalizationUpdateComponentText::Create(canvas);
+    // A damaged record is offered the backups.
+    RecorverySystem::Create(canvas);
     clock = ServerTime::Create(canvas);
     init = GameInitialize::Create(canvas);
     init->links.deviceId = [] { return std::string(kDeviceId); };

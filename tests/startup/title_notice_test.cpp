@@ -8,6 +8,8 @@
 #include "platform/fake_http_client.h"
 #include "platform/recording_analytics.h"
 #include "server/server_link.h"
+#include "shell/draw_view_data.h"
+#include "shell/sprite_loader.h"
 #include "startup/analytics_event_bridge.h"
 #include "startup/analytics_hub.h"
 #include "startup/db_connect_black.h"
@@ -28,6 +30,9 @@ class StartupTest : public ::testing::Test {
         combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
         combat->SetEnabled(false);
         engine::GameObject* canvas = scene.CreateObject("Canvas");
+        // The title's first frame shows the loading page and hides the menu windows.
+        SpriteLoader::Create(canvas);
+        DrawView_Data::Create(canvas);
         init = GameInitialize::Create(canvas);
         cover = DBConnectBlack::Create(canvas);
     }
