@@ -4,7 +4,5 @@
 
 void EnhanceButton::Bind(engine::Button* button, std::string type) {
     enhanceType = std::move(type);
-    BindAction(button, [this] {
-        if (EnhanceSystem* system = EnhanceSystem::Instance()) system->Btn_Enhance(enhanceType);
-    });
+    BindAction(button, [this] { EnhanceSystem::Required().Btn_Enhance(enhanceType); });
 }

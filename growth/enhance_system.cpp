@@ -163,12 +163,11 @@ StatusGroup MakeSheet(engine::GameObject* panel) {
 }
 
 void ConnectHud(EnhanceSystem* system) {
-    ReActUI* hud = ReActUI::Instance();
-    if (hud == nullptr) return;
-    hud->links.upgradePanelChanged = [system] {
+    ReActUI& hud = ReActUI::Required();
+    hud.links.upgradePanelChanged = [system] {
         if (system->isActiveAndEnabled()) system->Init();
     };
-    hud->links.showUpgradeMark = [system](bool on) { system->Spt_NewMark->SetActive(on); };
+    hud.links.showUpgradeMark = [system](bool on) { system->Spt_NewMark->SetActive(on); };
 }
 
 }  // namespace
@@ -208,27 +207,26 @@ void EnhanceSystem::Update() {
 }
 
 void EnhanceSystem::Btn_Enhance(std::string_view type) {
-    PlayerData* player = GrowthServices::Player();
-    ReActUI* hud = GrowthServices::Hud();
-    if (player == nullptr || hud == nullptr) return;
-    PlayerSaveData& data = player->saveData();
+    PlayerData& player = PlayerData::Required();
+    ReActUI& hud = ReActUI::Required();
+    PlayerSaveData& data = player.saveData();
     const UpgradeKind* kind = FindKind(type);
     if (kind == nullptr) {
         engine::Log::Error("EnhanceSystem: no upgrade of type \"" + std::string(type) + "\"");
     } else if (!kind->paidInGold) {
         if (!CanPay(*kind, data)) {
             engine::Log::Info("TOTALD 잔액 부족");
-        } else if (!AtCap(*kind, data, player->defaultData)) {
-            StepLevel(*kind, data, player->defaultData);
-            hud->ReAct_Dia(-kTotalDamagePriceDia);
+        } else if (!AtCap(*kind, data, player.defaultData)) {
+            StepLevel(*kind, data, player.defaultData);
+            hud.ReAct_Dia(-kTotalDamagePriceDia);
             Init();
             UpgradeDone();
         }
     } else {
         const uint64_t cost = Price(*kind, data);
-        if (data.gold >= cost && !AtCap(*kind, data, player->defaultData)) {
-            StepLevel(*kind, data, player->defaultData);
-            const PlayerDefaultData& defaults = player->defaultData;
+        if (data.gold >= cost && !AtCap(*kind, data, player.defaultData)) {
+            StepLevel(*kind, data, player.defaultData);
+            const PlayerDefaultData& defaults = player.defaultData;
             if (kind->level == &PlayerSaveData::Level_cri) {
                 data.ATK_cri =
                     defaults.Default_ATK_cri + defaults.AscentKcri * static_cast<float>(data.Level_cri);
@@ -236,7 +234,7 @@ void EnhanceSystem::Btn_Enhance(std::string_view type) {
                 data.ATK_crid =
                     defaults.Default_ATK_crid + defaults.AscentKcrid * static_cast<float>(data.Level_crid);
             }
-            hud->ReAct_Gold(cost, GoldChangeSign::negative);
+            hud.ReAct_Gold(cost, GoldChangeSign::negative);
             Init();
             UpgradeDone();
             RefreshStatus();
@@ -247,9 +245,9 @@ void EnhanceSystem::Btn_Enhance(std::string_view type) {
 }
 
 void EnhanceSystem::UpgradeDone() {
-    if (ReActUI* hud = GrowthServices::Hud()) hud->RefreshUnits();
+    ReActUI::Required().RefreshUnits();
     GrowthServices::PlaySound(SoundTarget::EnhanceTry);
-    if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::CharacterUpgrade, 1);
+    PlayerData::Required().RaiseAchievement(AchType::CharacterUpgrade, 1);
     GrowthServices::RefreshEquipBonus();
 }
 
@@ -261,13 +259,12 @@ void EnhanceSystem::RefreshUpgradeMark(const PlayerSaveData& data) {
 }
 
 bool EnhanceSystem::BuyCheapestAffordable() {
-    const PlayerData* player = GrowthServices::Player();
-    if (player == nullptr) return false;
-    const PlayerSaveData& data = player->saveData();
+    const PlayerData& player = PlayerData::Required();
+    const PlayerSaveData& data = player.saveData();
     std::optional<size_t> cheapest;
     for (size_t i = 0; i < kKinds.size(); ++i) {
         const UpgradeKind& kind = kKinds[i];
-        if (!kind.paidInGold || !CanPay(kind, data) || AtCap(kind, data, player->defaultData)) continue;
+        if (!kind.paidInGold || !CanPay(kind, data) || AtCap(kind, data, player.defaultData)) continue;
         if (!cheapest || Price(kind, data) < Price(kKinds[*cheapest], data)) cheapest = i;
     }
     if (!cheapest) return false;
@@ -278,10 +275,9 @@ bool EnhanceSystem::BuyCheapestAffordable() {
 
 void EnhanceSystem::Init() {
     if (GrowthServices::PanelsPaused()) return;
-    PlayerData* player = GrowthServices::Player();
-    if (player == nullptr) return;
-    PlayerSaveData& data = player->saveData();
-    const PlayerDefaultData& defaults = player->defaultData;
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& data = player.saveData();
+    const PlayerDefaultData& defaults = player.defaultData;
     StatCalc::RecalcAttack(data, defaults, GrowthServices::IsRageMode());
     const std::array<EnhanceGroup*, 5> groups = Groups();
     for (size_t i = 0; i < kKinds.size(); ++i) {
@@ -305,10 +301,10 @@ void EnhanceSystem::Init() {
 
 void EnhanceSystem::RefreshStatus() {
     if (GrowthServices::PanelsPaused()) return;
-    PlayerData* player = GrowthServices::Player();
-    if (player == nullptr || group_Status_ATK.list.size() < static_cast<size_t>(kStatusLineCount)) return;
-    PlayerSaveData& data = player->saveData();
-    const PlayerDefaultData& defaults = player->defaultData;
+    PlayerData& player = PlayerData::Required();
+    if (group_Status_ATK.list.size() < static_cast<size_t>(kStatusLineCount)) return;
+    PlayerSaveData& data = player.saveData();
+    const PlayerDefaultData& defaults = player.defaultData;
     const bool rage = GrowthServices::IsRageMode();
     StatCalc::RecalcAttack(data, defaults, rage);
     const std::string speed = Localization::GetText(kSpeedKey);

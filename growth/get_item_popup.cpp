@@ -67,29 +67,24 @@ GetItemPopup* GetItemPopup::Create(engine::GameObject* parent) {
 }
 
 bool GetItemPopup::Closed() {
-    const engine::Scene* scene = engine::Scene::Current();
-    const GetItemPopup* popup = scene ? scene->FindObjectOfType<GetItemPopup>() : nullptr;
-    return popup == nullptr || popup->IsClosed();
+    return Required().IsClosed();
 }
 
 void GetItemPopup::AnswerHudAndCombat() {
-    if (ReActUI* hud = ReActUI::Instance()) {
-        hud->links.pushRewardPopup = [this](std::string name, std::string icon, std::string amount,
-                                            std::string line1, std::string line2) {
-            PushQueue(Make_Gid(std::move(name), std::move(icon), std::move(amount), std::move(line1),
-                               std::move(line2)));
-        };
-    }
-    if (PlayerCombat* combat = PlayerCombat::Instance()) {
-        combat->links.isItemPopupShowing = [this] { return !IsClosed(); };
-        combat->links.pushEquipPopup = [this](const Equip& row) { PushQueue(row); };
-        combat->links.togglePet = [](int32_t indexOfList) {
-            const ItemTable* items = ItemTable::Instance();
-            if (items && indexOfList >= 0 && static_cast<size_t>(indexOfList) < items->equip_list.size()) {
-                GameUtil::TogglePet(*items->equip_list[static_cast<size_t>(indexOfList)]);
-            }
-        };
-    }
+    ReActUI::Required().links.pushRewardPopup = [this](std::string name, std::string icon, std::string amount,
+                                                       std::string line1, std::string line2) {
+        PushQueue(Make_Gid(std::move(name), std::move(icon), std::move(amount), std::move(line1),
+                           std::move(line2)));
+    };
+    PlayerCombat& combat = PlayerCombat::Required();
+    combat.links.isItemPopupShowing = [this] { return !IsClosed(); };
+    combat.links.pushEquipPopup = [this](const Equip& row) { PushQueue(row); };
+    combat.links.togglePet = [](int32_t indexOfList) {
+        const ItemTable& items = ItemTable::Required();
+        if (indexOfList >= 0 && static_cast<size_t>(indexOfList) < items.equip_list.size()) {
+            GameUtil::TogglePet(*items.equip_list[static_cast<size_t>(indexOfList)]);
+        }
+    };
 }
 
 GetItemData GetItemPopup::Make_Gid(std::string name, std::string spt_index, std::string EquipName,
@@ -143,14 +138,13 @@ void GetItemPopup::ShowHead() {
 }
 
 void GetItemPopup::PushQueue_CS(std::string_view kind, int32_t n) {
-    ReActUI* hud = GrowthServices::Hud();
-    if (hud == nullptr) return;
+    ReActUI& hud = ReActUI::Required();
     const std::string count = std::to_string(n);
     if (kind == GiftAction::kDia) {
-        hud->ReAct_Dia(n);
+        hud.ReAct_Dia(n);
         PushQueue({"DIA", std::string(kDiaIcon), GameUtil::DiaText(n), "[CS] DIA " + count, ""});
     } else if (kind == GiftAction::kSoul) {
-        hud->ReAct_Soul(n);
+        hud.ReAct_Soul(n);
         PushQueue({"SOUL", std::string(kSoulIcon), GameUtil::SoulText(n), "[CS] SOUL " + count, ""});
     } else if (kind == GiftAction::kPotion) {
         GrantPotions(n, [this, n](const PotionRow& potion) { PushQueue(CustomerServicePotionPopup(potion, n)); });
@@ -158,16 +152,15 @@ void GetItemPopup::PushQueue_CS(std::string_view kind, int32_t n) {
 }
 
 void GetItemPopup::PushQueue_ATTEND(std::string_view kind, int32_t n) {
-    ReActUI* hud = GrowthServices::Hud();
-    if (hud == nullptr) return;
+    ReActUI& hud = ReActUI::Required();
     const std::string attendance = Localization::GetText(kAttendanceKey);
     if (kind == GiftAction::kDia) {
-        hud->ReAct_Dia(n);
+        hud.ReAct_Dia(n);
         const std::string amount = GameUtil::DiaText(n);
         PushQueue({Localization::GetText(kDiaNameKey), std::string(kDiaIcon), amount,
                    TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
     } else if (kind == GiftAction::kSoul) {
-        hud->ReAct_Soul(n);
+        hud.ReAct_Soul(n);
         const std::string amount = GameUtil::SoulText(n);
         PushQueue({Localization::GetText(kSoulNameKey), std::string(kSoulIcon), amount,
                    TextFormat::Fill("[{0}] {1}", {attendance, amount}), ""});
@@ -187,27 +180,27 @@ void GetItemPopup::GrantPotions(int32_t n, const std::function<void(const Potion
         count = RecordRules::SaturatingAdd(count, n);
         announce(kPotionRows[entry]);
     }
-    if (ReActUI* hud = GrowthServices::Hud()) hud->Refresh_PotionCount();
+    ReActUI::Required().Refresh_PotionCount();
 }
 
 const Equip* GetItemPopup::GrantEquipLevel(int32_t position) {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) {
+    const ItemTable& items = ItemTable::Required();
+    if (position < 0 || static_cast<size_t>(position) >= items.equip_list.size()) {
         engine::Log::Error("GetItemPopup: no equipment row at position " + std::to_string(position) +
                            "; nothing granted");
         return nullptr;
     }
-    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
+    const Equip& row = *items.equip_list[static_cast<size_t>(position)];
     int32_t* level = PlayerData::OwnedLevelEntry(row);
     if (level == nullptr) {
         engine::Log::Error("GetItemPopup: the record has no level for " + row.objectName +
                            "; nothing granted");
         return nullptr;
     }
-    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_GetNewItem();
+    ReActUI::Required().ReAct_GetNewItem();
     // A repeat raises the level, never past the row's top level.
     if (*level < std::max(row.MaxLevel, 1)) *level += 1;
-    if (GetItemPopup* popup = I()) popup->PushQueue(row);
+    Required().PushQueue(row);
     GrowthServices::RefreshEquipBonus();
     return &row;
 }

@@ -12,8 +12,7 @@
 namespace {
 
 platform::DateTime ServerNow() {
-    const ServerTime* clock = ServerTime::I();
-    return clock != nullptr ? clock->ServerTime_Offest : platform::DateTime{};
+    return ServerTime::Required().ServerTime_Offest;
 }
 
 }  // namespace
@@ -29,13 +28,13 @@ GrowthBuild::Made GrowthBuild::Build(const UiLayers& layers, PlayerSkelContorl& 
     growth.rebirth->links.logEvent = std::move(logEvent);
     SelectItem* codex = growth.codex;
     // The main screen build makes one codex card per equipment row into the row kind's tab.
-    ItemTable* items = ItemTable::Instance();
-    items->IndexList_Normal = codex->TabSlots(0);
-    items->IndexList_Legend = codex->TabSlots(1);
-    items->IndexList_Relic = codex->TabSlots(2);
-    items->IndexList_Pet = codex->TabSlots(3);
-    items->IndexList_Cloth = codex->TabSlots(4);
-    items->template_ItemReceiver = [codex](engine::GameObject* /*tab*/, const std::shared_ptr<Equip>& row) {
+    ItemTable& items = ItemTable::Required();
+    items.IndexList_Normal = codex->TabSlots(0);
+    items.IndexList_Legend = codex->TabSlots(1);
+    items.IndexList_Relic = codex->TabSlots(2);
+    items.IndexList_Pet = codex->TabSlots(3);
+    items.IndexList_Cloth = codex->TabSlots(4);
+    items.template_ItemReceiver = [codex](engine::GameObject* /*tab*/, const std::shared_ptr<Equip>& row) {
         return codex->MakeReceiver(row)->gameObject();
     };
     const auto initCodexDetail = [codex] {

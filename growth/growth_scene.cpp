@@ -38,27 +38,25 @@ void GrowthScene::RegisterWindows(const Components& made) {
     enhance->SetName("Group_Enhance");
     codex->SetName("Group_Index");
 
-    if (ReActUI* hud = ReActUI::Instance()) {
-        SelectItem* codexSystem = made.codex;
-        hud->links.refreshCodexSlots = [codexSystem] {
-            for (ItemReceiver* slot : codexSystem->ReceiverList) {
-                slot->Init();
-                slot->CheckSelectItem();
-            }
-        };
-        AlsoOnClick(made.rebirth->gameObject(), "Btn_Rebirth", [hud, rebirth] { hud->ReAct_Open(rebirth); });
-        AlsoOnClick(rebirth, "Btn_Close", [hud, rebirth] { hud->ReAct_Close(rebirth); });
-        // The confirm popup sits beside the panel, so the back key closes it on its own.
-        hud->popupList.push_back(made.rebirth->RebirthPopup);
-    }
+    ReActUI* hud = &ReActUI::Required();
+    SelectItem* codexSystem = made.codex;
+    hud->links.refreshCodexSlots = [codexSystem] {
+        for (ItemReceiver* slot : codexSystem->ReceiverList) {
+            slot->Init();
+            slot->CheckSelectItem();
+        }
+    };
+    AlsoOnClick(made.rebirth->gameObject(), "Btn_Rebirth", [hud, rebirth] { hud->ReAct_Open(rebirth); });
+    AlsoOnClick(rebirth, "Btn_Close", [hud, rebirth] { hud->ReAct_Close(rebirth); });
+    // The confirm popup sits beside the panel, so the back key closes it on its own.
+    hud->popupList.push_back(made.rebirth->RebirthPopup);
 
-    DrawView_Data* views = DrawView_Data::I();
-    if (views == nullptr) return;
+    DrawView_Data& views = DrawView_Data::Required();
     MenuBar::KeepAbove(enhance);
     MenuBar::KeepAbove(codex);
-    views->Register(enhance, {.show = {}, .mark = made.enhance->Spt_NewMark});
-    views->Register(codex);
+    views.Register(enhance, {.show = {}, .mark = made.enhance->Spt_NewMark});
+    views.Register(codex);
     RebirthSystem* rebirthSystem = made.rebirth;
     // The panel opens itself, or says that no rebirth is left today.
-    views->Register(rebirth, {.show = [rebirthSystem] { rebirthSystem->Init(); }, .mark = nullptr});
+    views.Register(rebirth, {.show = [rebirthSystem] { rebirthSystem->Init(); }, .mark = nullptr});
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The growth panels' short roads to the scene's shared services: the wallet, sounds, sprites, the
-// pause state and the equipment bonuses (the record and its rules are PlayerData's). Each tolerates
-// a missing service (logged by its Instance) so a partial scene still runs.
+// The growth panels' short roads to the scene's shared services: sounds, sprites, the pause state and
+// the equipment bonuses (the record and its rules are PlayerData's).
 
 #include <cstdint>
 #include <string_view>
@@ -10,13 +9,8 @@
 #include "engine/ui/image.h"
 #include "state/table_enums.h"
 
-class PlayerData;
-class ReActUI;
-
 class GrowthServices {
   public:
-    static PlayerData* Player();
-    static ReActUI* Hud();
     static void PlaySound(SoundTarget target);
     static void Save();
 
@@ -27,9 +21,9 @@ class GrowthServices {
     static void RefreshEquipBonus();
 
     // Shows the named picture, sized by the registry's fitting rule into the box times k (by its
-    // longer side when fitLongest); without a registry the image takes the box.
+    // longer side when fitLongest).
     static void ShowSprite(engine::Image* image, std::string_view sprite, bool fitLongest,
                            engine::Vector2 box, float k);
-    // Shows the named picture at the registry's native size (the image keeps its size without one).
+    // Shows the named picture at the registry's native size (the image keeps its size when it has none).
     static void ShowNativeSprite(engine::Image* image, std::string_view sprite);
 };

@@ -71,14 +71,15 @@ void ItemReceiver::Init() {
 void ItemReceiver::ShowMyData() {
     if (!myData) return;
     if (PlayerData::OwnedLevel(*myData) >= 1) engine::PlayerPrefs::SetInt(myData->objectName, kLookedAt);
-    if (SelectItem* panel = SelectItem::Instance()) panel->Init(myData);
+    SelectItem::Required().Init(myData);
     Init();
 }
 
 void ItemReceiver::CheckSelectItem() {
-    const SelectItem* panel = SelectItem::Instance();
-    if (!myData || panel == nullptr || !panel->showData) return;
-    const bool shown = SelectItem::SameRow(*panel->showData, *myData);
+    if (!myData) return;
+    const SelectItem& panel = SelectItem::Required();
+    if (!panel.showData) return;
+    const bool shown = SelectItem::SameRow(*panel.showData, *myData);
     const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_SelectBG->sprite = spt_Select_list[shown ? 2 : owned ? 1 : 0];
 

@@ -64,15 +64,15 @@ std::string CooldownClock(int64_t seconds) {
 }
 
 void Tell(const std::string& text) {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, text);
+    Notice::Required().Set(NoticeType::OneButton, text);
 }
 
 // A stage start or clear in flight would set the stage back, and a dungeon fight would restart as a
 // dungeon: a rebirth waits for the stage to run.
 bool StageTakesRebirth() {
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    return combat == nullptr || !(combat->isStageInitialize || combat->isStageClearAnimate ||
-                                  combat->combatType == CombatType::Dungeon || combat->isCombatWorldBoss);
+    const PlayerCombat& combat = PlayerCombat::Required();
+    return !(combat.isStageInitialize || combat.isStageClearAnimate ||
+             combat.combatType == CombatType::Dungeon || combat.isCombatWorldBoss);
 }
 
 engine::ParticleSystem* Effect(engine::GameObject* parent, const char* name) {
@@ -146,8 +146,7 @@ int32_t RebirthSystem::DailyCap(const PlayerSaveData& data) {
 void RebirthSystem::Init() {
     const PlayerSaveData& record = PlayerData::Record();
     if (record.dr_dailyRebirthCount < 1) {
-        if (Notice* notice = Notice::Instance())
-            notice->Set(NoticeType::OneButton, Localization::GetText(kNoneLeftKey));
+        Notice::Required().Set(NoticeType::OneButton, Localization::GetText(kNoneLeftKey));
         return;
     }
     Group_Rebirth->SetActive(true);
@@ -190,8 +189,6 @@ void RebirthSystem::OpenGroup_AdsNotice() {
 
 void RebirthSystem::Rebirth_Yes() {
     PlayerSaveData& record = PlayerData::Record();
-    ReActUI* hud = GrowthServices::Hud();
-    if (hud == nullptr) return;
     // The popup may have been opened without a step, or stayed open while the day's count ran out.
     const bool stepChosen = FindStep(data.RewindStageCount) != nullptr;
     if (!stepChosen || record.stage <= data.RewindStageCount || record.dr_dailyRebirthCount < 1 ||
@@ -209,17 +206,11 @@ void RebirthSystem::Rebirth_Yes() {
     }
     const RebirthStep taken = data;
     record.stage -= taken.RewindStageCount;
-    hud->ReAct_Soul(taken.GetSoul);
-    if (GetItemPopup* popup = GetItemPopup::I()) {
-        popup->PushQueue(GetItemPopup::Make_Gid(Localization::GetText(kSoulNameKey), std::string(kSoulIcon),
-                                                GameUtil::SoulText(taken.GetSoul),
-                                                Localization::GetText(kRebornKey), ""));
-    }
-    if (PlayerCombat* stages = PlayerCombat::Instance()) {
-        stages->INIT_STAGE(record.stage);  // its stage start saves the record
-    } else {
-        GrowthServices::Save();
-    }
+    ReActUI::Required().ReAct_Soul(taken.GetSoul);
+    GetItemPopup::Required().PushQueue(
+        GetItemPopup::Make_Gid(Localization::GetText(kSoulNameKey), std::string(kSoulIcon),
+                               GameUtil::SoulText(taken.GetSoul), Localization::GetText(kRebornKey), ""));
+    PlayerCombat::Required().INIT_STAGE(record.stage);  // its stage start saves the record
     data = RebirthStep{};
     if (const std::optional<platform::DateTime> now = Now()) {
         record.dr_dailyRebirthTime = now->ToInvariantText();

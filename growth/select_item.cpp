@@ -182,7 +182,7 @@ ItemReceiver* SelectItem::MakeReceiver(std::shared_ptr<Equip> row) {
 
 void SelectItem::OpenCodex() {
     pivot_Group_Index->SetActive(true);
-    if (ReActUI* hud = GrowthServices::Hud(); hud && hud->Mark_Index) hud->Mark_Index->SetActive(false);
+    if (engine::GameObject* mark = ReActUI::Required().Mark_Index) mark->SetActive(false);
     for (ItemReceiver* slot : ReceiverList) {
         slot->Init();
         slot->CheckSelectItem();
@@ -190,13 +190,11 @@ void SelectItem::OpenCodex() {
 }
 
 void SelectItem::RelayoutPets() {
-    if (PetCombat* roster = PetCombat::Instance()) roster->InitPetCombat();
+    PetCombat::Required().InitPetCombat();
 }
 
 std::optional<std::string> SelectItem::PetDpsText(const Equip& row) {
-    const PetCombat* roster = PetCombat::Instance();
-    if (roster == nullptr) return std::nullopt;
-    for (const PetObject* pet : roster->pets) {
+    for (const PetObject* pet : PetCombat::Required().pets) {
         if (pet && pet->data && pet->data->objectName == row.objectName) return pet->DPS;
     }
     return std::nullopt;

@@ -45,29 +45,28 @@ int32_t Balance(const PlayerSaveData& data, PriceType currency) {
 
 // Spends through the wallet; false (nothing spent) when the balance no longer covers the price.
 bool Pay(PriceType currency, int64_t price) {
-    ReActUI* hud = GrowthServices::Hud();
-    if (hud == nullptr || price < 0 || Balance(PlayerData::Record(), currency) < price) return false;
+    if (price < 0 || Balance(PlayerData::Record(), currency) < price) return false;
+    ReActUI& hud = ReActUI::Required();
     const auto amount = static_cast<int32_t>(-price);
     if (currency == PriceType::Dia) {
-        hud->ReAct_Dia(amount);
+        hud.ReAct_Dia(amount);
     } else {
-        hud->ReAct_Soul(amount);
+        hud.ReAct_Soul(amount);
     }
     return true;
 }
 
 void Tell(std::string_view text) {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, text);
+    Notice::Required().Set(NoticeType::OneButton, text);
 }
 
 // Opens the two-button box with the confirm text; the action runs on YES.
 void Confirm(int64_t price, PriceType currency, const Equip& row, std::function<void()> action) {
-    Notice* notice = Notice::Instance();
-    if (notice == nullptr) return;
-    notice->Set(NoticeType::TwoButton,
-                TextFormat::Fill(kConfirmFormat, {std::to_string(price), CurrencyName(currency), T(kSpendKey),
-                                                  T(row.LocalizationTextKey), T(kContinueKey)}));
-    notice->YES->onClick.AddListener(std::move(action));
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::TwoButton,
+               TextFormat::Fill(kConfirmFormat, {std::to_string(price), CurrencyName(currency), T(kSpendKey),
+                                                 T(row.LocalizationTextKey), T(kContinueKey)}));
+    notice.YES->onClick.AddListener(std::move(action));
 }
 
 int64_t EnhancePrice(const Equip& row, int32_t level) {
@@ -104,7 +103,7 @@ void SelectItem::EquipEnhance() {
         }
         *owned += 1;
         Init(row);
-        if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::CodexLevelUp, 1);
+        PlayerData::Required().RaiseAchievement(AchType::CodexLevelUp, 1);
         GrowthServices::RefreshEquipBonus();
         GrowthServices::Save();
     });
@@ -137,7 +136,7 @@ void SelectItem::PurchaseIndexItem() {
 }
 
 void SelectItem::Grant(const std::shared_ptr<Equip>& row) {
-    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(*row);
+    GetItemPopup::Required().PushQueue(*row);
     Group_HowToGetInfo->SetActive(false);
     pivot_Group_Index->SetActive(false);
     Init(row);

@@ -101,7 +101,7 @@ void AchReceiver::GetDia() {
     if (!Claimable()) return;
     PlayerSaveData& record = PlayerData::Record();
     int32_t& s = record.AchArray[static_cast<size_t>(data->IndexOfList)];
-    if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
+    ReActUI::Required().ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
     s += 1;
     Init();
     if (AchievementUI* panel = AchievementUI::Instance()) panel->SaveSoon();

@@ -152,7 +152,7 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
         GameUtil::ShowNetworkError();
     } else if (!GameUtil::CheckServerState(NetConst::STATETOKEN_AttendReceiver, sent.body)) {
         AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimedKey);
-        if (PlayerData* player = GrowthServices::Player()) player->RaiseAchievement(AchType::Attendance, 1);
+        PlayerData::Required().RaiseAchievement(AchType::Attendance, 1);
         PlayerData::Record().dr_dailyGift = false;
         Grant();
         GrowthServices::Save();

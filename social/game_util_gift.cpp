@@ -102,10 +102,10 @@ bool ApplyMailGift(const MAIL& mail) {
     if (isAmount && gift.n < 0) return Refuse(mail, "negative amount " + std::to_string(gift.n));
 
     if (gift.kind == GiftAction::kDia) {
-        if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Dia(gift.n);
+        ReActUI::Required().ReAct_Dia(gift.n);
         Popup(DiaText(gift.n), kDiaIcon, mail.mailMassage);
     } else if (gift.kind == GiftAction::kSoul) {
-        if (ReActUI* hud = GrowthServices::Hud()) hud->ReAct_Soul(gift.n);
+        ReActUI::Required().ReAct_Soul(gift.n);
         Popup(SoulText(gift.n), kSoulIcon, mail.mailMassage);
     } else if (gift.kind == GiftAction::kPotion) {
         GrantPotions(gift.n, mail.mailMassage);

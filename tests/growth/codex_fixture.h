@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/pet/pet_combat.h"
 #include "growth/get_item_popup.h"
 #include "growth/item_receiver.h"
 #include "growth/select_item.h"
@@ -33,6 +34,8 @@ class CodexTest : public GrowthSceneTest {
     void ConfirmNotice() { notice->YES->onClick.Invoke(); }
 
     GetItemPopup* popup = GetItemPopup::Create(canvas);
+    // The pets on the field, laid out again when one goes into play.
+    PetCombat* roster = scene.CreateObject("PetCombat")->AddComponent<PetCombat>();
     SelectItem* panel = SelectItem::Create(canvas);
     std::vector<ItemReceiver*> slots;
 };

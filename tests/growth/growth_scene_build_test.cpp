@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input.h"
+#include "shell/draw_view_data.h"
 #include "tests/growth/growth_scene_test.h"
 
 namespace {
@@ -11,6 +12,8 @@ class GrowthSceneBuildTest : public growthtest::GrowthSceneTest {
   protected:
     GrowthSceneBuildTest() { RunFrames(1); }
 
+    // The panels join the menu windows.
+    DrawView_Data* windows = DrawView_Data::Create(canvas);
     GrowthScene::Components made = GrowthScene::Build(canvas);
 };
 

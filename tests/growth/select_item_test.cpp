@@ -189,9 +189,8 @@ TEST_F(CodexTest, APetShowsTheDamageOfItsPetOnTheFieldWhenThereIsOne) {
     auto offField = AddPet(1);
     record().EquipArray = {1, 1};
     panel->Init(onField);
-    EXPECT_TRUE(panel->petATKRATEtext->text.empty());  // no roster in the scene
+    EXPECT_TRUE(panel->petATKRATEtext->text.empty());  // no pet on the field yet
 
-    auto* roster = scene.CreateObject("PetCombat")->AddComponent<PetCombat>();
     items->pets = {onField};
     panel->Init(onField);
     ASSERT_EQ(roster->pets.size(), 1u);
