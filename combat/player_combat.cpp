@@ -63,8 +63,14 @@ void PlayerCombat::ShowSlots() {
 
 void PlayerCombat::UseAutoPotions() {
     PlayerUse& use = PlayerUse::Required();
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kAutoPotionKeys)); ++i) {
-        if (engine::PlayerPrefs::GetInt(kAutoPotionKeys[i]) == kAutoPotionOn) use.AutoUsePotion(i);
+    if (autoPotionPrefs_ != engine::PlayerPrefs::Changes()) {
+        autoPotionPrefs_ = engine::PlayerPrefs::Changes();
+        for (size_t i = 0; i < kAutoPotionKeys.size(); ++i) {
+            autoPotionOn_[i] = engine::PlayerPrefs::GetInt(kAutoPotionKeys[i]) == kAutoPotionOn;
+        }
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(kAutoPotionKeys.size()); ++i) {
+        if (autoPotionOn_[static_cast<size_t>(i)]) use.AutoUsePotion(i);
     }
 }
 

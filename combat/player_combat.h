@@ -142,4 +142,7 @@ class PlayerCombat : public engine::Component, public engine::Singleton<PlayerCo
     bool retryShowing() const;
 
     bool dungeonRunning_ = false;
+    // The potion switches as last read, and the preferences' change count they were read at.
+    std::array<bool, kAutoPotionKeys.size()> autoPotionOn_{};
+    uint64_t autoPotionPrefs_ = UINT64_MAX;
 };

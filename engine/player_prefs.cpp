@@ -51,6 +51,7 @@ bool PlayerPrefs::dirty_ = false;
 void PlayerPrefs::Open(const fs::path& folder) {
     values_.clear();
     dirty_ = false;
+    ++changes_;
     folder_ = folder;
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -111,6 +112,7 @@ void PlayerPrefs::Set(std::string_view key, Value value) {
     if (it != values_.end() && it->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;
+    ++changes_;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
@@ -157,12 +159,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     dirty_ = true;
+    ++changes_;
 }
 
 void PlayerPrefs::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
     dirty_ = true;
+    ++changes_;
 }
 
 bool PlayerPrefs::Save() {

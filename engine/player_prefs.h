@@ -4,6 +4,7 @@
 // crash at any moment leaves a whole file. A file that cannot be read is set aside (renamed), not
 // deleted, and the preferences start empty.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +34,9 @@ class PlayerPrefs {
     static void DeleteAll();
     // Writes the file if anything changed since the last write; false (and a logged error) when it fails.
     static bool Save();
+    // Goes up with every change in memory (a new value, a delete, a load), so a reader may keep what it
+    // looked up while this stays the same.
+    static uint64_t Changes() { return changes_; }
 
   private:
     using Value = std::variant<int, float, std::string>;
@@ -43,6 +47,7 @@ class PlayerPrefs {
     static std::map<std::string, Value, std::less<>> values_;
     static std::filesystem::path folder_;
     static bool dirty_;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

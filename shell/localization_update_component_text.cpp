@@ -21,6 +21,9 @@ void LocalizationUpdateComponentText::Start() {
 }
 
 void LocalizationUpdateComponentText::Update() {
+    // The stored language can only have moved with a change of the preferences.
+    if (prefsRead_ == engine::PlayerPrefs::Changes()) return;
+    prefsRead_ = engine::PlayerPrefs::Changes();
     const std::string stored = engine::PlayerPrefs::GetString(Localization::kLanguagePrefKey);
     if (stored == _language) return;
     _language = stored;

@@ -4,6 +4,7 @@
 // "LOCALCODE" preference by any path is noticed within one frame.
 
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,4 +59,8 @@ class LocalizationUpdateComponentText : public engine::Component,
     static void RebuildAchievementRows();
     void Start() override;
     void Update() override;
+
+  private:
+    // The preferences' change count at the last look at the stored language.
+    uint64_t prefsRead_ = UINT64_MAX;
 };

@@ -86,10 +86,18 @@ void Mailbox::Update() {
         } else {
             AllGetBtnText->text = std::to_string(std::lround(std::max(isCanAllMailRecieve, 0.0f)));
         }
+        shownKey_ = {};
         return;
     }
     AllGetBtn->interactable = !Mail.empty();
-    AllGetBtnText->text = Localization::GetText(Mail.empty() ? kNoMailKey : kClaimAllKey);
+    ShowAllGetText(Mail.empty() ? kNoMailKey : kClaimAllKey);
+}
+
+void Mailbox::ShowAllGetText(std::string_view key) {
+    if (key == shownKey_ && shownLanguage_ == Localization::language()) return;
+    shownKey_ = key;
+    shownLanguage_ = Localization::language();
+    AllGetBtnText->text = Localization::GetText(key);
 }
 
 void Mailbox::SERVER_MailCheck() {

@@ -79,9 +79,14 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     void Update() override;
 
   private:
+    // Writes the claim-all label's text of `key`, unless it shows that text in this language already.
+    void ShowAllGetText(std::string_view key);
     engine::Sequence MailCheckRoutine();
     engine::Sequence PushRoutine(MAIL mail);
     engine::Sequence AllReceiveRoutine();
     engine::Sequence FirstPurchaseCheckRoutine();
     std::vector<MAIL> ShownMails() const;
+
+    std::string_view shownKey_;  // empty: the label shows something else
+    std::string shownLanguage_;
 };

@@ -205,9 +205,15 @@ void Rank::ShowCostumeIcon() {
 }
 
 void Rank::Update() {
-    if (LoginType().empty() || CombatPaused()) return;
+    // The preferences are read again after each change of them (the countdown's own writes too).
+    if (prefsRead_ != engine::PlayerPrefs::Changes()) {
+        prefsRead_ = engine::PlayerPrefs::Changes();
+        loginType_ = LoginType();
+        storedReset_ = engine::PlayerPrefs::GetFloat(kResetKey, 0);
+    }
+    if (loginType_.empty() || CombatPaused()) return;
     // The countdown never starts above the refresh period; a larger stored value is cut back to it.
-    ressetTime = std::min(engine::PlayerPrefs::GetFloat(kResetKey, 0), kRefreshSeconds);
+    ressetTime = std::min(storedReset_, kRefreshSeconds);
     if (ressetTime > 0) {
         ressetTime -= engine::Time::deltaTime();
         ShowCountdown();

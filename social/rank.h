@@ -70,4 +70,8 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
 
     int64_t shownSecond_ = -1;  // -1: ResetTime does not show the countdown
     std::string shownLanguage_;
+    // The login type and the stored countdown as last read, and the preferences' change count then.
+    std::string loginType_;
+    float storedReset_ = 0;
+    uint64_t prefsRead_ = UINT64_MAX;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/log.h"
@@ -120,6 +122,33 @@ TEST_F(PlayerPrefsTest, UnusableValuesAreSkippedAndTheRestKept) {
     for (const char* key : {"list", "big", "huge", "low"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_EQ(PlayerPrefs::GetFloat("huge", 5), 5);
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+}
+
+// A reader keeps what it looked up while the change count stands: it moves with every change only.
+TEST_F(PlayerPrefsTest, TheChangeCountMovesWithEveryChangeOnly) {
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool changes;
+    } steps[] = {
+        {"a new key", [] { PlayerPrefs::SetInt("a", 1); }, true},
+        {"the same value", [] { PlayerPrefs::SetInt("a", 1); }, false},
+        {"another value", [] { PlayerPrefs::SetInt("a", 2); }, true},
+        {"another type", [] { PlayerPrefs::SetString("a", "2"); }, true},
+        {"a read", [] { (void)PlayerPrefs::GetString("a"); }, false},
+        {"a save", [] { PlayerPrefs::Save(); }, false},
+        {"a delete", [] { PlayerPrefs::DeleteKey("a"); }, true},
+        {"a delete of nothing", [] { PlayerPrefs::DeleteKey("a"); }, false},
+        {"a refused float", [] { PlayerPrefs::SetFloat("f", NAN); }, false},
+        {"clearing", [] { PlayerPrefs::SetInt("b", 1), PlayerPrefs::DeleteAll(); }, true},
+        {"a reload", [this] { PlayerPrefs::Open(folder.path()); }, true},
+    };
+    for (const auto& s : steps) {
+        engine::LogCapture quiet;
+        const uint64_t before = PlayerPrefs::Changes();
+        s.act();
+        EXPECT_EQ(PlayerPrefs::Changes() != before, s.changes) << s.step;
+    }
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefused) {
