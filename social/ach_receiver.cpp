@@ -83,9 +83,7 @@ int32_t AchReceiver::Init() {
     Text_Ach_GetDia->text = std::to_string(section.Price);
     const bool claimable = !complete && c >= section.max;
     Btn_Ach_GetDia->interactable = claimable;
-    if (claimable) {
-        if (AchievementUI* panel = AchievementUI::Instance()) panel->Spt_NewMark->SetActive(true);
-    }
+    if (claimable) AchievementUI::Required().Spt_NewMark->SetActive(true);
     return claimable ? 1 : 0;
 }
 
@@ -104,7 +102,7 @@ void AchReceiver::GetDia() {
     ReActUI::Required().ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
     s += 1;
     Init();
-    if (AchievementUI* panel = AchievementUI::Instance()) panel->SaveSoon();
+    AchievementUI::Required().SaveSoon();
 }
 
 void AchReceiver::InitNull() {

@@ -13,17 +13,6 @@
 #include "state/player_data.h"
 #include "state/ui_builder.h"
 
-namespace {
-
-// Under the close button, to the panel's foot.
-
-const std::vector<Achievement>* Rows() {
-    const ETCTable* table = ETCTable::Instance();
-    return table != nullptr ? &table->list : nullptr;
-}
-
-}  // namespace
-
 AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     engine::GameObject* root = parent->scene()->CreateObject("AchievementUI", parent);
     auto* panel = root->AddComponent<AchievementUI>();
@@ -58,11 +47,11 @@ void AchievementUI::AnswerTexts(LocalizationUpdateComponentText& texts) {
 
 void AchievementUI::Init(int32_t /*unused*/) {
     Spt_NewMark->SetActive(false);
-    const std::vector<Achievement>* rows = Rows();
-    const size_t count = rows != nullptr ? rows->size() : 0;
+    const std::vector<Achievement>& rows = ETCTable::Required().list;
+    const size_t count = rows.size();
     int32_t claimable = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->data = i < count ? std::optional((*rows)[i]) : std::nullopt;
+        list[i]->data = i < count ? std::optional(rows[i]) : std::nullopt;
         claimable += list[i]->Init();
     }
     if (count > list.size() && count != reportedRows_) {

@@ -104,8 +104,7 @@ void AttendManager::AttendInit(int32_t day, int32_t cycle, bool already) {
 
 engine::Sequence AttendManager::CheckRoutine() {
     DBConnectBlack::Cover(true);
-    ServerTime* clock = ServerTime::I();
-    const platform::DateTime now = clock != nullptr ? clock->ServerTime_Offest : platform::DateTime();
+    const platform::DateTime now = ServerTime::Required().ServerTime_Offest;
     const platform::HttpReply reply =
         co_await engine::Reply(ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));
     if (!reply.ok) {
@@ -125,7 +124,7 @@ void AttendManager::LayOut(const std::string& reply, const platform::DateTime& n
                               : platform::Result<platform::DateTime>(platform::Fail(record.Error()));
     if (!saved) {
         engine::Log::Error("attendance check: " + saved.Error());
-        if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, kLoadError);
+        Notice::Required().Set(NoticeType::OneButton, kLoadError);
         Group_DailyGift->SetActive(false);
         return;
     }
@@ -145,6 +144,5 @@ void AttendManager::LayOut(const std::string& reply, const platform::DateTime& n
     }
     // The calendar shows itself unless the player has opened another window meanwhile; then it waits
     // for its menu button.
-    const auto* windows = gameObject()->scene()->FindObjectOfType<DrawView_Data>();
-    if (windows == nullptr || !windows->AnyBarWindowShows(Group_DailyGift)) Group_DailyGift->SetActive(true);
+    if (!DrawView_Data::Required().AnyBarWindowShows(Group_DailyGift)) Group_DailyGift->SetActive(true);
 }

@@ -115,7 +115,7 @@ void AttendReceiver::Grant() const {
         engine::Log::Error("attendance: no gift granted for \"" + data.GiftAction + "\"");
         return;
     }
-    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue_ATTEND(gift.Value().kind, gift.Value().n);
+    GetItemPopup::Required().PushQueue_ATTEND(gift.Value().kind, gift.Value().n);
 }
 
 engine::Sequence AttendReceiver::ClaimRoutine() {
@@ -123,9 +123,8 @@ engine::Sequence AttendReceiver::ClaimRoutine() {
     AttendInfo_GetPriceButton_Text->text = Localization::GetText(kClaimingKey);
     coverShown_ = true;
     DBConnectBlack::Cover(true);
-    if (ServerLink* link = ServerLink::Instance()) co_await link->TimeCheck();
-    ServerTime* clock = ServerTime::I();
-    const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
+    co_await ServerLink::Required().TimeCheck();
+    const std::string now = ServerTime::Required().OffsetTimeText();
 
     const platform::HttpReply check =
         co_await engine::Reply(ServerLink::PostProcedure(GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_ATTENDCHK)));

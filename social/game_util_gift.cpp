@@ -28,9 +28,8 @@ constexpr int32_t kAngelPetPosition = 13;
 constexpr std::string_view kAngelPetLog = "천사요정펫";
 
 void Popup(std::string name, std::string_view icon, std::string line1) {
-    if (GetItemPopup* popup = GetItemPopup::I()) {
-        popup->PushQueue(GetItemPopup::Make_Gid(name, std::string(icon), name, std::move(line1), ""));
-    }
+    GetItemPopup::Required().PushQueue(
+        GetItemPopup::Make_Gid(name, std::string(icon), name, std::move(line1), ""));
 }
 
 void GrantPotions(int32_t n, const std::string& message) {
@@ -40,24 +39,24 @@ void GrantPotions(int32_t n, const std::string& message) {
 }
 
 void AddPetToPlay(int32_t position) {
-    const ItemTable* items = ItemTable::Instance();
-    if (items == nullptr || position < 0 || static_cast<size_t>(position) >= items->equip_list.size()) return;
-    const Equip& row = *items->equip_list[static_cast<size_t>(position)];
+    const ItemTable& items = ItemTable::Required();
+    if (position < 0 || static_cast<size_t>(position) >= items.equip_list.size()) return;
+    const Equip& row = *items.equip_list[static_cast<size_t>(position)];
     if (row.Tabletype == EquipTableType::pet) TogglePet(row);
 }
 
 void RunPackageGrant(const CsPackage::Grant& grant) {
     using Kind = CsPackage::GrantKind;
-    GetItemPopup* popup = GetItemPopup::I();
+    GetItemPopup& popup = GetItemPopup::Required();
     switch (grant.kind) {
         case Kind::Dia:
-            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kDia, grant.amount);
+            popup.PushQueue_CS(GiftAction::kDia, grant.amount);
             break;
         case Kind::Soul:
-            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kSoul, grant.amount);
+            popup.PushQueue_CS(GiftAction::kSoul, grant.amount);
             break;
         case Kind::Potion:
-            if (popup != nullptr) popup->PushQueue_CS(GiftAction::kPotion, grant.amount);
+            popup.PushQueue_CS(GiftAction::kPotion, grant.amount);
             break;
         case Kind::Item:
             GetItemPopup::GrantEquipLevel(grant.amount);
@@ -66,12 +65,10 @@ void RunPackageGrant(const CsPackage::Grant& grant) {
             AddPetToPlay(grant.amount);
             break;
         case Kind::ShowServerTime:
-            if (ServerTime* clock = ServerTime::I(); clock != nullptr && clock->Group_TimeData != nullptr) {
-                clock->Group_TimeData->SetActive(true);
-            }
+            if (engine::GameObject* shown = ServerTime::Required().Group_TimeData) shown->SetActive(true);
             break;
         case Kind::OpenRecovery:
-            if (RecorverySystem* recovery = RecorverySystem::I()) recovery->OpenRecorverySystem();
+            RecorverySystem::Required().OpenRecorverySystem();
             break;
     }
 }

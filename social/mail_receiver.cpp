@@ -81,7 +81,7 @@ engine::Sequence MailReceiver::ReceiveRoutine(MAIL mail) {
     if (reply.ok && reply.body == Mailbox::kRemoveComplete && !mail.GiftAction.empty()) {
         GameUtil::ApplyMailGift(mail);
     }
-    if (Mailbox* box = Mailbox::Instance()) box->SERVER_MailCheck();
+    Mailbox::Required().SERVER_MailCheck();
     GrowthServices::Save();
     co_await engine::Seconds(kCoverAfterClaim);
     DBConnectBlack::Cover(false);

@@ -47,8 +47,7 @@ std::string LoginType() {
 }
 
 bool CombatPaused() {
-    const PlayerCombat* combat = PlayerCombat::Instance();
-    return combat != nullptr && combat->isCombatPause;
+    return PlayerCombat::Required().isCombatPause;
 }
 
 bool IsBanned() {
@@ -56,7 +55,7 @@ bool IsBanned() {
 }
 
 void Message(std::string_view key) {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Localization::GetText(key));
+    Notice::Required().Set(NoticeType::OneButton, Localization::GetText(key));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ void RegisterWindows(const SocialBuild::Made& made) {
     // The menu bar finds windows by their role names.
     made.attendance->Group_DailyGift->SetName("Group_Attend");
     made.rank->pivot->SetName("Group_Rank");
-    DrawView_Data* windows = DrawView_Data::I();
-    windows->Register(made.achievements->pivot, {.show = {}, .mark = made.achievements->Spt_NewMark});
-    windows->Register(made.attendance->Group_DailyGift);
-    windows->Register(made.mailbox->pivot, {.show = {}, .mark = made.mailbox->Spt_NewMark});
+    DrawView_Data& windows = DrawView_Data::Required();
+    windows.Register(made.achievements->pivot, {.show = {}, .mark = made.achievements->Spt_NewMark});
+    windows.Register(made.attendance->Group_DailyGift);
+    windows.Register(made.mailbox->pivot, {.show = {}, .mark = made.mailbox->Spt_NewMark});
     Rank* rank = made.rank;
-    windows->Register(rank->pivot, {.show = [rank] { rank->OpenRankPage(); }, .mark = nullptr});
+    windows.Register(rank->pivot, {.show = [rank] { rank->OpenRankPage(); }, .mark = nullptr});
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ SocialBuild::Made SocialBuild::Build(const UiLayers& layers, GameInitialize& ini
     init.links.mailCheck = [mailbox] { mailbox->SERVER_MailCheck(); };
     init.links.achievementsInit = [achievements] { achievements->Init(1); };
     init.links.attendInit = [attendance] {
-        attendance->AttedDataList = ETCTable::Instance()->AttendList;
+        attendance->AttedDataList = ETCTable::Required().AttendList;
         attendance->Init_AttendManger();
     };
     return made;

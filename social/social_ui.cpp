@@ -4,10 +4,8 @@
 #include "shell/sprite_loader.h"
 
 void SocialUi::ShowGiftIcon(engine::Image* image, std::string_view giftAction, engine::Vector2 box, float k) {
-    const SpriteLoader* sprites = SpriteLoader::Instance();
-    const std::string name =
-        sprites != nullptr ? sprites->FindSpriteGiftAction(giftAction).name : std::string();
-    GrowthServices::ShowSprite(image, name, false, box, k);
+    GrowthServices::ShowSprite(image, SpriteLoader::Required().FindSpriteGiftAction(giftAction).name, false,
+                               box, k);
 }
 
 void SocialUi::ShowOneOf(engine::GameObject* shown, engine::GameObject* hidden) {

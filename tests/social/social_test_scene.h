@@ -13,16 +13,17 @@
 #include "engine/scene.h"
 #include "growth/get_item_popup.h"
 #include "server/server_time.h"
+#include "shell/draw_view_data.h"
 #include "shell/localization.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/sprite_loader.h"
+#include "startup/db_connect_black.h"
 #include "state/etc_table.h"
 #include "state/item.h"
 #include "state/item_table.h"
 #include "state/pet.h"
 #include "state/player_data.h"
-#include "startup/db_connect_black.h"
 #include "state/recorvery_system.h"
 
 namespace socialtest {
@@ -55,6 +56,8 @@ class SocialTestScene : public ::testing::Test {
     Notice* notice = Notice::Create(canvas);
     ReActUI* hud = ReActUI::Create(canvas);
     SpriteLoader* sprites = SpriteLoader::Create(canvas);
+    // The calendar shows itself unless another menu window does.
+    DrawView_Data* windows = DrawView_Data::Create(canvas);
     RecorverySystem* recovery = RecorverySystem::Create(canvas);
     GetItemPopup* popup = GetItemPopup::Create(canvas);
     DBConnectBlack* cover = DBConnectBlack::Create(canvas);
