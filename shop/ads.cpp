@@ -45,7 +45,7 @@ bool Ready(const PlayerSaveData& record) {
 }
 
 void OneButton(std::string_view key) {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Localization::GetText(key));
+    Notice::Required().Set(NoticeType::OneButton, Localization::GetText(key));
 }
 
 int DevicePaidViews() {
@@ -84,7 +84,7 @@ Ads* Ads::Create(engine::GameObject* parent, std::shared_ptr<platform::RewardedV
         UiBuilder::Button(ads->Group_AdsNotice, "Btn_AdsCancel", l.Cancel, l.LabelFontSize, kCancelSprite);
     LocalizationUpdateComponentText::BindLabel(std::string(kCancelKey), later.label);
     later.button->onClick.AddListener([ads] { ads->Group_AdsNotice->SetActive(false); });
-    if (ReActUI* hud = ReActUI::Instance()) hud->AnswerBackKey(later.button);
+    ReActUI::Required().AnswerBackKey(later.button);
     ads->Group_AdsNotice->SetActive(false);
     button.button->onClick.AddListener([ads] { ads->OpenGroup_AdsNotice(); });
     watch.button->onClick.AddListener([ads] {
@@ -111,10 +111,7 @@ void Ads::OnDestroy() {
 
 void Ads::Update() {
     service_->Poll(engine::Time::unscaledDeltaTime());
-    GameInitialize* init = GameInitialize::Instance();
-    PlayerCombat* combat = PlayerCombat::Instance();
-    if ((init != nullptr && init->isFirstLoginScreen()) || (combat != nullptr && combat->isCombatPause))
-        return;
+    if (GameInitialize::Required().isFirstLoginScreen() || PlayerCombat::Required().isCombatPause) return;
     if (time > 0) {
         time -= engine::Time::deltaTime();
         return;
@@ -151,17 +148,15 @@ void Ads::RefreshAdsRemainCount() {
         return;
     }
     const auto last = platform::DateTime::ParseInvariantText(record.dr_dailyVideoLastWatchTime);
-    ServerTime* clock = ServerTime::I();
-    if (!last || clock == nullptr) {
+    if (!last) {
         // A time that cannot be read ends the cooldown rather than holding the button for ever.
-        if (!last)
-            engine::Log::Warning("video cooldown time \"" + record.dr_dailyVideoLastWatchTime +
-                                 "\" unreadable");
+        engine::Log::Warning("video cooldown time \"" + record.dr_dailyVideoLastWatchTime + "\" unreadable");
         record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
         ShowCount(true);
         return;
     }
-    const int64_t left = last.Value().AddSeconds(kCooldownSeconds).SecondsSince(clock->ServerTime_Offest);
+    const int64_t left =
+        last.Value().AddSeconds(kCooldownSeconds).SecondsSince(ServerTime::Required().ServerTime_Offest);
     if (left < 1) {
         record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
         ShowCount(true);
@@ -199,10 +194,10 @@ void Ads::OpenGroup_AdsNotice() {
 
 void Ads::Connect_Mail() {
     if (DevicePaidViews() <= kDevicePaidViews) {
-        DBConnectBlack* cover = DBConnectBlack::I();
-        if (cover != nullptr) cover->Black_Show(true);
-        if (PlayerData* player = PlayerData::Instance()) player->Save();
-        if (cover != nullptr) cover->Black_Show(false);
+        DBConnectBlack& cover = DBConnectBlack::Required();
+        cover.Black_Show(true);
+        PlayerData::Required().Save();
+        cover.Black_Show(false);
     }
     CountDeviceView();
 }
@@ -220,35 +215,31 @@ void Ads::OnAdFinished(std::string_view, platform::ShowResult result) {
     }
     if (result == platform::ShowResult::Skipped) return;
     if (DevicePaidViews() <= kDevicePaidViews) PayReward();
-    if (PlayerData* player = PlayerData::Instance()) player->Save();
+    PlayerData::Required().Save();
 }
 
 void Ads::PayReward() {
-    PlayerData* player = PlayerData::Instance();
-    ReActUI* hud = ReActUI::Instance();
-    if (player == nullptr || hud == nullptr) return;
-    PlayerSaveData* record = &player->saveData();
-    hud->ReAct_Dia(kRewardDia);
-    if (GetItemPopup* popup = GetItemPopup::I()) {
-        popup->PushQueue(GetItemPopup::Make_Gid(
-            Localization::GetText(kDiaNameKey), std::string(kDiaSprite), GameUtil::DiaText(kRewardDia),
-            Localization::GetText(kWatchedKey), GameUtil::DiaText(kRewardDia)));
-    }
-    if (ServerTime* clock = ServerTime::I()) record->dr_dailyVideoLastWatchTime = clock->OffsetTimeText();
-    record->dr_dailyVideoCount = std::clamp(record->dr_dailyVideoCount - 1, 0, kDailyVideos);
-    player->RaiseAchievement(AchType::AdView, 1);
-    if (record->AchRecord.size() > kAdViewCounter && record->AchRecord[kAdViewCounter] >= kPetViews) GrantPet();
+    PlayerData& player = PlayerData::Required();
+    PlayerSaveData& record = player.saveData();
+    ReActUI::Required().ReAct_Dia(kRewardDia);
+    GetItemPopup::Required().PushQueue(GetItemPopup::Make_Gid(
+        Localization::GetText(kDiaNameKey), std::string(kDiaSprite), GameUtil::DiaText(kRewardDia),
+        Localization::GetText(kWatchedKey), GameUtil::DiaText(kRewardDia)));
+    record.dr_dailyVideoLastWatchTime = ServerTime::Required().OffsetTimeText();
+    record.dr_dailyVideoCount = std::clamp(record.dr_dailyVideoCount - 1, 0, kDailyVideos);
+    player.RaiseAchievement(AchType::AdView, 1);
+    if (record.AchRecord.size() > kAdViewCounter && record.AchRecord[kAdViewCounter] >= kPetViews) GrantPet();
     CountDeviceView();
 }
 
 void Ads::GrantPet() {
-    const ItemTable* table = ItemTable::Instance();
-    if (table == nullptr || table->equip_list.size() <= static_cast<size_t>(kPetRow)) return;
-    const Equip& pet = *table->equip_list[kPetRow];
+    const ItemTable& table = ItemTable::Required();
+    if (table.equip_list.size() <= static_cast<size_t>(kPetRow)) return;
+    const Equip& pet = *table.equip_list[kPetRow];
     int32_t* level = PlayerData::OwnedLevelEntry(pet);
     if (level == nullptr || *level != 0) return;
-    if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_GetNewItem();
-    if (GetItemPopup* popup = GetItemPopup::I()) popup->PushQueue(pet);
+    ReActUI::Required().ReAct_GetNewItem();
+    GetItemPopup::Required().PushQueue(pet);
     *level += 1;
     GameUtil::TogglePet(pet);
 }

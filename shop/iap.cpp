@@ -45,12 +45,7 @@ IAP* IAP::Create(engine::GameObject* parent, std::shared_ptr<platform::InAppStor
 }
 
 void IAP::LinkMailbox() {
-    // The mailbox may be built after the shop; it reaches the bonus through the scene's IAP.
-    if (auto* mailbox = scene()->FindObjectOfType<Mailbox>()) {
-        mailbox->links.pushFirstMail = [] {
-            if (IAP* iap = IAP::I()) iap->PushFirstMail();
-        };
-    }
+    Mailbox::Required().links.pushFirstMail = [] { IAP::Required().PushFirstMail(); };
 }
 
 bool IAP::IsProduct(const ShopCard& card, std::string_view productId) {
@@ -83,9 +78,8 @@ void IAP::OnPurchaseFailed(const platform::StoreProduct& product, std::string_vi
 }
 
 void IAP::BuyProduct(std::string_view productId) {
-    GameInitialize* init = GameInitialize::Instance();
-    if (init != nullptr && init->loginType == kGuest) {
-        if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, Text(kGuestRefusedKey));
+    if (GameInitialize::Required().loginType == kGuest) {
+        Notice::Required().Set(NoticeType::OneButton, Text(kGuestRefusedKey));
         return;
     }
     SuceecServerConnectnextBuyProduct(productId);
@@ -110,15 +104,12 @@ void IAP::SuceecServerConnectnextBuyProduct(std::string_view productId) {
 
 void IAP::FailStart(const std::string& description) {
     engine::Log::Warning("BuyProductID: FAIL. Exception during purchase. " + description);
-    if (Notice* notice = Notice::Instance())
-        notice->Set(NoticeType::OneButton, "결재 실패 오류 \n" + description);
+    Notice::Required().Set(NoticeType::OneButton, "결재 실패 오류 \n" + description);
 }
 
 platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::string_view receipt) {
     if (isPendingTest) return platform::PurchaseAnswer::Pending;
-    PlayerData* player = PlayerData::Instance();
-    ItemTable* table = ItemTable::Instance();
-    if (player == nullptr || table == nullptr) return platform::PurchaseAnswer::Pending;
+    PlayerData& player = PlayerData::Required();
     // Before the entry the tables may not be downloaded yet, and nothing can be delivered.
     if (OnLoginScreen()) {
         engine::Log::Info("ProcessPurchase: '" + std::string(productId) +
@@ -127,7 +118,7 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
         return platform::PurchaseAnswer::Pending;
     }
     const ShopCard* card = nullptr;
-    for (const ShopCard& row : table->shopcards) {
+    for (const ShopCard& row : ItemTable::Required().shopcards) {
         if (IsProduct(row, productId)) {
             card = &row;
             break;
@@ -142,9 +133,8 @@ platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::s
     std::erase_if(heldBack_, [&](const Purchase& held) { return held.receipt == receipt; });
     if (HasReceipt(delivering_, receipt)) return platform::PurchaseAnswer::Pending;
     std::erase_if(unconfirmed_, [&](const Unconfirmed& sent) { return sent.receipt == receipt; });
-    ServerTime* clock = ServerTime::I();
-    const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
-    player->saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
+    const std::string now = ServerTime::Required().OffsetTimeText();
+    player.saveData().Log.push_back("[" + now + "]ProcessPurchase: PASS. Product:" + std::string(productId));
     engine::Log::Info("ProcessPurchase: PASS. Product: '" + std::string(productId) + "'");
     std::optional<PurchaseReward::MailPosts> posts = PurchaseReward::GiveCard(*card, receipt);
     if (!posts) return platform::PurchaseAnswer::Pending;
@@ -162,8 +152,7 @@ bool IAP::HasReceipt(const std::vector<Purchase>& list, std::string_view receipt
 }
 
 bool IAP::OnLoginScreen() {
-    const GameInitialize* init = GameInitialize::Instance();
-    return init != nullptr && init->isFirstLoginScreen();
+    return GameInitialize::Required().isFirstLoginScreen();
 }
 
 void IAP::Update() {
@@ -181,8 +170,8 @@ void IAP::DeliverHeldBack() {
 }
 
 void IAP::CompleteListedPurchases() {
-    const Mailbox* mailbox = Mailbox::Instance();
-    if (unconfirmed_.empty() || mailbox == nullptr) return;
+    if (unconfirmed_.empty()) return;
+    const Mailbox* mailbox = &Mailbox::Required();
     const auto listed = [mailbox](const std::string& id) {
         return std::any_of(mailbox->Mail.begin(), mailbox->Mail.end(),
                            [&id](const MAIL& mail) { return mail.mailIndex == id; });
@@ -222,9 +211,7 @@ engine::Sequence IAP::CompleteWhenMailed(PurchaseReward::MailPosts posts, std::s
 }
 
 void IAP::CheckFirstPurchase() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
-    const PlayerSaveData& record = player->saveData();
+    const PlayerSaveData& record = PlayerData::Record();
     if (record.one_firstPurchase) {
         PushFirstMail();
         return;
@@ -232,32 +219,30 @@ void IAP::CheckFirstPurchase() {
     const bool itemOwned = record.EquipArray.size() > static_cast<size_t>(kFirstPurchaseItemRow) &&
                            record.EquipArray[kFirstPurchaseItemRow] != 0;
     if (itemOwned) return;
-    if (Mailbox* mailbox = Mailbox::Instance()) mailbox->FirstPurchaseItemMailCheck();
+    Mailbox::Required().FirstPurchaseItemMailCheck();
 }
 
 void IAP::PushFirstMail() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr || bonusSaving_) return;
+    if (bonusSaving_) return;
     // The cleared flag reaches the server before the mails go out: quitting in between can never give
     // the bonus twice. A save that fails sets the flag again, so the bonus is not lost either.
-    player->saveData().one_firstPurchase = false;
+    PlayerData::Record().one_firstPurchase = false;
     StartSequence(SendFirstMailsOnceSaved());
 }
 
 engine::Sequence IAP::SendFirstMailsOnceSaved() {
-    PlayerData* player = PlayerData::Instance();
-    const ServerLink* link = ServerLink::Instance();
-    if (player == nullptr) co_return;
+    PlayerData* player = &PlayerData::Required();
+    const ServerLink* link = &ServerLink::Required();
     bonusSaving_ = true;
     // Saves never overlap: one already in flight is answered during the wait too.
     const int32_t inFlight = player->isSaving() ? 1 : 0;
-    const int32_t sentBefore = link != nullptr ? link->savesSent() : 0;
-    const int32_t confirmedBefore = link != nullptr ? link->savesConfirmed() : 0;
+    const int32_t sentBefore = link->savesSent();
+    const int32_t confirmedBefore = link->savesConfirmed();
     player->Save();
     co_await engine::Until([player] { return !player->isSaving(); });
     bonusSaving_ = false;
-    const int32_t sent = link != nullptr ? link->savesSent() - sentBefore : 0;
-    const int32_t confirmed = link != nullptr ? link->savesConfirmed() - confirmedBefore : 0;
+    const int32_t sent = link->savesSent() - sentBefore;
+    const int32_t confirmed = link->savesConfirmed() - confirmedBefore;
     if (sent == 0 || confirmed != sent + inFlight) {
         engine::Log::Error("first-purchase bonus: the save that clears its flag was not confirmed; not sent");
         player->saveData().one_firstPurchase = true;
@@ -267,11 +252,8 @@ engine::Sequence IAP::SendFirstMailsOnceSaved() {
 }
 
 void IAP::SendFirstMails() {
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return;
     engine::Log::Info(kFirstPurchaseLog);
-    ServerTime* clock = ServerTime::I();
-    const std::string now = clock != nullptr ? clock->OffsetTimeText() : std::string();
+    const std::string now = ServerTime::Required().OffsetTimeText();
     const std::string dia = std::to_string(kFirstPurchaseDia);
     const std::string potion = std::to_string(kFirstPurchasePotion);
     PurchaseReward::SendMail(MAIL::Make(Text(kBonusItemKey) + Text(kPetKey), MailType::Item,
@@ -287,7 +269,6 @@ void IAP::SendFirstMails() {
 }
 
 void IAP::SendAnalytics(std::string_view text) {
-    GameInitialize* init = GameInitialize::Instance();
-    if (init != nullptr && init->_AnalyticsBridge != nullptr)
-        init->_AnalyticsBridge->Log_EventWithAStringParameter(text);
+    if (AnalyticsEventBridge* bridge = GameInitialize::Required()._AnalyticsBridge)
+        bridge->Log_EventWithAStringParameter(text);
 }

@@ -24,16 +24,10 @@ void OfferwallManager::InitPlugin() {
 }
 
 engine::Sequence OfferwallManager::InitRoutine() {
-    co_await engine::Until([] {
-        GameInitialize* init = GameInitialize::Instance();
-        return init != nullptr && !init->loginType.empty();
-    });
-    co_await engine::Until([] {
-        PlayerData* player = PlayerData::Instance();
-        return player != nullptr && !player->UserID().empty();
-    });
+    co_await engine::Until([] { return !GameInitialize::Required().loginType.empty(); });
+    co_await engine::Until([] { return !PlayerData::Required().UserID().empty(); });
     // The services learn the enciphered id only: the plain one is the player's platform account.
-    const std::string& id = PlayerData::Instance()->UserAESID();
+    const std::string& id = PlayerData::Required().UserAESID();
     attribution_->SetUserId(id);
     offerwall_->SetUserId(id);
     if (!std::exchange(subscribed_, true)) offerwall_->SetListener(this);

@@ -29,13 +29,11 @@ constexpr std::string_view kPurchaseLogType = "Purchase Product";
 constexpr int kMailJsonIndent = 4;
 
 std::string ServerTimeText() {
-    ServerTime* clock = ServerTime::I();
-    return clock != nullptr ? clock->OffsetTimeText() : std::string();
+    return ServerTime::Required().OffsetTimeText();
 }
 
 bool OnFirstLoginScreen() {
-    GameInitialize* init = GameInitialize::Instance();
-    return init != nullptr && init->isFirstLoginScreen();
+    return GameInitialize::Required().isFirstLoginScreen();
 }
 
 // FNV-1a: stable across runs and builds, unlike std::hash.
@@ -55,7 +53,7 @@ std::string PurchaseReward::StoreMailId(std::string_view receipt, int gift) {
 }
 
 void PurchaseReward::SendMail(const MAIL& mail) {
-    if (Mailbox* mailbox = Mailbox::Instance()) mailbox->Connect_Mail(mail);
+    Mailbox::Required().Connect_Mail(mail);
 }
 
 MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, int32_t n,
@@ -68,16 +66,13 @@ MAIL PurchaseReward::GiftMail(std::string_view cardName, std::string_view kind, 
 std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard& card,
                                                                   std::optional<std::string_view> receipt) {
     if (OnFirstLoginScreen()) return std::nullopt;
-    PlayerData* player = PlayerData::Instance();
-    if (player == nullptr) return std::nullopt;
+    PlayerData& player = PlayerData::Required();
     const bool diaCard = card.type_purchase == PurchaseLimit::BuyableWithDia;
     const std::string name = Localization::GetText(card.LocalizationTextKey);
 
-    if (GetItemPopup* popup = GetItemPopup::I()) {
-        popup->PushQueue(GetItemPopup::Make_Gid(
-            name, card.spt_Index, name, Localization::GetText(kThanksKey),
-            diaCard ? name + " " + Localization::GetText(kSoulsPaidKey) : Localization::GetText(kMailedKey)));
-    }
+    GetItemPopup::Required().PushQueue(GetItemPopup::Make_Gid(
+        name, card.spt_Index, name, Localization::GetText(kThanksKey),
+        diaCard ? name + " " + Localization::GetText(kSoulsPaidKey) : Localization::GetText(kMailedKey)));
 
     MailPosts posts;
     const auto deliver = [&](MAIL mail) {
@@ -94,7 +89,7 @@ std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard
     if (card.Gift_Dia >= 1) deliver(GiftMail(name, GiftAction::kDia, card.Gift_Dia, GameUtil::DiaText(card.Gift_Dia)));
     if (card.Gift_Soul >= 1) {
         if (diaCard) {
-            if (ReActUI* hud = ReActUI::Instance()) hud->ReAct_Soul(card.Gift_Soul);
+            ReActUI::Required().ReAct_Soul(card.Gift_Soul);
         } else {
             deliver(GiftMail(name, GiftAction::kSoul, card.Gift_Soul, GameUtil::SoulText(card.Gift_Soul)));
         }
@@ -107,16 +102,15 @@ std::optional<PurchaseReward::MailPosts> PurchaseReward::GiveCard(const ShopCard
         deliver(GiftMail(name, GiftAction::kEquip, row->IndexOfList, Localization::GetText(row->LocalizationTextKey)));
     }
 
-    ShopProducts::ClearSaleFlag(player->saveData(), card.productID);
+    ShopProducts::ClearSaleFlag(player.saveData(), card.productID);
     ShopCardReceiver::InitAll();
-    if (Sound* sound = Sound::i()) sound->PlaySound(SoundTarget::ShopBuy);
-    player->Save();
+    Sound::Required().PlaySound(SoundTarget::ShopBuy);
+    player.Save();
 
     if (!diaCard && receipt) {
-        if (ToastManger* toast = ToastManger::I()) {
-            toast->SendCountSalesLogData(card, *receipt);
-            toast->SendToastLog(kPurchaseLogType, *receipt);
-        }
+        ToastManger& toast = ToastManger::Required();
+        toast.SendCountSalesLogData(card, *receipt);
+        toast.SendToastLog(kPurchaseLogType, *receipt);
     }
     return posts;
 }

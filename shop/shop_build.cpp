@@ -12,7 +12,7 @@ ShopScene::Components ShopBuild::Build(const UiLayers& layers, ShopScene::Servic
                                        LocalizationUpdateComponentText& texts) {
     const ShopScene::Components shop =
         ShopScene::Build(layers.windows, std::move(services), layers.hud, layers.popups);
-    DrawView_Data::I()->Register(shop.Group_Shop);
+    DrawView_Data::Required().Register(shop.Group_Shop);
     texts.links.shopCards = &ShopCardReceiver::InitAll;
     OfferwallManager* offerwall = shop.offerwall;
     init.links.offerwallInit = [offerwall] { offerwall->InitPlugin(); };

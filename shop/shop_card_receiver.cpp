@@ -69,7 +69,7 @@ std::string_view LimitKey(PurchaseLimit limit) {
 }
 
 void ShowTooFewDiamonds() {
-    if (Notice* notice = Notice::Instance()) notice->Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
+    Notice::Required().Set(NoticeType::OneButton, GameUtil::TooFewDiamondsText());
 }
 
 }  // namespace
@@ -148,8 +148,7 @@ std::string ShopCardReceiver::InfoText(const ShopCard& card) {
 }
 
 void ShopCardReceiver::Init() {
-    PlayerData* player = PlayerData::Instance();
-    if (player != nullptr) SetSoldOut(IsSoldOut(data, player->saveData()));
+    SetSoldOut(IsSoldOut(data, PlayerData::Record()));
     Text_PI_Name->text = Localization::GetText(data.LocalizationTextKey);
     Text_PI_Info->text = InfoText(data);
     const std::array<const std::string*, 3> lines = {
@@ -177,11 +176,10 @@ void ShopCardReceiver::PlaceName() {
 }
 
 void ShopCardReceiver::DrawPicture() {
-    SpriteLoader* sprites = SpriteLoader::Instance();
-    if (sprites == nullptr) return;
-    Thumnails->sprite = data.spt ? *data.spt : sprites->EmptyShopCardSpt.name;
+    const SpriteLoader& sprites = SpriteLoader::Required();
+    Thumnails->sprite = data.spt ? *data.spt : sprites.EmptyShopCardSpt.name;
     const ShopLayout::Card& l = ShopLayout::Shipped().card;
-    sprites->SetNativeSize(Thumnails, false, l.Picture.size.x, l.Picture.size.y, l.PictureFit);
+    sprites.SetNativeSize(Thumnails, false, l.Picture.size.x, l.Picture.size.y, l.PictureFit);
 }
 
 void ShopCardReceiver::DrawPrice() {
@@ -201,34 +199,29 @@ void ShopCardReceiver::SetSoldOut(bool soldOut) {
 
 void ShopCardReceiver::Buy() {
     if (data.type_purchase != PurchaseLimit::BuyableWithDia) {
-        if (IAP* iap = IAP::I()) iap->BuyProduct(ShopProducts::Name(data.productID));
+        IAP::Required().BuyProduct(ShopProducts::Name(data.productID));
         return;
     }
-    Notice* notice = Notice::Instance();
-    PlayerData* player = PlayerData::Instance();
-    if (notice == nullptr || player == nullptr) return;
-    if (player->saveData().dia < data.puchase_dia_value) {
+    if (PlayerData::Record().dia < data.puchase_dia_value) {
         ShowTooFewDiamonds();
         return;
     }
-    notice->Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(data.puchase_dia_value) +
-                                           "</color> " + Localization::GetText(kBuyForKey) +
-                                           " \n<color=cyan>" + GameUtil::SoulText(data.Gift_Soul) +
-                                           "</color>" + Localization::GetText(kSoulsGivenKey));
-    notice->YES->onClick.AddListener([this] { BuyWithDia(); });
+    Notice& notice = Notice::Required();
+    notice.Set(NoticeType::TwoButton, "<color=cyan>" + GameUtil::DiaText(data.puchase_dia_value) +
+                                          "</color> " + Localization::GetText(kBuyForKey) +
+                                          " \n<color=cyan>" + GameUtil::SoulText(data.Gift_Soul) +
+                                          "</color>" + Localization::GetText(kSoulsGivenKey));
+    notice.YES->onClick.AddListener([this] { BuyWithDia(); });
 }
 
 void ShopCardReceiver::BuyWithDia() {
-    PlayerData* player = PlayerData::Instance();
-    ReActUI* hud = ReActUI::Instance();
-    if (player == nullptr || hud == nullptr) return;
     // The box may have stood open while diamonds were spent elsewhere: pay only what is there.
-    if (player->saveData().dia < data.puchase_dia_value) {
+    if (PlayerData::Record().dia < data.puchase_dia_value) {
         engine::Log::Warning("shop card " + data.objectName + ": too few diamonds at confirm");
         ShowTooFewDiamonds();
         return;
     }
-    hud->ReAct_Dia(-data.puchase_dia_value);
+    ReActUI::Required().ReAct_Dia(-data.puchase_dia_value);
     PurchaseReward::GiveCard(data, std::nullopt);
-    if (Notice* notice = Notice::Instance()) notice->ButtonListenersReset();
+    Notice::Required().ButtonListenersReset();
 }

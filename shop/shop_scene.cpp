@@ -18,14 +18,13 @@ namespace {
 void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) {
     std::weak_ptr<platform::LocalInAppStore> weak = store;
     store->onConfirmAsked = [weak](const std::string& productId) {
-        Notice* notice = Notice::Instance();
-        auto confirmer = weak.lock();
-        if (notice == nullptr || confirmer == nullptr) return;
-        notice->Set(NoticeType::TwoButton, "Local store: buy " + productId + "?");
-        notice->YES->onClick.AddListener([weak] {
+        if (weak.expired()) return;
+        Notice& notice = Notice::Required();
+        notice.Set(NoticeType::TwoButton, "Local store: buy " + productId + "?");
+        notice.YES->onClick.AddListener([weak] {
             if (auto s = weak.lock()) s->Confirm();
         });
-        notice->CANCLE->onClick.AddListener([weak] {
+        notice.CANCLE->onClick.AddListener([weak] {
             if (auto s = weak.lock()) s->Decline();
         });
     };
@@ -67,20 +66,19 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
         strip->transform().SetAnchor({0.5f, 1});
         layout->strips[i] = strip;
     }
-    if (ItemTable* table = ItemTable::Instance()) {
-        table->pivot_PI_Package = layout->strips[0];
-        table->pivot_PI_Dia = layout->strips[1];
-        table->pivot_PI_Cloth = layout->strips[2];
-        table->pivot_PI_Pet = layout->strips[3];
-        table->pivot_PI_Soul = layout->strips[4];
-        table->template_ShopCardReceiver = [](engine::GameObject* strip, const ShopCard& card) {
-            return ShopCardReceiver::Create(strip, card, {})->gameObject();
-        };
-        table->initShopCard = [layout](engine::GameObject* card) {
-            card->GetComponent<ShopCardReceiver>()->Init();
-            layout->Layout();
-        };
-    }
+    ItemTable& table = ItemTable::Required();
+    table.pivot_PI_Package = layout->strips[0];
+    table.pivot_PI_Dia = layout->strips[1];
+    table.pivot_PI_Cloth = layout->strips[2];
+    table.pivot_PI_Pet = layout->strips[3];
+    table.pivot_PI_Soul = layout->strips[4];
+    table.template_ShopCardReceiver = [](engine::GameObject* strip, const ShopCard& card) {
+        return ShopCardReceiver::Create(strip, card, {})->gameObject();
+    };
+    table.initShopCard = [layout](engine::GameObject* card) {
+        card->GetComponent<ShopCardReceiver>()->Init();
+        layout->Layout();
+    };
     made.Group_Shop->SetActive(false);
 
     made.ads = Ads::Create(hud ? hud : canvas, services.video, services.ads, popups ? popups : canvas);
