@@ -253,8 +253,7 @@ engine::Vector2 GameWorld::NextTapPoint() {
 }
 
 bool GameWorld::BuyCheapestUpgrade() {
-    EnhanceSystem* upgrades = EnhanceSystem::Instance();
-    return upgrades != nullptr && upgrades->BuyCheapestAffordable();
+    return EnhanceSystem::Required().BuyCheapestAffordable();
 }
 
 void GameWorld::WaitForReplies() {
@@ -279,8 +278,7 @@ void GameWorld::WaitForEveryReply() {
 }
 
 bool GameWorld::isTalking() const {
-    const Dialog* dialog = Dialog::i();
-    return dialog != nullptr && dialog->isCoPlay;
+    return Dialog::Required().isCoPlay;
 }
 
 void GameWorld::Report(platform::Json& out) const {
@@ -302,8 +300,7 @@ void GameWorld::Report(platform::Json& out) const {
 }
 
 bool GameWorld::quitRequested() const {
-    const ReActUI* hud = ReActUI::Instance();
-    return quit_ || quitSignalled || (hud != nullptr && hud->isQuitRequested());
+    return quit_ || quitSignalled || ReActUI::Required().isQuitRequested();
 }
 
 void GameWorld::Pause(bool paused) {
@@ -318,8 +315,9 @@ void GameWorld::Shutdown() {
     if (shutDown_ || link_ == nullptr) return;
     shutDown_ = true;
     // The save on quitting (not before the record is entered, nor while a notice holds combat), then
-    // the last save must reach the server before the process ends.
-    if (AnalyticsHub* hub = AnalyticsHub::I()) hub->OnApplicationQuit();
+    // the last save must reach the server before the process ends. A world whose assembly stopped
+    // before the start-up was built has no quit save.
+    if (AnalyticsHub* hub = AnalyticsHub::Instance()) hub->OnApplicationQuit();
     link_->FinishSaves(scene_);
     engine::PlayerPrefs::Save();
     clock_->Keep();

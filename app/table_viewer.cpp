@@ -25,8 +25,7 @@ constexpr engine::Vector2 kCanvasSize{720, 1280};
 constexpr std::chrono::milliseconds kReplyPause{1};
 
 void ShowNativeSprite(engine::Image* image, std::string_view name) {
-    const SpriteLoader* sprites = SpriteLoader::Instance();
-    const Sprite& sprite = sprites != nullptr ? sprites->FindSprite(name) : Sprite{};
+    const Sprite& sprite = SpriteLoader::Required().FindSprite(name);
     image->sprite = sprite.name;
     image->transform().SetSize(sprite.size);
 }

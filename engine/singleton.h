@@ -1,8 +1,8 @@
 #pragma once
 // The scene's one-of-a-kind components, found by type:
 //   class PlayerData : public engine::Component, public engine::Singleton<PlayerData> { ... };
-//   PlayerData::Required().Save();                           // made by a build step: always there
-//   if (Sound* sound = Sound::Instance()) sound->Init();      // a lookup that may find none
+//   PlayerData::Required().Save();                      // made by a build step: always there
+//   if (AnalyticsHub* hub = AnalyticsHub::Instance()) ...  // a lookup that may find none
 // The first Instance() finds the live active T in the current scene and caches it; the cache is cleared
 // when that object is freed, so it never dangles.
 

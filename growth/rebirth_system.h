@@ -34,7 +34,6 @@ class RebirthSystem : public engine::Component, public engine::Singleton<Rebirth
     // Makes the panel and its popup under `parent` (both hidden), and the panel's button with its count
     // label under `hud` (the main screen's buttons; `parent` when null).
     static RebirthSystem* Create(engine::GameObject* parent, engine::GameObject* hud = nullptr);
-    static RebirthSystem* I() { return Instance(); }
     // Rebirths a day: 15 while the command package is on offer, 30 once it is bought.
     static int32_t DailyCap(const PlayerSaveData& data);
 

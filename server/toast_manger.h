@@ -22,8 +22,6 @@ class ToastManger : public engine::Component, public engine::Singleton<ToastMang
     // What a debug log line shows in place of a receipt.
     static constexpr std::string_view kReceiptWithheld = "receipt withheld";
 
-    static ToastManger* I() { return Instance(); }
-
     // The build and the player as the reports name them; the start-up fills these in.
     struct Links {
         engine::Link<std::string()> projectVersion{"ToastManger.projectVersion"};

@@ -2,7 +2,7 @@
 // The tutorial talk box: queued lines typed out character by character, by a speaker with a portrait
 // or as centred narration, each waiting for a tap before the next; plus the screen fade and the
 // spotlight holes the tutorial opens over the buttons it explains.
-//   Dialog::i()->Set(text, 1.0f, name, false, [] { Dialog::i()->Action_FadeIn(); }, {});
+//   Dialog::Required().Set(text, 1.0f, name, false, [] { Dialog::Required().Action_FadeIn(); }, {});
 
 #include <deque>
 #include <functional>

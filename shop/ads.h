@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video button: up to 20 videos a day, one every 10 minutes of server time, 10 diamonds
 // each; the 50th rewarded video also gives a pet. Keeps the button's count or cooldown text current.
-//   Ads::I()->ShowRewardedVideo();
+//   Ads::Required().ShowRewardedVideo();
 
 #include <memory>
 #include <string>

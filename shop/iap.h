@@ -2,7 +2,7 @@
 // The shop's side of the in-app store: registers the fourteen products, starts purchases from the
 // shop cards, delivers each completed purchase and sends the first-purchase bonus. Mails go to the
 // player's mailbox.
-//   IAP::I()->BuyProduct("c_008_120dia");
+//   IAP::Required().BuyProduct("c_008_120dia");
 
 #include <memory>
 #include <string>

@@ -20,8 +20,6 @@ class OfferwallManager : public engine::Component,
     static OfferwallManager* Create(engine::GameObject* parent,
                                     std::shared_ptr<platform::Attribution> attribution,
                                     std::shared_ptr<platform::Offerwall> offerwall);
-    static OfferwallManager* I() { return Instance(); }
-
     // Once the login kind and the user id are known: tells both services the id and subscribes.
     void InitPlugin();
     void OnpenOfferWallBtn();

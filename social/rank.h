@@ -34,8 +34,6 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
 
     // Makes the page (hidden) with its lines under `parent` (the canvas).
     static Rank* Create(engine::GameObject* parent);
-    static Rank* I() { return Instance(); }
-
     // The ranking button.
     void OpenRankPage();
     // Shows the cached replies, requesting the ones not cached.

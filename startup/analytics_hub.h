@@ -12,7 +12,6 @@ class AnalyticsHub : public engine::Component, public engine::Singleton<Analytic
   public:
     static constexpr std::string_view kTransactionEvent = "transaction";
 
-    static AnalyticsHub* I() { return Instance(); }
     void SetService(platform::Analytics* service) { service_ = service; }
 
     // The app is being closed: saves unless combat is paused or the title screen still shows.
