@@ -10,6 +10,7 @@
 #include "state/game_const.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
+#include "state/potion_table.h"
 #include "state/record_list_extension.h"
 #include "state/record_rules.h"
 #include "state/scene_values.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int32_t kFirstLevel = 1;
-
-enum PotionRow : size_t { kRedPotion, kGreenPotion, kYellowPotion };
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void PlayerData::RaiseAchievement(AchType counter, int32_t by) {
 
 void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, const NewPlayerSources& sources,
                                       const Tables& tables) {
-    assert(!tables.items.equip_list.empty() && tables.items.buffs.size() > kYellowPotion);
+    assert(!tables.items.equip_list.empty() && tables.items.buffs.size() >= kPotionRows.size());
     const PlayerDefaultData& defaults = sources.defaults;
     if (clearIds) {
         record.UserID.clear();
@@ -66,9 +65,12 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
     const size_t buffRows = tables.items.buffs.size();
     record.BuffArray.assign(buffRows, 0.0f);
     record.remain_potion.assign(buffRows, 0);
-    record.remain_potion[kRedPotion] = defaults.Default_PotionRed;
-    record.remain_potion[kGreenPotion] = defaults.Default_PotionGreen;
-    record.remain_potion[kYellowPotion] = defaults.Default_Orange;
+    auto potions = [&record](PotionKind kind) -> int32_t& {
+        return record.remain_potion[static_cast<size_t>(kind)];
+    };
+    potions(PotionKind::Red) = defaults.Default_PotionRed;
+    potions(PotionKind::Green) = defaults.Default_PotionGreen;
+    potions(PotionKind::Yellow) = defaults.Default_Orange;
 
     record.EquipCloth = sources.basicSkin;
     record.EquipArray.assign(tables.items.equip_list.size(), 0);

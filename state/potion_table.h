@@ -3,6 +3,7 @@
 // speed), yellow (gold of drops).
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 struct PotionRow {
@@ -17,3 +18,8 @@ inline constexpr std::array<PotionRow, 3> kPotionRows = {{
     {"GREEN", "UI_ETC_076", "Img_speed_Portion", "UI_ETC_105"},
     {"YELLOW", "UI_ETC_077", "Img_gold_Portion", "UI_ETC_106"},
 }};
+
+// The entry of each potion in remain_potion, BuffArray and kPotionRows. Red doubles the attack, green
+// shortens the attack interval, yellow doubles the gold of drops.
+enum class PotionKind : int32_t { Red, Green, Yellow };
+inline constexpr int32_t kPotionKindCount = static_cast<int32_t>(kPotionRows.size());

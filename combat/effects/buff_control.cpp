@@ -5,7 +5,7 @@
 
 #include "combat/effects/attack_recalc.h"
 #include "combat/effects/berserker_rage.h"
-#include "combat/effects/potion_kind.h"
+#include "state/potion_table.h"
 #include "combat/effects/whole_number_text.h"
 #include "combat/player_combat.h"
 #include "engine/time.h"

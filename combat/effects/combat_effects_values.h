@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/effects/potion_kind.h"
+#include "state/potion_table.h"
 #include "platform/result.h"
 #include "state/scene_box.h"
 

@@ -3,7 +3,7 @@
 #include "combat/combat_state.h"
 #include "combat/effects/attack_recalc.h"
 #include "combat/effects/berserker_rage.h"
-#include "combat/effects/potion_kind.h"
+#include "state/potion_table.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "shell/re_act_ui.h"

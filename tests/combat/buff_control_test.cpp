@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/effects/potion_kind.h"
+#include "state/potion_table.h"
 #include "state/stat_calc.h"
 #include "tests/combat/effects_scene_test.h"
 
