@@ -45,8 +45,10 @@ AttendManager* AttendManager::Create(engine::GameObject* parent) {
         manager->AttendReceiver_List.push_back(cell);
     }
     for (int n = 0; n < kTabs; ++n) {
-        manager->TabList.push_back(
-            UiBuilder::Panel(manager->Group_DailyGift, "Tab_" + std::to_string(n), l.Tab)->gameObject());
+        const std::string name = "Tab_" + std::to_string(n);
+        engine::GameObject* tab = UiBuilder::Panel(manager->Group_DailyGift, name, l.Tab)->gameObject();
+        manager->TabList.push_back(tab);
+        manager->tabNames.push_back(UiBuilder::Label(tab, name + "_Text", {{}, l.Tab.size}, l.TabFontSize));
     }
     manager->TabSwift(0);
     manager->Group_DailyGift->SetActive(false);
@@ -82,6 +84,12 @@ void AttendManager::AttendInit(int32_t day, int32_t cycle, bool already) {
         engine::Log::Error("attendance: cycle " + std::to_string(cycle) + " of the table has " +
                            std::to_string(items.size()) + " days; day " + std::to_string(day + 1) +
                            " has no gift to claim");
+    }
+    // The calendar's title is the cycle's name.
+    if (hasCycle && static_cast<size_t>(cycle) < TabList.size()) {
+        TabSwift(cycle);
+        tabNames[static_cast<size_t>(cycle)]->text =
+            Localization::GetText(AttedDataList[static_cast<size_t>(cycle)].LocalizationTextKey);
     }
     // A cell shows a day of the table's cycle; the cells past its days stay hidden.
     for (size_t k = 0; k < AttendReceiver_List.size(); ++k) {

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/singleton.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "platform/date_time.h"
 #include "social/attend_receiver.h"
 #include "state/attend_data.h"
@@ -39,7 +40,8 @@ class AttendManager : public engine::Component, public engine::Singleton<AttendM
     std::vector<AttendData> AttedDataList;
     engine::GameObject* Group_DailyGift = nullptr;
     std::vector<AttendReceiver*> AttendReceiver_List;
-    std::vector<engine::GameObject*> TabList;
+    std::vector<engine::GameObject*> TabList;  // a tab a cycle, named for it
+    std::vector<engine::Text*> tabNames;
     engine::ScrollView* scrollRect = nullptr;
     int32_t saveDayIndex = 0;
     bool saveFirstAttendEnd = false;

@@ -25,6 +25,7 @@ void ReadAttendance(Reader& in, SocialLayout::Attendance& l) {
     R::ReadBox(in, "List", l.List);
     in.Read("CellStep", l.CellStep);
     R::ReadBox(in, "Tab", l.Tab);
+    in.Read("TabFontSize", l.TabFontSize);
 }
 
 void ReadAttendanceCell(Reader& in, SocialLayout::AttendanceCell& l) {

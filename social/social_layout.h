@@ -32,6 +32,7 @@ struct SocialLayout : ShippedLayout<SocialLayout> {
         UiBuilder::Box List;
         float CellStep = 0;
         UiBuilder::Box Tab;
+        int32_t TabFontSize = 0;
     };
     struct AttendanceCell {
         engine::Vector2 Size;

@@ -14,6 +14,7 @@
 #include "shell/notice.h"
 #include "shell/sprite_loader.h"
 #include "startup/db_connect_black.h"
+#include "startup/loading_spinner.h"
 #include "startup/startup_layout.h"
 #include "state/aes_text.h"
 #include "state/player_data.h"
@@ -36,6 +37,9 @@ constexpr UiBuilder::Box kPage{{0, 0}, UiBuilder::kCanvasSize};
 constexpr const char* kGuestWarningKey = "UI_ETC_131";
 // The title stands on the first stage's backdrop, under the game's icon in the chosen language.
 constexpr const char* kTitleBackdropSprite = "BG_Default_00";
+constexpr const char* kLoadStaticSprite = "Title_Load_Static";
+constexpr const char* kLoadAnimationSprite = "Title_Load_Animation";
+constexpr engine::Color kProgressFill{0.96f, 0.78f, 0.26f, 1};
 constexpr std::string_view kTitleIconPrefix = "GameIcon_";
 constexpr const char* kStartKey = "UI_GAME_035";
 constexpr const char* kCancelKey = "UI_DEFAULT_111";
@@ -48,8 +52,9 @@ constexpr const char* kQuitKey = "UI_ETC_016";
 constexpr const char* kPluginKey = "UI_DEFAULT_009";
 constexpr const char* kNetworkErrorKey = "UI_NOTICE_010";
 
-engine::GameObject* Widget(engine::GameObject* parent, const char* name, UiBuilder::Box box) {
-    return UiBuilder::Panel(parent, name, box)->gameObject();
+engine::GameObject* Widget(engine::GameObject* parent, const char* name, UiBuilder::Box box,
+                           std::string sprite = {}) {
+    return UiBuilder::Panel(parent, name, box, std::move(sprite))->gameObject();
 }
 
 // A full-canvas page of the title that shows only what it holds.
@@ -142,9 +147,12 @@ void GameInitialize::BuildTitle(engine::GameObject* screen) {
     guestNo.button->onClick.AddListener([this] { GuestLoginNotice->SetActive(false); });
     GuestLoginNotice->SetActive(false);
 
-    Load_static = Widget(screen, "Load_static", t.LoadImage);
-    Load_Animation = Widget(screen, "Load_Animation", t.LoadImage);
+    Load_static = Widget(screen, "Load_static", t.LoadImage, kLoadStaticSprite);
+    Load_Animation = Widget(screen, "Load_Animation", t.LoadImage, kLoadAnimationSprite);
+    Load_Animation->AddComponent<LoadingSpinner>();
     Load_Animation->SetActive(false);
+    Load_fillbar = UiBuilder::FillBar(screen, "Load_fillamount", t.ProgressBar, kProgressFill);
+    Load_fillbar->fillAmount = 0;
     Load_progress = UiBuilder::Label(screen, "Load_progress", t.ProgressText, t.SmallFontSize);
     Text_GameIdvalue = UiBuilder::Label(screen, "Text_GameIdvalue", t.IdText, t.SmallFontSize);
     Load_DissolveScript =
@@ -341,6 +349,7 @@ void GameInitialize::ShowTimeCheckFailed() {
 
 void GameInitialize::SetProgress(float bar, std::string_view textKey) {
     Load_fillamount = bar;
+    Load_fillbar->fillAmount = bar / kBarMainScreen;
     Load_progress->text = textKey.empty() ? std::string() : Localization::GetText(textKey);
 }
 

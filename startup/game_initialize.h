@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dissolve_effect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/http_client.h"
 #include "platform/result.h"
@@ -116,7 +117,8 @@ class GameInitialize : public engine::Component,
     engine::CanvasGroup* titleLook = nullptr;
     engine::Text* Text_GameIdvalue = nullptr;
     engine::Text* Load_progress = nullptr;
-    float Load_fillamount = 0;  // the progress bar's value
+    float Load_fillamount = 0;            // the progress bar's value, 0 to kBarMainScreen
+    engine::Image* Load_fillbar = nullptr;  // the bar that shows it
     bool isAwakeInitPluginStart = false;
     // The main screen's offerwall button (made by the start-up's build step).
     engine::Button* Btn_Offerwall = nullptr;

@@ -16,6 +16,7 @@ void ReadTitle(Reader& in, StartupLayout::Title& l) {
     R::ReadBox(in, "GuestCancel", l.GuestCancel);
     R::ReadBox(in, "LoadImage", l.LoadImage);
     R::ReadBox(in, "ProgressText", l.ProgressText);
+    R::ReadBox(in, "ProgressBar", l.ProgressBar);
     R::ReadBox(in, "IdText", l.IdText);
     R::ReadBox(in, "UpdateHint", l.UpdateHint);
     in.Read("TextFontSize", l.TextFontSize);

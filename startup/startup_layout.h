@@ -26,6 +26,7 @@ struct StartupLayout : ShippedLayout<StartupLayout> {
         UiBuilder::Box GuestCancel;
         UiBuilder::Box LoadImage;
         UiBuilder::Box ProgressText;
+        UiBuilder::Box ProgressBar;
         UiBuilder::Box IdText;
         UiBuilder::Box UpdateHint;
         int32_t TextFontSize = 0;

@@ -18,8 +18,9 @@ namespace {
 constexpr int64_t kDay = 86400;
 
 // A day's gift: diamonds in the first cycle, souls in the live cycle, as many as the day's number.
-AttendData Cycle(const char* kind) {
+AttendData Cycle(const char* kind, const char* nameKey) {
     AttendData cycle;
+    cycle.LocalizationTextKey = nameKey;
     for (int32_t day = 0; day < 14; ++day) {
         cycle.list.push_back({day, AttendItemPriceType::Dia,
                               "ACTION_" + std::string(kind) + "_" + std::to_string(day + 1), ""});
@@ -33,7 +34,7 @@ class AttendManagerTest : public SocialServerScene {
         : SocialServerScene(std::move(client)) {
         GameUtil::SetCalendarClock(&calendar);
         serverNow = std::chrono::sys_days{std::chrono::December / 30 / 2026} + std::chrono::hours(10);
-        manager->AttedDataList = {Cycle("DIA"), Cycle("SOUL")};
+        manager->AttedDataList = {Cycle("DIA", "T_ATTEND_NAME_0"), Cycle("SOUL", "T_ATTEND_NAME_1")};
         RunFrames(1);
     }
     ~AttendManagerTest() override { GameUtil::SetCalendarClock(nullptr); }
@@ -63,6 +64,14 @@ class AttendManagerTest : public SocialServerScene {
         cell->GetPriceButton();
         ASSERT_TRUE(
             RunUntil([&] { return cell->AttendInfo_GetPriceButton_Text->text == Text("UI_DEFAULT_033"); }));
+    }
+    // The calendar's title: the name on the one tab shown.
+    std::string Title() const {
+        std::string title;
+        for (size_t n = 0; n < manager->TabList.size(); ++n) {
+            if (manager->TabList[n]->activeSelf()) title += manager->tabNames[n]->text;
+        }
+        return title;
     }
     AttendCalendar::Layout Shown() const {
         return {manager->saveDayIndex, manager->saveFirstAttendEnd ? 1 : 0, manager->saveisAlreadyAttend};
@@ -116,9 +125,11 @@ TEST_F(AttendManagerTest, FourteenthClaimEndsTheFirstCycleAndTheLiveCycleFollows
     EXPECT_EQ(record().dia, 14 * 15 / 2);
     Check();
     EXPECT_EQ(Shown(), (AttendCalendar::Layout{13, 0, true}));
+    EXPECT_EQ(Title(), Text("T_ATTEND_NAME_0"));
     NextDay();
     Check();
     EXPECT_EQ(Shown(), (AttendCalendar::Layout{0, 1, false}));
+    EXPECT_EQ(Title(), Text("T_ATTEND_NAME_1"));
     EXPECT_EQ(Today()->AttendInfo_ItemCount->text, "1");
     Claim();
     EXPECT_EQ(record().soul, 1);
@@ -128,7 +139,7 @@ TEST_F(AttendManagerTest, FourteenthClaimEndsTheFirstCycleAndTheLiveCycleFollows
 // A table cycle shorter than the calendar, or missing: only the table's days show, and a day the
 // table has no gift for is logged instead of offered.
 TEST_F(AttendManagerTest, ATableOfOneShortCycleShowsOnlyItsDays) {
-    AttendData shortCycle = Cycle("DIA");
+    AttendData shortCycle = Cycle("DIA", "T_ATTEND_NAME_0");
     shortCycle.list.resize(5);
     manager->AttedDataList = {shortCycle};
     struct Case {

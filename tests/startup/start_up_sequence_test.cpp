@@ -61,6 +61,7 @@ TEST(StartUpSequence, AGuestReachesPlayThroughTheServerInOrder) {
         EXPECT_FALSE(world.init->FirstLoginScreen->activeSelf());
         EXPECT_FALSE(world.combat->isCombatPause);
         EXPECT_FLOAT_EQ(world.init->Load_fillamount, GameInitialize::kBarMainScreen);
+        EXPECT_FLOAT_EQ(world.init->Load_fillbar->fillAmount, 1);
         EXPECT_EQ(world.player->SaveInterval, NetConst::DefaultSaveInterval);
         EXPECT_EQ(engine::PlayerPrefs::GetString(NetConst::TextKey_LoginType), "Guest");
 
