@@ -105,7 +105,8 @@ DungeonReceiver* DungeonScene::BuildCard(engine::GameObject* cards, size_t index
 
     UiBuilder::LabelledButton fight =
         UiBuilder::Button(card, "Btn_Fight", Part(p, "Btn_Fight"), v.FontSize, kFightSprite);
-    receiver->Text_Fight = fight.label;
+    // The label lies over the button's swords.
+    receiver->Text_Fight = UiBuilder::Outlined(fight.label);
     fight.button->onClick.AddListener([receiver] { receiver->Btn_TryToDungeon(); });
     receiver->pivot_Spt_Dun_Price =
         UiBuilder::Group(fight.button->gameObject(), "pivot_Spt_Dun_Price", Part(p, "pivot_Spt_Dun_Price"));
