@@ -1,5 +1,5 @@
 // The folders' layering, read from the sources: a folder includes only itself and the folders below
-// it, and its library links exactly the folders it includes; inside combat/, no circle of includes.
+// it, and its library links exactly the folders it includes; inside a folder, no circle of includes.
 
 #include <gtest/gtest.h>
 
@@ -100,12 +100,13 @@ TEST(Layers, EachLibraryLinksTheFoldersItIncludes) {
     }
 }
 
-// The combat/ files a combat/ file's header and source include, by path without extension: a class's
-// header and source are one node, so a .cpp including its user's header closes a circle too.
-std::map<std::string, std::set<std::string>> CombatIncludeGraph() {
-    static const std::regex include(R"re(^\s*#\s*include\s+"(combat/[a-z_/]+)\.h")re");
+// The files of a folder that its files' headers and sources include, by path without extension: a
+// class's header and source are one node, so a .cpp including its user's header closes a circle too.
+std::map<std::string, std::set<std::string>> IncludeGraph(const std::string& folder) {
+    static const std::regex include(R"re(^\s*#\s*include\s+"([a-z_]+/[a-z0-9_/]+)\.h")re");
+    const std::string prefix = folder + "/";
     std::map<std::string, std::set<std::string>> graph;
-    for (const auto& entry : fs::recursive_directory_iterator(Root() / "combat")) {
+    for (const auto& entry : fs::recursive_directory_iterator(Root() / folder)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".h" && ext != ".cpp") continue;
         fs::path node = fs::relative(entry.path(), Root());
@@ -116,7 +117,8 @@ std::map<std::string, std::set<std::string>> CombatIncludeGraph() {
         std::smatch match;
         while (std::getline(in, line)) {
             if (!std::regex_search(line, match, include)) continue;
-            if (match[1] != node.string()) targets.insert(match[1]);
+            const std::string target = match[1];
+            if (target.starts_with(prefix) && target != node.string()) targets.insert(target);
         }
     }
     return graph;
@@ -154,13 +156,25 @@ std::string FindCircle(const std::map<std::string, std::set<std::string>>& graph
     return circle;
 }
 
-TEST(Layers, CombatFilesIncludeEachOtherWithoutACircle) {
-    const std::map<std::string, std::set<std::string>> graph = CombatIncludeGraph();
-    ASSERT_TRUE(graph.contains("combat/player_combat")) << "combat/ read from " << Root();
-    EXPECT_EQ(FindCircle(graph), "");
-    // The finder on small graphs: a circle of three, and a shared target that closes none.
+TEST(Layers, CircleFinderNamesACircleAndPassesASharedTarget) {
     EXPECT_EQ(FindCircle({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "a -> b -> c -> a");
     EXPECT_EQ(FindCircle({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}), "");
 }
+
+std::vector<std::string> CheckedFolders() {
+    return {"app", "combat", "localserver", "startup"};
+}
+
+class FolderFiles : public testing::TestWithParam<std::string> {};
+
+TEST_P(FolderFiles, IncludeEachOtherWithoutACircle) {
+    const std::string& folder = GetParam();
+    const std::map<std::string, std::set<std::string>> graph = IncludeGraph(folder);
+    ASSERT_FALSE(graph.empty()) << folder << "/ read from " << Root();
+    EXPECT_EQ(FindCircle(graph), "") << "the files of " << folder << "/ include each other in a circle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, FolderFiles, testing::ValuesIn(CheckedFolders()),
+                         [](const testing::TestParamInfo<std::string>& folder) { return folder.param; });
 
 }  // namespace
