@@ -4,7 +4,6 @@
 
 #include "engine/scene.h"
 #include "shell/localization.h"
-#include "shell/re_act_ui.h"
 #include "shell/shell_layout.h"
 #include "state/ui_builder.h"
 
@@ -19,7 +18,7 @@ constexpr const char* kCancelSprite = "Btn_GameExit_NO";
 
 }  // namespace
 
-GameExitBox* GameExitBox::Create(engine::GameObject* parent, ReActUI* hud) {
+GameExitBox* GameExitBox::Create(engine::GameObject* parent) {
     const ShellLayout::ExitBox& l = ShellLayout::Shipped().exitBox;
     engine::GameObject* root = UiBuilder::Panel(parent, "Sort_GameExit", l.Panel)->gameObject();
     // Hidden before the component joins, so its texts are written when it first shows.
@@ -30,12 +29,10 @@ GameExitBox* GameExitBox::Create(engine::GameObject* parent, ReActUI* hud) {
         UiBuilder::Button(root, "Btn_GameExit_OK", l.Ok, l.ButtonFontSize, kOkSprite);
     box->ok = ok.button;
     box->okLabel = ok.label;
-    box->ok->onClick.AddListener([hud] { hud->OnTouch_GameExit_OK(); });
     const UiBuilder::LabelledButton cancel =
         UiBuilder::Button(root, "Btn_GameExit_NO", l.Cancel, l.ButtonFontSize, kCancelSprite);
     box->cancel = cancel.button;
     box->cancelLabel = cancel.label;
-    box->cancel->onClick.AddListener([hud] { hud->OnTouch_GameExit_NO(); });
     return box;
 }
 

@@ -180,7 +180,9 @@ ReActUI* ReActUI::Create(engine::GameObject* parent, engine::GameObject* exitBox
                                                     std::string(kFirstPurchaseSprite))
                                        ->gameObject();
     hud->popup_one_firstPurchase->SetActive(false);
-    GameExitBox* exitBox = GameExitBox::Create(exitBoxParent ? exitBoxParent : parent, hud);
+    GameExitBox* exitBox = GameExitBox::Create(exitBoxParent ? exitBoxParent : parent);
+    exitBox->ok->onClick.AddListener([hud] { hud->OnTouch_GameExit_OK(); });
+    exitBox->cancel->onClick.AddListener([hud] { hud->OnTouch_GameExit_NO(); });
     hud->Sort_GameExit = exitBox->gameObject();
     hud->AnswerBackKey(exitBox->cancel);
     return hud;
