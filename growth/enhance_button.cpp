@@ -1,8 +1,7 @@
 #include "growth/enhance_button.h"
 
-#include "growth/enhance_system.h"
-
-void EnhanceButton::Bind(engine::Button* button, std::string type) {
+void EnhanceButton::Bind(engine::Button* button, std::string type,
+                         std::function<void(std::string_view)> enhance) {
     enhanceType = std::move(type);
-    BindAction(button, [this] { EnhanceSystem::Required().Btn_Enhance(enhanceType); });
+    BindAction(button, [this, enhance = std::move(enhance)] { enhance(enhanceType); });
 }

@@ -183,7 +183,8 @@ EnhanceSystem* EnhanceSystem::Create(engine::GameObject* parent) {
     for (size_t i = 0; i < kKinds.size(); ++i) {
         *groups[i] = MakeRow(panel, i);
         system->buttons[i] = groups[i]->pivot->gameObject()->AddComponent<EnhanceButton>();
-        system->buttons[i]->Bind(groups[i]->pivot, std::string(kKinds[i].type));
+        system->buttons[i]->Bind(groups[i]->pivot, std::string(kKinds[i].type),
+                                 [system](std::string_view type) { system->Btn_Enhance(type); });
     }
     system->group_Status_ATK = MakeSheet(panel);
     MenuBar::AddCloseButton(panel);

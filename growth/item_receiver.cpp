@@ -6,7 +6,6 @@
 #include "growth/active_pet_list.h"
 #include "growth/growth_layout.h"
 #include "growth/growth_services.h"
-#include "growth/select_item.h"
 #include "shell/localization.h"
 #include "state/cloth.h"
 #include "state/player_data.h"
@@ -24,7 +23,7 @@ constexpr const char* kNewMarkSprite = "Mark_NewItem";
 
 }  // namespace
 
-ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row) {
+ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<Equip> row, Window window) {
     const GrowthLayout::CodexSlot& l = GrowthLayout::Shipped().codexSlot;
     const std::string name = row->name.empty() ? row->objectName : row->name;
     engine::Image* background = UiBuilder::Panel(parent, name, {{0, 0}, l.Size});
@@ -43,9 +42,14 @@ ItemReceiver* ItemReceiver::Create(engine::GameObject* parent, std::shared_ptr<E
         UiBuilder::Label(receiver->Spt_isEquip, "Text_isEquipText", {{0, 0}, l.EquipMark.size}, l.EquipFontSize);
     receiver->Spt_isEquip->SetActive(false);
     slot->AddComponent<engine::Button>()->onClick.AddListener([receiver] { receiver->ShowMyData(); });
+    receiver->window_ = std::move(window);
     receiver->myData = std::move(row);
     receiver->Init();
     return receiver;
+}
+
+bool ItemReceiver::SameRow(const Equip& a, const Equip& b) {
+    return &a == &b || (a.name == b.name && a.objectName == b.objectName && a.IndexOfList == b.IndexOfList);
 }
 
 void ItemReceiver::OnEnable() {
@@ -71,15 +75,15 @@ void ItemReceiver::Init() {
 void ItemReceiver::ShowMyData() {
     if (!myData) return;
     if (PlayerData::OwnedLevel(*myData) >= 1) engine::PlayerPrefs::SetInt(myData->objectName, kLookedAt);
-    SelectItem::Required().Init(myData);
+    window_.show(myData);
     Init();
 }
 
 void ItemReceiver::CheckSelectItem() {
     if (!myData) return;
-    const SelectItem& panel = SelectItem::Required();
-    if (!panel.showData) return;
-    const bool shown = SelectItem::SameRow(*panel.showData, *myData);
+    const Equip* shownRow = window_.shownRow();
+    if (shownRow == nullptr) return;
+    const bool shown = SameRow(*shownRow, *myData);
     const bool owned = PlayerData::OwnedLevel(*myData) >= 1;
     Spt_Item_SelectBG->sprite = spt_Select_list[shown ? 2 : owned ? 1 : 0];
 

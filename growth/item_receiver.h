@@ -4,6 +4,7 @@
 // costumes and pets, the equipped mark. A tap shows the row in the detail panel.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,18 @@
 
 class ItemReceiver : public engine::Component {
   public:
+    // What a slot asks of the window it sits in.
+    struct Window {
+        // The row the detail panel shows, null while it shows none.
+        std::function<const Equip*()> shownRow;
+        // Shows a row in the detail panel.
+        std::function<void(std::shared_ptr<Equip>)> show;
+    };
+
     // Makes a slot for the row under `parent` (its place is the grid's to set), named after the row.
-    static ItemReceiver* Create(engine::GameObject* parent, std::shared_ptr<Equip> row);
+    static ItemReceiver* Create(engine::GameObject* parent, std::shared_ptr<Equip> row, Window window);
+    // Rows of one name are the same row, also across table loads.
+    static bool SameRow(const Equip& a, const Equip& b);
 
     // Redraws icon, frame, cover and new-item mark.
     void Init();
@@ -40,4 +51,7 @@ class ItemReceiver : public engine::Component {
 
   protected:
     void OnEnable() override;
+
+  private:
+    Window window_;
 };

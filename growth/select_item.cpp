@@ -147,10 +147,6 @@ SelectItem* SelectItem::Create(engine::GameObject* parent) {
     return panel;
 }
 
-bool SelectItem::SameRow(const Equip& a, const Equip& b) {
-    return &a == &b || (a.name == b.name && a.objectName == b.objectName && a.IndexOfList == b.IndexOfList);
-}
-
 int SelectItem::TabOf(EquipTableType type) {
     switch (type) {
         case EquipTableType::normal:
@@ -170,7 +166,9 @@ int SelectItem::TabOf(EquipTableType type) {
 ItemReceiver* SelectItem::MakeReceiver(std::shared_ptr<Equip> row) {
     engine::ScrollView* list = lists_[static_cast<size_t>(TabOf(row->Tabletype))];
     const size_t place = list->content->children().size();
-    ItemReceiver* slot = ItemReceiver::Create(list->content, std::move(row));
+    ItemReceiver::Window window{[this] { return showData.get(); },
+                                [this](std::shared_ptr<Equip> shown) { Init(std::move(shown)); }};
+    ItemReceiver* slot = ItemReceiver::Create(list->content, std::move(row), std::move(window));
     const GrowthLayout::Codex& l = GrowthLayout::Shipped().codex;
     const auto columns = static_cast<size_t>(l.SlotColumns);
     UiBuilder::PlaceInGrid(slot->gameObject(), place, columns, {l.SlotStep, l.SlotStep});

@@ -36,8 +36,6 @@ class SelectItem : public engine::Component, public engine::Singleton<SelectItem
 
     // Makes the codex window (hidden) under `parent` with its tabs and detail panel.
     static SelectItem* Create(engine::GameObject* parent);
-    // Rows of one name are the same row, also across table loads.
-    static bool SameRow(const Equip& a, const Equip& b);
     // The tab of a row's table type: normal, legend, relic, pet, cloth.
     static int TabOf(EquipTableType type);
 
