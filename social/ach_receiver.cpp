@@ -8,7 +8,6 @@
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
 #include "social/achievement_button.h"
-#include "social/achievement_ui.h"
 #include "social/social_layout.h"
 #include "social/social_ui.h"
 #include "state/player_data.h"
@@ -26,10 +25,11 @@ int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
 
 }  // namespace
 
-AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
+AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index, Panel panel) {
     const SocialLayout::AchievementRow& l = SocialLayout::Shipped().achievementRow;
     engine::Image* face = UiBuilder::Panel(parent, "AchReceiver_" + std::to_string(index), {{0, 0}, l.Size});
     auto* row = face->gameObject()->AddComponent<AchReceiver>();
+    row->panel_ = std::move(panel);
     row->pivot_AchievementData =
         UiBuilder::Panel(face->gameObject(), "pivot_AchievementData", {{0, 0}, l.Size})->gameObject();
     row->pivot_NullAchievementData =
@@ -43,7 +43,7 @@ AchReceiver* AchReceiver::Create(engine::GameObject* parent, int index) {
     const UiBuilder::LabelledButton get = UiBuilder::Button(filled, "Btn_Ach_GetDia", l.Get, l.FontSize);
     row->Btn_Ach_GetDia = get.button;
     row->Text_Ach_GetDia = get.label;
-    get.button->gameObject()->AddComponent<AchievementButton>()->Bind(get.button, row);
+    get.button->gameObject()->AddComponent<AchievementButton>()->Bind(get.button, [row] { row->GetDia(); });
     row->InitNull();
     return row;
 }
@@ -83,7 +83,7 @@ int32_t AchReceiver::Init() {
     Text_Ach_GetDia->text = std::to_string(section.Price);
     const bool claimable = !complete && c >= section.max;
     Btn_Ach_GetDia->interactable = claimable;
-    if (claimable) AchievementUI::Required().Spt_NewMark->SetActive(true);
+    if (claimable) panel_.claimable();
     return claimable ? 1 : 0;
 }
 
@@ -102,7 +102,7 @@ void AchReceiver::GetDia() {
     ReActUI::Required().ReAct_Dia(data->sheet[static_cast<size_t>(s)].Price);
     s += 1;
     Init();
-    AchievementUI::Required().SaveSoon();
+    panel_.claimed();
 }
 
 void AchReceiver::InitNull() {

@@ -4,6 +4,7 @@
 // section is claimed shows that section completed and claims nothing more.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/component.h"
@@ -15,8 +16,16 @@
 
 class AchReceiver : public engine::Component {
   public:
+    // What a row tells the panel it sits in.
+    struct Panel {
+        // A drawn row can be claimed.
+        std::function<void()> claimable;
+        // A section was claimed.
+        std::function<void()> claimed;
+    };
+
     // Makes a row's objects under `parent` (the list content; its place is the list's to set), empty.
-    static AchReceiver* Create(engine::GameObject* parent, int index);
+    static AchReceiver* Create(engine::GameObject* parent, int index, Panel panel);
 
     // Draws the row of `data`; 1 when its section can be claimed, else 0.
     int32_t Init();
@@ -41,4 +50,6 @@ class AchReceiver : public engine::Component {
     // The record's section index and counter of the row, or false when the record has none for it.
     bool ReadProgress(int32_t& section, int32_t& counter) const;
     bool Claimable() const;
+
+    Panel panel_;
 };

@@ -1,15 +1,13 @@
 #pragma once
 // An achievement row's claim button: hold-to-repeat claims while the row stays claimable.
 
+#include <functional>
+
 #include "engine/ui/button.h"
 #include "shell/hold_repeat_button.h"
 
-class AchReceiver;
-
 class AchievementButton : public HoldRepeatButton {
   public:
-    // Listens to taps on the row's button.
-    void Bind(engine::Button* button, AchReceiver* row);
-
-    AchReceiver* receiver = nullptr;
+    // Listens to taps on the row's button; `claim` is one claim of the row.
+    void Bind(engine::Button* button, std::function<void()> claim);
 };

@@ -21,7 +21,10 @@ AchievementUI* AchievementUI::Create(engine::GameObject* parent) {
     MenuBar::AddCloseButton(panel->pivot);
     panel->Spt_Deco_Panel = UiBuilder::Scroll(panel->pivot, "Spt_Deco_Panel", l.List.In(MenuBar::kWindow.size));
     for (size_t i = 0; i < kRows; ++i) {
-        AchReceiver* row = AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i));
+        AchReceiver::Panel events{[panel] { panel->Spt_NewMark->SetActive(true); },
+                                  [panel] { panel->SaveSoon(); }};
+        AchReceiver* row =
+            AchReceiver::Create(panel->Spt_Deco_Panel->content, static_cast<int>(i), std::move(events));
         UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {l.List.width, kRowHeight});
         panel->list.push_back(row);
     }

@@ -9,7 +9,7 @@
 #include "server/server_link.h"
 #include "shell/localization.h"
 #include "social/game_util_gift.h"
-#include "social/mailbox.h"
+#include "social/mail_removal.h"
 #include "social/social_layout.h"
 #include "social/social_ui.h"
 #include "startup/db_connect_black.h"
@@ -23,10 +23,11 @@ constexpr std::string_view kOptionSprite = "Btn_option";
 
 }  // namespace
 
-MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index) {
+MailReceiver* MailReceiver::Create(engine::GameObject* parent, int index, std::function<void()> fetchList) {
     const SocialLayout::MailRow& l = SocialLayout::Shipped().mailRow;
     engine::Image* face = UiBuilder::Panel(parent, "MailReceiver_" + std::to_string(index), {{0, 0}, l.Size});
     auto* row = face->gameObject()->AddComponent<MailReceiver>();
+    row->fetchList_ = std::move(fetchList);
     row->pivot_MailBoxData =
         UiBuilder::Panel(face->gameObject(), "pivot_MailBoxData", {{0, 0}, l.Size})->gameObject();
     row->pivot_NullMailBoxData =
@@ -75,13 +76,13 @@ engine::Sequence MailReceiver::ReceiveRoutine(MAIL mail) {
     Btn_Get->interactable = false;
     DBConnectBlack::Cover(true);
     platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
-    Mailbox::AddRemoveFields(form, {mail});
+    MailRemoval::AddFields(form, {mail});
     const platform::HttpReply reply = co_await engine::Reply(ServerLink::PostProcedure(form));
     engine::Log::Info(reply.ok ? reply.body : reply.error);
-    if (reply.ok && reply.body == Mailbox::kRemoveComplete && !mail.GiftAction.empty()) {
+    if (reply.ok && reply.body == MailRemoval::kComplete && !mail.GiftAction.empty()) {
         GameUtil::ApplyMailGift(mail);
     }
-    Mailbox::Required().SERVER_MailCheck();
+    fetchList_();
     GrowthServices::Save();
     co_await engine::Seconds(kCoverAfterClaim);
     DBConnectBlack::Cover(false);

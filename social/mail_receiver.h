@@ -2,6 +2,7 @@
 // One row of the mailbox panel: a mail's icon, title and message with its Get button, or the empty
 // look; the Get button claims the row's mail from the server.
 
+#include <functional>
 #include <optional>
 
 #include "engine/component.h"
@@ -16,8 +17,9 @@ class MailReceiver : public engine::Component {
     // Seconds the cover stays after a claim's reply.
     static constexpr float kCoverAfterClaim = 0.5f;
 
-    // Makes a row's objects under `parent` (the list content; its place is the list's to set), empty.
-    static MailReceiver* Create(engine::GameObject* parent, int index);
+    // Makes a row's objects under `parent` (the list content; its place is the list's to set), empty;
+    // `fetchList` fetches the mailbox's list again after a claim.
+    static MailReceiver* Create(engine::GameObject* parent, int index, std::function<void()> fetchList);
 
     void Init(const MAIL& mail);
     void InitNull();
@@ -35,4 +37,6 @@ class MailReceiver : public engine::Component {
 
   private:
     engine::Sequence ReceiveRoutine(MAIL mail);
+
+    std::function<void()> fetchList_;
 };

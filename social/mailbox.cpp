@@ -14,6 +14,7 @@
 #include "shell/localization.h"
 #include "shell/menu_bar.h"
 #include "social/game_util_gift.h"
+#include "social/mail_removal.h"
 #include "social/social_layout.h"
 #include "startup/db_connect_black.h"
 #include "state/ui_builder.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr std::string_view kEmptyReply = "empty";
 constexpr std::string_view kNullReply = "null";
-constexpr std::string_view kCountField = "AddFieldCount";
-constexpr std::string_view kIndexField = "mailIndex_";
-constexpr std::string_view kSaveField = "savedata_";
 constexpr std::string_view kClaimAllKey = "UI_DEFAULT_113";
 constexpr std::string_view kNoMailKey = "UI_ETC_065";
 constexpr std::string_view kKoreanCode = "KR";
@@ -45,7 +43,8 @@ Mailbox* Mailbox::Create(engine::GameObject* parent) {
     box->Spt_Deco_Panel = UiBuilder::Scroll(box->pivot, "Spt_Deco_Panel", l.List.In(MenuBar::kWindow.size));
     box->Spt_Deco_Panel->SetContentSize({l.List.width, kRowHeight * static_cast<float>(kRows)});
     for (size_t i = 0; i < kRows; ++i) {
-        MailReceiver* row = MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i));
+        MailReceiver* row = MailReceiver::Create(box->Spt_Deco_Panel->content, static_cast<int>(i),
+                                                 [box] { box->SERVER_MailCheck(); });
         UiBuilder::PlaceInGrid(row->gameObject(), i, 1, {l.List.width, kRowHeight});
         box->list.push_back(row);
     }
@@ -60,16 +59,6 @@ Mailbox* Mailbox::Create(engine::GameObject* parent) {
     box->Spt_NewMark->SetActive(false);
     box->pivot->SetActive(false);
     return box;
-}
-
-void Mailbox::AddRemoveFields(platform::Form& form, const std::vector<MAIL>& mails, CountField count) {
-    const auto addCount = [&] { form.push_back({std::string(kCountField), std::to_string(mails.size())}); };
-    if (count == CountField::First) addCount();
-    for (size_t i = 0; i < mails.size(); ++i) {
-        form.push_back({std::string(kIndexField) + std::to_string(i), mails[i].mailIndex});
-        form.push_back({std::string(kSaveField) + std::to_string(i), mails[i].SaveInfo});
-    }
-    if (count == CountField::Last) addCount();
 }
 
 void Mailbox::AnswerClock(ServerTime& clock) {
@@ -200,10 +189,10 @@ engine::Sequence Mailbox::AllReceiveRoutine() {
     // fetch redraw the rows meanwhile.
     const std::vector<MAIL> mails = ShownMails();
     platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_MailRemove);
-    AddRemoveFields(form, mails, CountField::Last);
+    MailRemoval::AddFields(form, mails, MailRemoval::CountField::Last);
     engine::Log::Info("[메일 삭제요청 갯수] " + std::to_string(mails.size()));
     const platform::HttpReply reply = co_await engine::Reply(ServerLink::PostProcedure(form));
-    if (reply.ok && reply.body == kRemoveComplete) {
+    if (reply.ok && reply.body == MailRemoval::kComplete) {
         for (const MAIL& mail : mails) {
             if (!mail.GiftAction.empty()) GameUtil::ApplyMailGift(mail);
         }

@@ -24,8 +24,6 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     // Shows the new-mail mark for the clock.
     void AnswerClock(ServerTime& clock);
     static constexpr size_t kRows = 10;
-    // The server's word for a removal of every named mail.
-    static constexpr std::string_view kRemoveComplete = "mail_pull_complete";
     // The gift of the first-purchase bonus's item mail.
     static constexpr std::string_view kFirstPurchaseItem = "ACTION_EQUIP_13";
     // The claim-all button's wait: after start and after a claim-all, and while one runs.
@@ -34,13 +32,8 @@ class Mailbox : public engine::Component, public engine::Singleton<Mailbox> {
     // The list content: as wide as its view, one row this high per mail; ten rows tall at creation.
     static constexpr float kRowHeight = 152.4f;
 
-    enum class CountField { First, Last };
-
     // Makes the panel (hidden) with its rows under `parent` (the canvas).
     static Mailbox* Create(engine::GameObject* parent);
-    // Adds "AddFieldCount" and, for each mail i, "mailIndex_{i}" and "savedata_{i}".
-    static void AddRemoveFields(platform::Form& form, const std::vector<MAIL>& mails,
-                                CountField count = CountField::First);
 
     // Fetches the mail list; a fetch asked for while one runs is dropped.
     void SERVER_MailCheck();
