@@ -9,10 +9,8 @@
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shell/sprite_loader.h"
-#include "shop/iap.h"
-#include "shop/purchase_reward.h"
-#include "shop/shop_price_table.h"
 #include "shop/shop_layout.h"
+#include "shop/shop_price_table.h"
 #include "shop/shop_products.h"
 #include "state/player_data.h"
 
@@ -89,7 +87,7 @@ void ShopCardReceiver::InitAll() {
 }
 
 ShopCardReceiver* ShopCardReceiver::Create(engine::GameObject* parent, const ShopCard& card,
-                                           engine::Vector2 position) {
+                                           engine::Vector2 position, Purchases purchases) {
     const ShopLayout::Card& l = ShopLayout::Shipped().card;
     engine::Image* frame = UiBuilder::Panel(parent, "ShopCard_" + card.objectName, {position, l.Size});
     engine::GameObject* root = frame->gameObject();
@@ -97,6 +95,7 @@ ShopCardReceiver* ShopCardReceiver::Create(engine::GameObject* parent, const Sho
     // Listed when made: a card made under the hidden shop window has not woken yet.
     Live().push_back(view);
     view->data = card;
+    view->purchases_ = std::move(purchases);
     view->Text_PI_Name = UiBuilder::Label(root, "Text_PI_Name", l.Name, l.NameFontSize);
     view->Thumnails = UiBuilder::Panel(root, "Thumnails", l.Picture);
     view->Text_PI_Info = UiBuilder::Label(root, "Text_PI_Info", l.Info, l.InfoFontSize);
@@ -199,7 +198,7 @@ void ShopCardReceiver::SetSoldOut(bool soldOut) {
 
 void ShopCardReceiver::Buy() {
     if (data.type_purchase != PurchaseLimit::BuyableWithDia) {
-        IAP::Required().BuyProduct(ShopProducts::Name(data.productID));
+        purchases_.buyInStore(ShopProducts::Name(data.productID));
         return;
     }
     if (PlayerData::Record().dia < data.puchase_dia_value) {
@@ -222,6 +221,6 @@ void ShopCardReceiver::BuyWithDia() {
         return;
     }
     ReActUI::Required().ReAct_Dia(-data.puchase_dia_value);
-    PurchaseReward::GiveCard(data, std::nullopt);
+    purchases_.giveForDia(data);
     Notice::Required().ButtonListenersReset();
 }

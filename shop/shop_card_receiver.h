@@ -3,7 +3,9 @@
 // badge and sold-out cover, and the buy button (a store purchase, or diamonds after a confirm box).
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -17,11 +19,19 @@
 
 class ShopCardReceiver : public engine::Component {
   public:
+    // What the buy button asks of the shop.
+    struct Purchases {
+        // Starts the store purchase of the product of that store id.
+        std::function<void(std::string_view productId)> buyInStore;
+        // Delivers the card once its diamonds are paid.
+        std::function<void(const ShopCard& card)> giveForDia;
+    };
+
     ~ShopCardReceiver() override;
 
     // Makes a card view for `card` under `parent` at `position` and draws it.
     static ShopCardReceiver* Create(engine::GameObject* parent, const ShopCard& card,
-                                    engine::Vector2 position);
+                                    engine::Vector2 position, Purchases purchases);
     // Redraws every card view in the scene (after a purchase or a change of language).
     static void InitAll();
 
@@ -58,4 +68,6 @@ class ShopCardReceiver : public engine::Component {
     void DrawPrice();
     void PlaceName();
     static std::vector<ShopCardReceiver*>& Live();
+
+    Purchases purchases_;
 };

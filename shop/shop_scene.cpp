@@ -7,6 +7,8 @@
 #include "shell/localization_update_component_text.h"
 #include "shell/menu_bar.h"
 #include "shell/notice.h"
+#include "shop/iap.h"
+#include "shop/purchase_reward.h"
 #include "shop/shop_card_layout.h"
 #include "shop/shop_layout.h"
 #include "state/item_table.h"
@@ -28,6 +30,12 @@ void AskWithMessageBox(const std::shared_ptr<platform::LocalInAppStore>& store) 
             if (auto s = weak.lock()) s->Decline();
         });
     };
+}
+
+// A card's purchases: the store's for store products, the delivery for diamond cards.
+ShopCardReceiver::Purchases CardPurchases() {
+    return {[](std::string_view productId) { IAP::Required().BuyProduct(productId); },
+            [](const ShopCard& card) { PurchaseReward::GiveCard(card, std::nullopt); }};
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ ShopScene::Components ShopScene::Build(engine::GameObject* canvas, Services serv
     table.pivot_PI_Pet = layout->strips[3];
     table.pivot_PI_Soul = layout->strips[4];
     table.template_ShopCardReceiver = [](engine::GameObject* strip, const ShopCard& card) {
-        return ShopCardReceiver::Create(strip, card, {})->gameObject();
+        return ShopCardReceiver::Create(strip, card, {}, CardPurchases())->gameObject();
     };
     table.initShopCard = [layout](engine::GameObject* card) {
         card->GetComponent<ShopCardReceiver>()->Init();
