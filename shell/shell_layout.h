@@ -27,7 +27,7 @@ struct ShellLayout : ShippedLayout<ShellLayout> {
         int32_t StageFontSize = 0;
         std::array<float, 3> PotionX{};
         float PotionY = 0;
-        float WorldBossPotionY = 0;
+        float WorldBossPotionY = 0;  // the world boss HUD's counts of potions 0 and 1, over the normal ones
         engine::Vector2 PotionSize;
         engine::Vector2 PotionCountOffset;  // of a count label from its icon
         engine::Vector2 PotionCountSize;

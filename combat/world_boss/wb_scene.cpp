@@ -32,8 +32,8 @@ constexpr int kCounterCameraDepth = 1;
 constexpr UiBuilder::Box kNameTitle{{0, 490}, {460, 44}};
 constexpr UiBuilder::Box kHPTitle{{0, 450}, {460, 36}};
 constexpr UiBuilder::Box kHPBar{{0, 420}, {460, 24}};
-constexpr UiBuilder::Box kAttackTime{{0, -240}, {500, 40}};
-constexpr UiBuilder::Box kAttackBar{{0, -275}, {500, 20}};
+constexpr UiBuilder::Box kAttackTime{{0, -195}, {500, 40}};
+constexpr UiBuilder::Box kAttackBar{{0, -228}, {500, 20}};
 constexpr UiBuilder::Box kLeaveButton{{310, 580}, {80, 60}};
 constexpr UiBuilder::Box kWarning{{0, 160}, {520, 120}};
 // Result panel.

@@ -216,6 +216,30 @@ TEST_F(MenuWindows, TheWorldBossTabOpensOverTheHudAndClosesByButtonAndBackKey) {
     EXPECT_FALSE(tab->activeInHierarchy());
 }
 
+// In the world boss battle, with the potions' buffs running, the attack window's bar keeps clear of the
+// buff timers and the battle's potion counts keep clear of the menu bar.
+TEST_F(MenuWindows, TheWorldBossBattleHudKeepsClearOfTheBuffTimersAndTheMenuBar) {
+    ASSERT_TRUE(game.Tap("Btn_WB_Tab") && WaitFor([&] { return game.Shows("WB_Group") && !Covered(); }));
+    ASSERT_TRUE(game.Tap("Btn_WB_Entrace"));
+    // The entrance's transitions lift.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Reaches("Btn_Potion_0"); }, 400));
+    ASSERT_TRUE(game.Tap("Btn_Potion_0") && game.Tap("Btn_Potion_1"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BuffUI_0_0") && game.Shows("BuffUI_1_0"); }, 40));
+
+    const auto area = [&](std::string_view a, std::string_view b) {
+        const engine::Rect overlap = engine::ScrollView::Intersection(game.Find(a)->transform().worldRect(),
+                                                                      game.Find(b)->transform().worldRect());
+        return overlap.width * overlap.height;
+    };
+    for (const char* timer : {"WB_EnableAttackTime", "WB_EnableAttackFillamount_Back"}) {
+        for (const char* buff : {"BuffUI_0_0", "BuffUI_1_0"}) EXPECT_EQ(area(timer, buff), 0) << timer << buff;
+    }
+    for (const char* count : {"txt_posion_01_WB_Quantity_Icon", "txt_posion_02_WB_Quantity_Icon"}) {
+        ASSERT_TRUE(game.Shows(count)) << count;
+        EXPECT_EQ(area(count, "MenuBar"), 0) << count;
+    }
+}
+
 }  // namespace
 
 namespace {
