@@ -61,10 +61,5 @@ void LocalizationUpdateComponentText::Bind(std::string key, engine::Text* label)
 }
 
 void LocalizationUpdateComponentText::BindLabel(std::string key, engine::Text* label) {
-    const engine::Scene* scene = label->gameObject()->scene();
-    if (auto* texts = scene->FindObjectOfType<LocalizationUpdateComponentText>()) {
-        texts->Bind(std::move(key), label);
-    } else {
-        label->text = Localization::GetText(key);
-    }
+    Required().Bind(std::move(key), label);
 }

@@ -28,7 +28,7 @@ class LocalizationUpdateComponentText : public engine::Component,
     void SetLanguage(std::string_view code);
     // Binds a label to a key and gives it its text at once.
     void Bind(std::string key, engine::Text* label);
-    // Binds the label in its scene's refresher; a scene without one only gets the text written.
+    // Binds the label in the scene's refresher, which the game always has.
     static void BindLabel(std::string key, engine::Text* label);
 
     std::string _language;

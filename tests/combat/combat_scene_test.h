@@ -29,6 +29,7 @@
 #include "state/etc_table.h"
 #include "state/item_table.h"
 #include "state/player_data.h"
+#include "tests/support/game_services.h"
 
 namespace combattest {
 
@@ -173,13 +174,13 @@ class CombatSceneTest : public ::testing::Test {
     engine::LogCapture log;
     engine::RecordingAudioBackend audio;
     engine::Scene scene;
-    engine::GameObject* services = scene.CreateObject("Services");
-    PlayerData* player = services->AddComponent<PlayerData>();
-    Sound* sound = Sound::Create(services);
-    SpriteLoader* sprites = SpriteLoader::Create(services);
-    ItemTable* items = services->AddComponent<ItemTable>();
-    ETCTable* etc = services->AddComponent<ETCTable>();
-    DungeonTable* dungeons = services->AddComponent<DungeonTable>();
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    PlayerData* player = services.player;
+    Sound* sound = Sound::Create(services.object);
+    SpriteLoader* sprites = SpriteLoader::Create(services.object);
+    ItemTable* items = services.items;
+    ETCTable* etc = services.etc;
+    DungeonTable* dungeons = services.dungeons;
     engine::GameObject* canvas = [this] {
         engine::GameObject* object = scene.CreateObject("Canvas");
         object->transform().SetPosition({360, 640});

@@ -19,6 +19,7 @@
 #include "state/item_table.h"
 #include "state/player_data.h"
 #include "state/table_loader.h"
+#include "tests/support/game_services.h"
 
 namespace combattest {
 
@@ -40,13 +41,13 @@ class ShippedFieldTest : public ::testing::Test {
 
     engine::RecordingAudioBackend audio;
     engine::Scene scene;
-    engine::GameObject* services = scene.CreateObject("GameServices");
-    PlayerData* player = services->AddComponent<PlayerData>();
-    ItemTable* items = services->AddComponent<ItemTable>();
-    ETCTable* etc = services->AddComponent<ETCTable>();
-    DungeonTable* dungeons = services->AddComponent<DungeonTable>();
-    Sound* sound = Sound::Create(services);
-    SpriteLoader* sprites = SpriteLoader::Create(services);
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    PlayerData* player = services.player;
+    ItemTable* items = services.items;
+    ETCTable* etc = services.etc;
+    DungeonTable* dungeons = services.dungeons;
+    Sound* sound = Sound::Create(services.object);
+    SpriteLoader* sprites = SpriteLoader::Create(services.object);
     std::vector<AttendData> attendance;
     bool tablesLoaded = LoadTables();
     engine::GameObject* canvas = scene.CreateObject("Canvas");

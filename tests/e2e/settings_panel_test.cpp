@@ -12,6 +12,7 @@
 #include "platform/form_encoding.h"
 #include "server/server_link.h"
 #include "shell/localization.h"
+#include "shell/localization_update_component_text.h"
 #include "startup/game_initialize.h"
 #include "startup/game_setting.h"
 #include "state/player_data.h"
@@ -83,6 +84,29 @@ TEST(SettingsPanel, OpensFromItsButtonWithEveryControlReachableInsideTheCanvasAn
     ASSERT_TRUE(OpenSettings(game));
     game.Tap("Btn_SettingClose");
     EXPECT_FALSE(game.Shows("Group_Setting"));
+}
+
+// What a language button does while the panel shows: its fixed labels, the account and version lines
+// and the menu bar's label for it are written again in the new language.
+TEST(SettingsPanel, ItsLabelsFollowALanguageChangeWhileItShows) {
+    testsupport::TestFolder folder;
+    testsupport::GameDriver game(Window(folder));
+    ASSERT_TRUE(game.ok()) << game.error();
+    ASSERT_TRUE(game.EnterAsGuest());
+    ASSERT_TRUE(OpenSettings(game));
+    EXPECT_EQ(TextOf(game, "Text_SettingTitle"), "Settings");
+
+    LocalizationUpdateComponentText::i()->SetLanguage("JP");
+    game.Run(0.1f);
+    ASSERT_TRUE(game.Shows("Group_Setting"));
+    for (const auto& [name, text] : {std::pair{"Text_SettingTitle", "設定"},
+                                     {"Text_SFX", "効果音"},
+                                     {"Btn_CopyID_Text", "IDをコピー"},
+                                     {"Btn_GoogleLogin_Text", "アカウント連携"},
+                                     {"Btn_Group_Setting_Text", "設定"}}) {
+        EXPECT_EQ(TextOf(game, name), text) << name;
+    }
+    EXPECT_TRUE(TextOf(game, "Text_Version").starts_with("バージョン Test-")) << TextOf(game, "Text_Version");
 }
 
 TEST(SettingsPanel, MutedMusicAndSoundPlayNothingAtOnceAndAfterARestart) {

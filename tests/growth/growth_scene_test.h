@@ -1,7 +1,7 @@
 #pragma once
-// Test fixture: a scene with the services the growth panels use (record, HUD, message box, a paused
-// combat component for the pause state), run in fixed 0.025 s frames with the game's English texts,
-// and a small equipment table built in code.
+// Test fixture: a scene with the services the growth panels use (record and tables, text refresher,
+// HUD, message box, a paused combat component for the pause state), run in fixed 0.025 s frames with
+// the game's English texts, and a small equipment table built in code.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "state/item_table.h"
 #include "state/pet.h"
 #include "state/player_data.h"
+#include "tests/support/game_services.h"
 
 namespace growthtest {
 
@@ -96,8 +97,9 @@ class GrowthSceneTest : public ::testing::Test {
     engine::RecordingAudioBackend backend;
     engine::Scene scene;
     engine::GameObject* canvas = scene.CreateObject("Canvas");
-    PlayerData* player = scene.CreateObject("PlayerData")->AddComponent<PlayerData>();
-    ItemTable* items = scene.CreateObject("ItemTable")->AddComponent<ItemTable>();
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    PlayerData* player = services.player;
+    ItemTable* items = services.items;
     PlayerCombat* combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     Notice* notice = Notice::Create(canvas);
     ReActUI* hud = ReActUI::Create(canvas);

@@ -6,7 +6,6 @@
 #include "server/net_const.h"
 #include "shell/clock_panels.h"
 #include "shell/localization.h"
-#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
@@ -50,8 +49,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     Sound::Create(canvas);
     SpriteLoader::Create(canvas);
     // The clock writes into the away reward panel, whose OK label follows the language.
-    clock = ServerTime::Create(
-        canvas, ClockPanels::Create(canvas, canvas, *LocalizationUpdateComponentText::Create(canvas)));
+    clock = ServerTime::Create(canvas, ClockPanels::Create(canvas, canvas, *services.texts));
     init = GameInitialize::Create(canvas);
     init->FirstLoginScreen->SetActive(false);
     cover = DBConnectBlack::Create(canvas);

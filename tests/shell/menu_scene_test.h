@@ -1,6 +1,6 @@
 #pragma once
-// Test fixture: the HUD with a record, the dungeon table, the sounds and the window registry, run in
-// fixed 0.025 s frames with English texts; windows are plain panels named after their roles.
+// Test fixture: the HUD with the game's service holders, the sounds, sprites and the window registry,
+// run in fixed 0.025 s frames with English texts; windows are plain panels named after their roles.
 
 #include <algorithm>
 #include <string>
@@ -11,10 +11,12 @@
 #include "shell/draw_view_data.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
+#include "shell/sprite_loader.h"
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
 #include "state/ui_builder.h"
 #include "tests/shell/shell_scene_test.h"
+#include "tests/support/game_services.h"
 
 namespace shelltest {
 
@@ -47,9 +49,12 @@ class MenuSceneTest : public ShellSceneTest {
     static constexpr UiBuilder::Box kWindowBox{{0, 0}, {400, 400}};
 
     engine::RecordingAudioBackend backend;
-    PlayerData* player = scene.CreateObject("PlayerData")->AddComponent<PlayerData>();
-    DungeonTable* dungeons = scene.CreateObject("DungeonTable")->AddComponent<DungeonTable>();
+    testsupport::GameServices services = testsupport::GameServices::Add(scene);
+    PlayerData* player = services.player;
+    DungeonTable* dungeons = services.dungeons;
     Sound* sound = Sound::Create(canvas);
+    // A change of the stored language draws the achievement pictures again.
+    SpriteLoader* sprites = SpriteLoader::Create(canvas);
     ReActUI* hud = ReActUI::Create(canvas);
     DrawView_Data* views = DrawView_Data::Create(canvas);
     bool paused = false;

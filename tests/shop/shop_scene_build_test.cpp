@@ -13,7 +13,6 @@ namespace {
 class ShopSceneBuildTest : public ShopTest {};
 
 TEST_F(ShopSceneBuildTest, HiddenRowsGetNoCardAndALanguageChangeRedrawsThePrices) {
-    LocalizationUpdateComponentText* texts = LocalizationUpdateComponentText::Create(canvas);
     ShopCard notDisplayed = MakeCard(ShopProductId::c_003_magiccloth);
     notDisplayed.isDisplay = false;
     ShopCard hidden = MakeCard(ShopProductId::c_004_fastgrowth);
@@ -22,10 +21,10 @@ TEST_F(ShopSceneBuildTest, HiddenRowsGetNoCardAndALanguageChangeRedrawsThePrices
     shown.PackagePrice = PriceTier::_12000;
     shown.etcValue = "0";
     Build({notDisplayed, hidden, shown});
-    texts->links.shopCards = &ShopCardReceiver::InitAll;  // as the shop's build step links them
+    textRefresher->links.shopCards = &ShopCardReceiver::InitAll;  // as the shop's build step links them
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->Price_PI->text, "9.99$");
-    texts->SetLanguage("KR");
+    textRefresher->SetLanguage("KR");
     RunFrames(2);
     EXPECT_EQ(cards[0]->Price_PI->text, "12,000원");
 }

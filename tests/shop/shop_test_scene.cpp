@@ -63,6 +63,7 @@ ShopTest::ShopTest(bool localServer)
     items = services.items;
     etc = services.etc;
     dungeons = services.dungeons;
+    textRefresher = services.texts;
     combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
     combat->SetEnabled(false);
 

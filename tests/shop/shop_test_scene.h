@@ -21,6 +21,7 @@
 #include "server/server_link.h"
 #include "server/server_time.h"
 #include "server/toast_manger.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/notice.h"
 #include "shell/re_act_ui.h"
 #include "shop/shop_scene.h"
@@ -77,6 +78,7 @@ class ShopTest : public ::testing::Test {
     ItemTable* items = nullptr;
     ETCTable* etc = nullptr;
     DungeonTable* dungeons = nullptr;
+    LocalizationUpdateComponentText* textRefresher = nullptr;
     PlayerCombat* combat = nullptr;
     ServerTime* clock = nullptr;
     GameInitialize* init = nullptr;

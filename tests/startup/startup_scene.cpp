@@ -11,7 +11,6 @@
 #include "server/net_const.h"
 #include "shell/draw_view_data.h"
 #include "shell/localization.h"
-#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
@@ -75,11 +74,10 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
 
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     // The shell's services: sounds (the HUD's wallet plays them), sprites and their loading page, the
-    // menu windows, the texts redrawn on entry.
+    // menu windows.
     Sound::Create(canvas);
     SpriteLoader::Create(canvas);
     DrawView_Data::Create(canvas);
-    LocalizationUpdateComponentText::Create(canvas);
     // A damaged record is offered the backups.
     RecorverySystem::Create(canvas);
     clock = ServerTime::Create(canvas);

@@ -15,6 +15,7 @@
 #include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
+#include "tests/support/game_services.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ class StartupTest : public ::testing::Test {
   protected:
     StartupTest() {
         scene.MakeCurrent();
-        engine::GameObject* services = scene.CreateObject("GameServices");
-        player = services->AddComponent<PlayerData>();
+        const testsupport::GameServices services = testsupport::GameServices::Add(scene);
+        player = services.player;
         // The title's first request goes out through the link and stays unanswered here.
-        ServerLink::Create(services,
+        ServerLink::Create(services.object,
                            {.settings = {}, .client = std::make_shared<platform::FakeHttpClient>()});
         combat = scene.CreateObject("PlayerCombat")->AddComponent<PlayerCombat>();
         combat->SetEnabled(false);

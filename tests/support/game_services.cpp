@@ -21,6 +21,7 @@ GameServices GameServices::Add(engine::Scene& scene) {
     services.items = services.object->AddComponent<ItemTable>();
     services.etc = services.object->AddComponent<ETCTable>();
     services.dungeons = services.object->AddComponent<DungeonTable>();
+    services.texts = LocalizationUpdateComponentText::Create(services.object);
     return services;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The game's service holders (the player's record and the item, ETC and dungeon tables) on one
-// "GameServices" object, for test scenes that build the rest of their part of the game by hand.
+// The game's service holders (the player's record, the item, ETC and dungeon tables and the text
+// refresher the screens bind their labels in) on one "GameServices" object, for test scenes that build
+// the rest of their part of the game by hand.
 
 #include <string>
 
 #include "engine/scene.h"
+#include "shell/localization_update_component_text.h"
 #include "state/dungeon_table.h"
 #include "state/etc_table.h"
 #include "state/item_table.h"
@@ -25,6 +27,7 @@ struct GameServices {
     ItemTable* items = nullptr;
     ETCTable* etc = nullptr;
     DungeonTable* dungeons = nullptr;
+    LocalizationUpdateComponentText* texts = nullptr;
 };
 
 }  // namespace testsupport
