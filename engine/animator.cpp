@@ -1,6 +1,5 @@
 #include "engine/animator.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -12,41 +11,62 @@ namespace {
 // Matches timed waits: a blend of decimal length ends on the frame the steps add up to it.
 constexpr float kBlendTolerance = 1e-6f;
 
+const std::string kNoState;
+
 }  // namespace
 
 void Animator::AddState(std::string name, float length, bool loop) {
-    State& state = states_[name];
+    const Id id = StateId(name);
+    State& state = states_[id];
     state.length = std::isfinite(length) && length > 0 ? length : 0.0f;
     state.loop = loop;
-    if (current_.empty()) {
-        current_ = name;
-        currentState_ = &state;
+    state.defined = true;
+    if (current_ == kNone) {
+        current_ = id;
         clip_ = {.duration = state.length, .loop = loop};
     }
 }
 
 void Animator::AddTransition(std::string from, std::string to, std::string trigger) {
-    transitions_.push_back({std::move(from), std::move(to), std::move(trigger)});
+    const Id fromId = StateOrAny(from);
+    const Id toId = StateId(to);
+    transitions_.push_back({fromId, toId, trigger.empty() ? kNone : TriggerId(trigger)});
 }
 
 void Animator::AddExitTransition(std::string from, std::string to) {
-    transitions_.push_back({std::move(from), std::move(to), {}});
+    const Id fromId = StateOrAny(from);
+    transitions_.push_back({fromId, StateId(to), kNone});
 }
 
 void Animator::AddEvent(std::string_view state, float time, std::string name) {
-    Find(state).events.push_back({time, std::move(name)});
+    Defined(StateId(state)).events.push_back({time, std::move(name)});
 }
 
 void Animator::AddStateEnterBehaviour(std::string state, StateEnter behaviour) {
-    behaviours_.emplace_back(std::move(state), std::move(behaviour));
+    behaviours_.push_back({StateOrAny(state), std::move(behaviour)});
 }
 
-Animator::State& Animator::Find(std::string_view name) {
-    auto it = states_.find(name);
-    if (it != states_.end()) return it->second;
-    Log::Warning("Animator: state \"" + std::string(name) + "\" is not defined; it lasts " +
-                 std::to_string(kUndefinedLength) + " s");
-    return states_.emplace(std::string(name), State{kUndefinedLength, false, {}}).first->second;
+Animator::Id Animator::StateId(std::string_view name) {
+    for (Id id = 0; id < states_.size(); ++id) {
+        if (states_[id].name == name) return id;
+    }
+    states_.push_back({.name = std::string(name), .events = {}});
+    return static_cast<Id>(states_.size() - 1);
+}
+
+Animator::State& Animator::Defined(Id id) {
+    State& state = states_[id];
+    if (!state.defined) {
+        Log::Warning("Animator: state \"" + state.name + "\" is not defined; it lasts " +
+                     std::to_string(kUndefinedLength) + " s");
+        state.length = kUndefinedLength;
+        state.defined = true;
+    }
+    return state;
+}
+
+const std::string& Animator::currentStateName() const {
+    return current_ == kNone ? kNoState : states_[current_].name;
 }
 
 void Animator::Play(std::string_view state) {
@@ -54,14 +74,13 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
-    Enter(state);
+    Enter(StateId(state));
     blendLeft_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
 }
 
-void Animator::Enter(std::string_view name) {
-    const State& state = Find(name);
-    current_.assign(name);
-    currentState_ = &state;
+void Animator::Enter(Id id) {
+    const State& state = Defined(id);
+    current_ = id;
     clip_ = {.duration = state.length, .loop = state.loop};
     blendLeft_ = 0;
     const uint64_t entry = ++entries_;
@@ -70,21 +89,45 @@ void Animator::Enter(std::string_view name) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         if (entries_ != entry) return;
-        const auto& [forState, behaviour] = behaviours_[i];
-        if (forState.empty() || forState == current_) behaviour(current_);
+        const Behaviour& behaviour = behaviours_[i];
+        if (behaviour.state == kNone || behaviour.state == id) behaviour.enter(state.name);
     }
 }
 
+Animator::Id Animator::TriggerId(std::string_view name) {
+    const Id found = FindTrigger(name);
+    if (found != kNone) return found;
+    triggers_.push_back({.name = std::string(name)});
+    return static_cast<Id>(triggers_.size() - 1);
+}
+
+Animator::Id Animator::FindTrigger(std::string_view name) const {
+    for (Id id = 0; id < triggers_.size(); ++id) {
+        if (triggers_[id].name == name) return id;
+    }
+    return kNone;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (!GetTrigger(name)) triggers_.emplace_back(name);
+    Trigger& trigger = triggers_[TriggerId(name)];
+    if (trigger.set) return;
+    trigger.set = true;
+    ++setTriggers_;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    std::erase(triggers_, name);
+    if (const Id id = FindTrigger(name); id != kNone) Reset(id);
+}
+
+void Animator::Reset(Id id) {
+    if (!triggers_[id].set) return;
+    triggers_[id].set = false;
+    --setTriggers_;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
-    return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+    const Id id = FindTrigger(name);
+    return id != kNone && triggers_[id].set;
 }
 
 float Animator::normalizedTime() const {
@@ -92,11 +135,10 @@ float Animator::normalizedTime() const {
 }
 
 bool Animator::TakeTriggeredTransition() {
-    if (triggers_.empty()) return false;
+    if (setTriggers_ == 0) return false;
     for (const Transition& t : transitions_) {
-        if (t.trigger.empty() || (!t.from.empty() && t.from != current_) || !GetTrigger(t.trigger)) continue;
-        ResetTrigger(t.trigger);
-        // Enter reads the name before anything can change the transitions.
+        if (t.trigger == kNone || (t.from != kNone && t.from != current_) || !triggers_[t.trigger].set) continue;
+        Reset(t.trigger);
         Enter(t.to);
         return true;
     }
@@ -108,12 +150,12 @@ void Animator::Update() {
     blendLeft_ -= Time::deltaTime();
     if (blendLeft_ <= kBlendTolerance) blendLeft_ = 0;
     if (TakeTriggeredTransition()) return;
-    if (current_.empty()) return;
+    if (current_ == kNone) return;
 
     const uint64_t entry = entries_;
     auto same = [this, entry] { return entries_ == entry; };
     clip_.Advance(
-        step, currentState_->events,
+        step, states_[current_].events,
         [&](const std::string& name) {
             onAnimationEvent.Invoke(name);
             return same();
@@ -122,7 +164,7 @@ void Animator::Update() {
             // Called only while the state is still the one that began the step.
             if (clip_.loop) return true;
             for (const Transition& t : transitions_) {
-                if (t.trigger.empty() && t.from == current_) {
+                if (t.trigger == kNone && t.from == current_) {
                     Enter(t.to);
                     break;
                 }

@@ -3,9 +3,9 @@
 // transitions (from one state or from any), transitions at a clip's end, events at clip times, and
 // behaviours called when a state is entered. Nothing is drawn here.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +44,8 @@ class Animator : public Component {
     void ResetTrigger(std::string_view name);
     bool GetTrigger(std::string_view name) const;
 
-    const std::string& currentStateName() const { return current_; }
-    bool IsName(std::string_view state) const { return current_ == state; }
+    const std::string& currentStateName() const;
+    bool IsName(std::string_view state) const { return currentStateName() == state; }
     // Time in the state as a fraction of its length (past 1 for a finished or looping clip).
     float normalizedTime() const;
     bool IsInTransition() const { return blendLeft_ > 0; }
@@ -54,27 +54,51 @@ class Animator : public Component {
     void Update() override;
 
   private:
+    // States and triggers are known by their place in their lists, looked up by name once when a
+    // transition, event or behaviour is added or a caller names them.
+    using Id = uint32_t;
+    static constexpr Id kNone = UINT32_MAX;
+
     struct State {
+        std::string name;
         float length = 0;
         bool loop = false;
+        bool defined = false;  // added, or entered once without being added (and logged)
         std::vector<ClipEvent> events;
     };
     struct Transition {
-        std::string from;
-        std::string to;
-        std::string trigger;  // empty: at the clip's end
+        Id from;     // kNone: from any state
+        Id to;
+        Id trigger;  // kNone: at the clip's end
+    };
+    struct Behaviour {
+        Id state;  // kNone: every state
+        StateEnter enter;
+    };
+    struct Trigger {
+        std::string name;
+        bool set = false;
     };
 
-    State& Find(std::string_view name);
-    void Enter(std::string_view state);
+    // The state of that name, listed (undefined) when new.
+    Id StateId(std::string_view name);
+    // "" is any state.
+    Id StateOrAny(std::string_view name) { return name.empty() ? kNone : StateId(name); }
+    // The state, given the undefined length (logged once) when it was never added.
+    State& Defined(Id state);
+    // The trigger of that name, listed when new; FindTrigger gives kNone for a name never used.
+    Id TriggerId(std::string_view name);
+    Id FindTrigger(std::string_view name) const;
+    void Reset(Id trigger);
+    void Enter(Id state);
     bool TakeTriggeredTransition();
 
-    std::map<std::string, State, std::less<>> states_;
+    std::deque<State> states_;  // entries stay put: a behaviour may add states while it gets a name
     std::vector<Transition> transitions_;
-    std::deque<std::pair<std::string, StateEnter>> behaviours_;
-    std::vector<std::string> triggers_;
-    std::string current_;
-    const State* currentState_ = nullptr;  // of current_; map entries stay put
+    std::deque<Behaviour> behaviours_;
+    std::vector<Trigger> triggers_;
+    uint32_t setTriggers_ = 0;
+    Id current_ = kNone;
     ClipPlayback clip_;
     uint64_t entries_ = 0;  // tells one entering from the next
     float blendLeft_ = 0;

@@ -150,6 +150,37 @@ TEST_F(AnimatorTest, UndefinedStateIsLoggedAndStillEntered) {
     animator->Play("Skill3");
     EXPECT_EQ(animator->currentStateName(), "Skill3");
     EXPECT_TRUE(log.Contains("Skill3", LogLevel::Warning));
+    animator->Play("Stand");
+    animator->Play("Skill3");
+    EXPECT_EQ(log.Entries().size(), 1u) << "logged once per name";
+}
+
+// Transitions, behaviours and triggers may name states before they are added; the names meet the states
+// added later, and a state never added is logged when it is entered, not when it is named.
+TEST_F(SceneTest, AnimatorNamesStatesBeforeTheyAreAdded) {
+    LogCapture log;
+    auto* animator = scene.CreateObject("boss")->AddComponent<Animator>();
+    animator->AddTransition("Idle", "Skill", "Cast");
+    animator->AddExitTransition("Skill", "Idle");
+    animator->AddTransition("", "Missing", "Lost");
+    animator->AddStateEnterBehaviour("Skill", [this](const std::string& s) { journal.push_back(At(s)); });
+    animator->SetTrigger("Cast");
+    EXPECT_EQ(animator->currentStateName(), "") << "no state added yet";
+    animator->AddState("Idle", 1, true);
+    animator->AddState("Skill", 0.25f);
+    EXPECT_EQ(animator->currentStateName(), "Idle") << "the first state added, not the first named";
+    EXPECT_TRUE(log.Entries().empty());
+
+    RunFrames(11);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Skill@1"}));
+    EXPECT_TRUE(animator->IsName("Idle")) << "the clip's end leads back";
+    EXPECT_FALSE(animator->GetTrigger("Cast"));
+    EXPECT_FALSE(animator->GetTrigger("Never"));
+
+    animator->SetTrigger("Lost");
+    RunFrames(1);
+    EXPECT_EQ(animator->currentStateName(), "Missing");
+    EXPECT_TRUE(log.Contains("Missing", LogLevel::Warning));
 }
 
 class SkeletonTest : public SceneTest {
