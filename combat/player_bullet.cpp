@@ -16,7 +16,7 @@
 #include "state/bezier.h"
 #include "state/unit_math.h"
 
-std::string PlayerBullet::OrdinaryEffectFor(SoundTarget hitSound) {
+std::string_view PlayerBullet::OrdinaryEffectFor(SoundTarget hitSound) {
     switch (hitSound) {
         case SoundTarget::HitSoundSteal:
             return "ps_Normal_Steal";
@@ -108,12 +108,20 @@ void PlayerBullet::Explode() {
         LeaveEffect(isCritical ? ps_Critical : ps_Normal, isCritical ? transform().localPosition() : pos_End);
         CombatServices::PlaySound(_SoundTarget);
     }
-    ObjectPool::Of(gameObject()->parent())->Return(gameObject());
+    Pool()->Return(gameObject());
 }
 
-void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localPosition) const {
+ObjectPool* PlayerBullet::Pool() {
     engine::GameObject* parent = gameObject()->parent();
-    ObjectPool* pool = ObjectPool::Of(parent);
+    if (poolParent_ != parent) {
+        pool_ = ObjectPool::Of(parent);
+        poolParent_ = parent;
+    }
+    return pool_;
+}
+
+void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localPosition) {
+    ObjectPool* pool = Pool();
     // Impact effects draw nothing, so one taken again stays where it was among the shots.
     engine::GameObject* object = pool->Take(effect, ObjectPool::Place::AsItWas);
     if (object != nullptr) {
@@ -122,7 +130,7 @@ void PlayerBullet::LeaveEffect(const std::string& effect, engine::Vector3 localP
         particles->Clear();
         particles->Play();
     } else {
-        object = scene()->CreateObject(effect, parent);
+        object = scene()->CreateObject(effect, gameObject()->parent());
         object->AddComponent<engine::ParticleSystem>();  // plays as it wakes
     }
     object->transform().SetLocalPosition(localPosition);

@@ -15,6 +15,7 @@
 #include "state/table_enums.h"
 
 class EnemyReceiver;
+class ObjectPool;
 
 class PlayerBullet : public engine::Component {
   public:
@@ -50,7 +51,7 @@ class PlayerBullet : public engine::Component {
     bool isMove = false;
 
     // The ordinary impact effect that goes with a hit sound.
-    static std::string OrdinaryEffectFor(SoundTarget hitSound);
+    static std::string_view OrdinaryEffectFor(SoundTarget hitSound);
 
     // The path's points are in the shot's parent space; point 3 is the target's head.
     void Bullet_Init(BulletType kind, std::string_view sprite, EnemyReceiver* enemy,
@@ -65,6 +66,11 @@ class PlayerBullet : public engine::Component {
 
   private:
     void Fly(float step);
-    void LeaveEffect(const std::string& effect, engine::Vector3 localPosition) const;
+    void LeaveEffect(const std::string& effect, engine::Vector3 localPosition);
+    // The pool of the shot's parent, where it and its effects wait when done.
+    ObjectPool* Pool();
+
     bool exploded_ = false;
+    ObjectPool* pool_ = nullptr;
+    const engine::GameObject* poolParent_ = nullptr;
 };

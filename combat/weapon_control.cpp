@@ -45,23 +45,31 @@ const Equip* PickThrownItem(const PlayerData& player) {
 
 }  // namespace
 
-engine::Vector3 WeaponControl::ToShotSpace(engine::Vector3 world) const {
+engine::Matrix4x4 WeaponControl::ShotSpace() const {
     const engine::GameObject* group = CombatState::Current().Attack_Particle_Group;
-    return group ? group->transform().InverseTransformPoint(world) : world;
+    return group ? group->transform().worldToLocalMatrix() : engine::Matrix4x4{};
 }
 
-engine::Vector3 WeaponControl::PickPoint(const std::vector<engine::GameObject*>& points) const {
+engine::Vector3 WeaponControl::PickPoint(const std::vector<engine::GameObject*>& points,
+                                         const engine::Matrix4x4& shotSpace) const {
     assert(!points.empty());
     const auto index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())));
-    return ToShotSpace(points[index]->transform().position());
+    return shotSpace.MultiplyPoint(points[index]->transform().position());
 }
 
 mpz_class WeaponControl::ShotDamage(const PlayerSaveData& data, bool isRage, bool& critical) {
+    mpz_class damage;
+    ShotDamage(data, isRage, critical, damage);
+    return damage;
+}
+
+void WeaponControl::ShotDamage(const PlayerSaveData& data, bool isRage, bool& critical, mpz_class& damage) {
     critical = StatCalc::CritChance(data) >= engine::Random::value() * kPercent;
     if (data.dmg_ATK_Critical <= kBigDamageThreshold) {
-        return platform::BigIntFromUInt64(critical ? data.dmg_ATK_Critical : data.dmg_ATK_last);
+        platform::AssignUInt64(damage, critical ? data.dmg_ATK_Critical : data.dmg_ATK_last);
+    } else {
+        damage = critical ? UnitMath::CriticalDamage(data, isRage) : UnitMath::AttackDamage(data, isRage);
     }
-    return critical ? UnitMath::CriticalDamage(data, isRage) : UnitMath::AttackDamage(data, isRage);
 }
 
 bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
@@ -70,11 +78,13 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     const bool rage = BerserkerRage::RageModeOn();
     if (rage) kind = BulletType::RageMeteo;
 
+    const engine::Matrix4x4 shotSpace = ShotSpace();
     std::array<engine::Vector3, 4> path;
-    path[1] = PickPoint(Point_Blue);
-    path[2] = PickPoint(Point_Green);
-    enemy->myHeadPoint->transform().SetPosition(enemy->sr_my->bounds().center);
-    path[3] = ToShotSpace(enemy->myHeadPoint->transform().position());
+    path[1] = PickPoint(Point_Blue, shotSpace);
+    path[2] = PickPoint(Point_Green, shotSpace);
+    const engine::Vector3 head = enemy->sr_my->bounds().center;
+    enemy->myHeadPoint->transform().SetPosition(head);
+    path[3] = shotSpace.MultiplyPoint(head);
 
     ShotLook look;
     if (kind == BulletType::RageMeteo) {
@@ -87,7 +97,7 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
         const Equip* row = PickThrownItem(player);
         if (row == nullptr) return false;
         look = {CombatServices::SpriteNameView(row->Thumnail_index), row->PlaySize, row->SoundTarget,
-                BulletSpeed_Normal, ToShotSpace(transform().position())};
+                BulletSpeed_Normal, shotSpace.MultiplyPoint(transform().position())};
         if (kind == BulletType::meteo) {
             const float x = engine::Random::Range(kMeteoStartMinX, kMeteoStartMaxX);
             const float y = engine::Random::Range(kMeteoStartMinY, kMeteoStartMaxY);
@@ -97,25 +107,29 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     }
 
     bool critical = false;
-    const mpz_class damage = ShotDamage(player.saveData(), rage, critical);
+    ShotDamage(player.saveData(), rage, critical, damage_);
     if (kind == BulletType::normal) look.start.y += engine::Random::Range(0.0f, InstantatePosRandomValue);
     path[0] = look.start;
 
     PlayerBullet* bullet = TakeShot(CombatState::Current().Attack_Particle_Group);
     bullet->transform().SetLocalPosition(look.start);
     bullet->myrender->size = shotSpriteSize;
-    bullet->Bullet_Init(kind, look.sprite, enemy, damage, critical, path, look.size, look.speed, look.sound);
+    bullet->Bullet_Init(kind, look.sprite, enemy, damage_, critical, path, look.size, look.speed, look.sound);
     return true;
 }
 
 PlayerBullet* WeaponControl::TakeShot(engine::GameObject* parent) {
-    if (engine::GameObject* landed = ObjectPool::Of(parent)->Take(PlayerBullet::kObjectName)) {
+    if (shotPoolParent_ != parent) {
+        shotPool_ = ObjectPool::Of(parent);
+        shotPoolParent_ = parent;
+    }
+    if (engine::GameObject* landed = shotPool_->Take(PlayerBullet::kObjectName)) {
         return landed->GetComponent<PlayerBullet>();
     }
     engine::GameObject* object = scene()->CreateObject(PlayerBullet::kObjectName, parent);
-    auto* render = object->AddComponent<engine::SpriteRenderer>();
+    // The shot first, so the lookup of a landed one finds it at once.
     auto* bullet = object->AddComponent<PlayerBullet>();
-    bullet->myrender = render;
+    bullet->myrender = object->AddComponent<engine::SpriteRenderer>();
     return bullet;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/math.h"
 
 class EnemyReceiver;
+class ObjectPool;
 class PlayerBullet;
 struct PlayerSaveData;
 
@@ -50,10 +51,20 @@ class WeaponControl : public engine::Component {
 
     // The damage of one shot and whether it is critical, from the record (draws the critical roll).
     static mpz_class ShotDamage(const PlayerSaveData& data, bool isRage, bool& critical);
+    // The same into an existing number, which keeps its storage.
+    static void ShotDamage(const PlayerSaveData& data, bool isRage, bool& critical, mpz_class& damage);
 
   private:
-    engine::Vector3 PickPoint(const std::vector<engine::GameObject*>& points) const;
-    engine::Vector3 ToShotSpace(engine::Vector3 world) const;
+    // World to the space the shots fly in.
+    engine::Matrix4x4 ShotSpace() const;
+    engine::Vector3 PickPoint(const std::vector<engine::GameObject*>& points,
+                              const engine::Matrix4x4& shotSpace) const;
     // A shot under `parent` for this throw: one that landed there, or a new one.
     PlayerBullet* TakeShot(engine::GameObject* parent);
+
+    // The pool of landed shots, and the parent it belongs to.
+    ObjectPool* shotPool_ = nullptr;
+    const engine::GameObject* shotPoolParent_ = nullptr;
+    // The damage of the shot being thrown; kept, so its storage serves every throw.
+    mpz_class damage_;
 };

@@ -5,7 +5,6 @@
 #include "combat/effects/attack_recalc.h"
 #include "combat/effects/whole_number_text.h"
 #include "engine/time.h"
-#include "shell/localization.h"
 #include "shell/sound.h"
 
 void BerserkerRage::GetRage(int32_t points) {
@@ -21,11 +20,18 @@ void BerserkerRage::GetRage(int32_t points) {
 void BerserkerRage::RefreshGauge() {
     value = std::clamp(value, 0.0f, kGaugeBound);
     if (br_Value == nullptr) return;
+    // Written in place: the label keeps its storage.
+    std::string& text = br_Value->text;
     if (isBerserkerRageMode) {
         const float perSecond = max / t;
-        br_Value->text = Localization::GetText(kRageLabelKey) + " " + WholeNumberText::Of(value / perSecond);
+        text = rageLabel_.Text();
+        text += ' ';
+        WholeNumberText::Append(text, value / perSecond);
     } else {
-        br_Value->text = WholeNumberText::Of(value) + " / " + WholeNumberText::Of(max);
+        text.clear();
+        WholeNumberText::Append(text, value);
+        text += " / ";
+        WholeNumberText::Append(text, max);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "combat/effects/localized_label.h"
 #include "engine/component.h"
 #include "engine/link.h"
 #include "engine/singleton.h"
@@ -46,4 +47,6 @@ class BerserkerRage : public engine::Component, public engine::Singleton<Berserk
 
   private:
     void SetRageMode(bool on);
+
+    LocalizedLabel rageLabel_{kRageLabelKey};
 };

@@ -1,7 +1,6 @@
 #include "combat/effects/show_dmg_text.h"
 
 #include "engine/log.h"
-#include "shell/localization.h"
 
 void ShowDmgText::Start() {
     list_class.clear();
@@ -32,7 +31,7 @@ void ShowDmgText::show(const std::string& text, engine::Vector3 position, bool c
     if (view.Text_CriticalText) {
         if (critical) {
             view.Text_CriticalText->color = kCriticalColor;
-            view.Text_CriticalText->text = CriticalLabel();
+            view.Text_CriticalText->text = criticalLabel_.Text();
         } else {
             view.Text_CriticalText->text.clear();
         }
@@ -44,12 +43,4 @@ void ShowDmgText::show(const std::string& text, engine::Vector3 position, bool c
     }
     if (view.outlineShadow) view.outlineShadow->shadowDistance = critical ? kCriticalShadow : kNormalShadow;
     index = (index + 1) % static_cast<int32_t>(list_class.size());
-}
-
-const std::string& ShowDmgText::CriticalLabel() {
-    if (criticalLanguage_.empty() || criticalLanguage_ != Localization::language()) {
-        criticalLanguage_ = Localization::language();
-        criticalLabel_ = Localization::GetText(kCriticalLabelKey);
-    }
-    return criticalLabel_;
 }

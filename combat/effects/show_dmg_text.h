@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/effects/localized_label.h"
 #include "combat/effects/show_dbg_group.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -41,9 +42,5 @@ class ShowDmgText : public engine::Component, public engine::Singleton<ShowDmgTe
     void Start() override;
 
   private:
-    // The critical label's text, looked up again when the language changes.
-    const std::string& CriticalLabel();
-
-    std::string criticalLabel_;
-    std::string criticalLanguage_;
+    LocalizedLabel criticalLabel_{kCriticalLabelKey};
 };

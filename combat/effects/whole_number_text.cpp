@@ -15,13 +15,23 @@ constexpr double kInt64Bound = 9.2e18;
 }  // namespace
 
 std::string WholeNumberText::Of(float x) {
-    if (!std::isfinite(x)) return "0";
+    std::string text;
+    Append(text, x);
+    return text;
+}
+
+void WholeNumberText::Append(std::string& into, float x) {
+    if (!std::isfinite(x)) {
+        into += '0';
+        return;
+    }
     // Halves away from zero; -0 becomes 0.
     const double rounded = std::round(x);
     char buffer[kBufferSize];
     if (std::fabs(rounded) < kInt64Bound) {
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(rounded)).ptr);
+        into.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(rounded)).ptr);
+        return;
     }
     std::snprintf(buffer, sizeof buffer, "%.0f", rounded);
-    return buffer;
+    into += buffer;
 }

@@ -7,4 +7,6 @@
 class WholeNumberText {
   public:
     static std::string Of(float x);
+    // The same at the end of `into`, which keeps its storage.
+    static void Append(std::string& into, float x);
 };
