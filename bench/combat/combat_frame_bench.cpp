@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "shell/localization_update_component_text.h"
 #include "shell/re_act_ui.h"
 #include "shell/sound.h"
 #include "shell/sprite_loader.h"
@@ -45,6 +46,7 @@ class BossScene {
         services->AddComponent<DungeonTable>();
         Sound::Create(services);
         SpriteLoader::Create(services);
+        LocalizationUpdateComponentText::Create(services);
         const auto tables = engine::Resources::LoadText("tables.json");
         const TableLoader::Targets targets{*ItemTable::Instance(), *ETCTable::Instance(),
                                            *DungeonTable::Instance(), attendance};
