@@ -178,7 +178,8 @@ void ShopCardReceiver::DrawPicture() {
     const SpriteLoader& sprites = SpriteLoader::Required();
     Thumnails->sprite = data.spt ? *data.spt : sprites.EmptyShopCardSpt.name;
     const ShopLayout::Card& l = ShopLayout::Shipped().card;
-    sprites.SetNativeSize(Thumnails, false, l.Picture.size.x, l.Picture.size.y, l.PictureFit);
+    Thumnails->transform().SetSize(
+        sprites.SetNativeSize(Thumnails, false, l.Picture.size.x, l.Picture.size.y, l.PictureFit));
 }
 
 void ShopCardReceiver::DrawPrice() {

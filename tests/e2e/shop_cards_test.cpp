@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,42 +28,96 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
 }
 
-class ShopCards : public ::testing::TestWithParam<const char*> {};
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
+}
+
+// The parts of each card on screen by their paths inside it ("" the card itself), keyed by its path.
+using CardParts = std::map<std::string, std::map<std::string, const UiElement*>>;
+
+class ShopCards : public ::testing::TestWithParam<const char*> {
+  protected:
+    // Enters the game in the test's language and opens the shop.
+    void SetUp() override {
+        ASSERT_TRUE(game_.ok()) << game_.error();
+        ASSERT_TRUE(game_.EnterAsGuest());
+        LocalizationUpdateComponentText::i()->SetLanguage(GetParam());
+        game_.Run(0.5f);
+        ASSERT_EQ(Localization::language(), GetParam());
+        ASSERT_TRUE(game_.Tap("Btn_Group_Shop"));
+        game_.Run(0.5f);
+    }
+
+    // Calls `look` with the cards on screen, then scrolls the list on, kScrolls times.
+    void Scroll(const std::function<void(const CardParts&)>& look) {
+        UiDump dump;
+        for (int scroll = 0; scroll <= kScrolls; ++scroll) {
+            const std::vector<UiElement> shown = dump.Collect(game_.scene());
+            CardParts cards;
+            for (const UiElement& e : shown) {
+                // <kCards><strip>/<card>[/<part>]
+                if (!e.path.starts_with(kCards)) continue;
+                const size_t strip = e.path.find('/', kCards.size());
+                if (strip == std::string::npos) continue;
+                const size_t card = e.path.find('/', strip + 1);
+                if (card == std::string::npos) {
+                    cards[e.path][""] = &e;  // the card itself
+                } else {
+                    cards[e.path.substr(0, card)][e.path.substr(card + 1)] = &e;
+                }
+            }
+            look(cards);
+            game_.Drag(kScrollFrom, kScrollTo);
+        }
+    }
+
+    testsupport::TestFolder folder_;
+    testsupport::GameDriver game_{
+        {.dataDir = folder_.path(), .serverUrl = {}, .mode = CommandLine::Mode::Window}};
+};
+
+const UiElement* Part(const std::map<std::string, const UiElement*>& parts, const std::string& name) {
+    const auto found = parts.find(name);
+    return found == parts.end() ? nullptr : found->second;
+}
 
 TEST_P(ShopCards, ASaleBadgeLeavesTheNameFreeAndTheNameShowsWhole) {
-    testsupport::TestFolder folder;
-    testsupport::GameDriver game({.dataDir = folder.path(), .serverUrl = {}, .mode = CommandLine::Mode::Window});
-    ASSERT_TRUE(game.ok()) << game.error();
-    ASSERT_TRUE(game.EnterAsGuest());
-    LocalizationUpdateComponentText::i()->SetLanguage(GetParam());
-    game.Run(0.5f);
-    ASSERT_EQ(Localization::language(), GetParam());
-    ASSERT_TRUE(game.Tap("Btn_Group_Shop"));
-    game.Run(0.5f);
-
-    UiDump dump;
     std::set<std::string> seen;
-    for (int scroll = 0; scroll <= kScrolls; ++scroll) {
-        // Card path, and the rects of its badge and name.
-        std::map<std::string, std::pair<const UiElement*, const UiElement*>> cards;
-        const std::vector<UiElement> shown = dump.Collect(game.scene());
-        for (const UiElement& e : shown) {
-            if (!e.path.starts_with(kCards)) continue;
-            const std::string card = e.path.substr(0, e.path.rfind('/'));
-            if (e.path.ends_with("/Spt_isSale")) cards[card].first = &e;
-            if (e.path.ends_with("/Text_PI_Name")) cards[card].second = &e;
-        }
+    Scroll([&](const CardParts& cards) {
         for (const auto& [card, parts] : cards) {
-            const auto& [badge, name] = parts;
+            const UiElement* badge = Part(parts, "Spt_isSale");
+            const UiElement* name = Part(parts, "Text_PI_Name");
             if (badge == nullptr || name == nullptr) continue;
             SCOPED_TRACE(card + " \"" + name->text + "\"");
             seen.insert(card);
             EXPECT_FALSE(Overlap(badge->rect, name->rect)) << "the badge covers the name";
             EXPECT_TRUE(name->fits) << "the name is cut";
         }
-        game.Drag(kScrollFrom, kScrollTo);
-    }
+    });
     EXPECT_EQ(seen.size(), kCardsOnSale) << "every card on sale came into view";
+}
+
+// The contents lines sit inside the card under its picture, a long line wrapped or shrunk to fit.
+TEST_P(ShopCards, TheContentsShowWholeInsideTheCardBelowThePicture) {
+    std::set<std::string> seen;
+    std::set<std::string> checked;
+    Scroll([&](const CardParts& cards) {
+        for (const auto& [card, parts] : cards) {
+            seen.insert(card);
+            const UiElement* frame = Part(parts, "");
+            const UiElement* picture = Part(parts, "Thumnails");
+            const UiElement* contents = Part(parts, "Text_PI_Info");
+            if (frame == nullptr || picture == nullptr || contents == nullptr) continue;
+            SCOPED_TRACE(card + " \"" + contents->text + "\"");
+            checked.insert(card);
+            EXPECT_TRUE(Inside(contents->rect, frame->rect)) << "the contents leave the card";
+            EXPECT_LE(contents->rect.max().y, picture->rect.y) << "the contents reach into the picture";
+            EXPECT_TRUE(contents->fits) << "a contents line is cut";
+        }
+    });
+    EXPECT_GT(checked.size(), kCardsOnSale);
+    EXPECT_EQ(checked, seen) << "every card came into view with its picture and contents";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopCards, ::testing::Values("KR", "EN", "JP", "CHT", "CHS"));
