@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "growth/text_format.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
 #include "server/server_link.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr std::string_view kGuestRefusedKey = "UI_NOTICE_002";
+// "{0}" takes the store's description of the failure.
+constexpr std::string_view kStartFailedKey = "UI_NOTICE_021";
 constexpr std::string_view kFirstPurchaseLog = "첫결제 로그";
 constexpr std::string_view kBonusTitleKey = "UI_ETC_029";
 constexpr std::string_view kBonusItemKey = "EQUIP_017";
@@ -104,7 +107,7 @@ void IAP::SuceecServerConnectnextBuyProduct(std::string_view productId) {
 
 void IAP::FailStart(const std::string& description) {
     engine::Log::Warning("BuyProductID: FAIL. Exception during purchase. " + description);
-    Notice::Required().Set(NoticeType::OneButton, "결재 실패 오류 \n" + description);
+    Notice::Required().Set(NoticeType::OneButton, TextFormat::Fill(Text(kStartFailedKey), {description}));
 }
 
 platform::PurchaseAnswer IAP::ProcessPurchase(std::string_view productId, std::string_view receipt) {

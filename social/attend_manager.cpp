@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kDayWordKey = "UI_DEFAULT_030";
 constexpr std::string_view kClaimedKey = "UI_DEFAULT_033";
-constexpr std::string_view kLoadError = "출석체크 로드 오류";
+constexpr std::string_view kLoadErrorKey = "UI_NOTICE_023";
 
 }  // namespace
 
@@ -132,7 +132,7 @@ void AttendManager::LayOut(const std::string& reply, const platform::DateTime& n
                               : platform::Result<platform::DateTime>(platform::Fail(record.Error()));
     if (!saved) {
         engine::Log::Error("attendance check: " + saved.Error());
-        Notice::Required().Set(NoticeType::OneButton, kLoadError);
+        Notice::Required().Set(NoticeType::OneButton, Localization::GetText(kLoadErrorKey));
         Group_DailyGift->SetActive(false);
         return;
     }

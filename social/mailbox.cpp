@@ -25,9 +25,7 @@ constexpr std::string_view kEmptyReply = "empty";
 constexpr std::string_view kNullReply = "null";
 constexpr std::string_view kClaimAllKey = "UI_DEFAULT_113";
 constexpr std::string_view kNoMailKey = "UI_ETC_065";
-constexpr std::string_view kKoreanCode = "KR";
-constexpr std::string_view kGettingKorean = "받는중...";
-constexpr std::string_view kGetting = "Getting...";
+constexpr std::string_view kGettingKey = "UI_ETC_132";
 // Mails travel pretty-printed, as the other record forms do.
 constexpr int kJsonIndent = 4;
 
@@ -70,8 +68,7 @@ void Mailbox::Update() {
         AllGetBtn->interactable = false;
         isCanAllMailRecieve -= engine::Time::deltaTime();
         if (isCanAllMailRecieve > kClaimAllWait) {
-            AllGetBtnText->text =
-                std::string(Localization::language() == kKoreanCode ? kGettingKorean : kGetting);
+            AllGetBtnText->text = Localization::GetText(kGettingKey);
         } else {
             AllGetBtnText->text = std::to_string(std::lround(std::max(isCanAllMailRecieve, 0.0f)));
         }

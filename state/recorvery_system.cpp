@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "state/player_data.h"
 #include "state/recorvery_receiver.h"
+#include "state/text_slot.h"
 #include "state/ui_builder.h"
 
 namespace {
@@ -15,9 +16,8 @@ constexpr std::string_view kTitleKey = "UI_ETC_127";
 constexpr std::string_view kDoneKey = "UI_ETC_130";
 constexpr std::string_view kQuitKey = "UI_ETC_016";
 
-// The no-data message around the player's id.
-constexpr std::string_view kNoDataBefore = "복구할 데이터가 없습니다\n문의ID : [";
-constexpr std::string_view kNoDataAfter = "]";
+// The no-data message; its "{0}" takes the player's id.
+constexpr std::string_view kNoDataKey = "UI_NOTICE_022";
 
 // Layout on the 720 x 1280 canvas, positions from its centre.
 using Box = UiBuilder::Box;
@@ -88,8 +88,7 @@ void RecorverySystem::InitList() {
     const int count = BackupRing::Count(userId);
     if (count == 0) {
         isMenuOpen = false;
-        links.showMessage(std::string(kNoDataBefore) + userId + std::string(kNoDataAfter),
-                          [this] { links.inquiry(); });
+        links.showMessage(TextSlot::Fill(Text(kNoDataKey), userId), [this] { links.inquiry(); });
         return;
     }
     for (int slot = 0; slot < count && slot < static_cast<int>(list.size()); ++slot) {

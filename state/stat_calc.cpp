@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "state/nearest_u64.h"
+#include "state/text_slot.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -57,20 +58,6 @@ int64_t TruncateToCount(float value) {
 
 bool BuffRunning(const PlayerSaveData& data, std::size_t buff) {
     return buff < data.BuffArray.size() && data.BuffArray[buff] > 0.0f;
-}
-
-// "{0}" of a localised format filled with the text.
-std::string FillFormat(std::string_view format, const std::string& value) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    std::string text;
-    std::size_t start = 0;
-    for (std::size_t at = format.find(kPlaceholder); at != std::string_view::npos;
-         at = format.find(kPlaceholder, start)) {
-        text.append(format.substr(start, at - start)).append(value);
-        start = at + kPlaceholder.size();
-    }
-    text.append(format.substr(start));
-    return text;
 }
 
 // Number format "0": a whole number, halves away from zero.
@@ -284,13 +271,13 @@ std::string StatCalc::LastAttackText(const PlayerSaveData& data, const PlayerDef
 
 std::string StatCalc::AttackSpeedText(const PlayerSaveData& data, const PlayerDefaultData& defaults,
                                       std::string_view speedFormat) {
-    return FillFormat(speedFormat, WholeText(kPercent / Cal_PlayerAttackRate(data, defaults)));
+    return TextSlot::Fill(speedFormat, WholeText(kPercent / Cal_PlayerAttackRate(data, defaults)));
 }
 
 std::string StatCalc::RateLevelText(const PlayerSaveData& data, const PlayerDefaultData& defaults,
                                     std::string_view speedFormat) {
     const float count = static_cast<float>(static_cast<int64_t>(defaults.Default_ATKCOUNT) + data.Level_rate);
-    return FillFormat(speedFormat, WholeText(kPercent / (data.ATK_rate / count)));
+    return TextSlot::Fill(speedFormat, WholeText(kPercent / (data.ATK_rate / count)));
 }
 
 std::string StatCalc::AutoSpeedText(const PlayerSaveData& data, std::string_view speedFormat,
@@ -299,5 +286,5 @@ std::string StatCalc::AutoSpeedText(const PlayerSaveData& data, std::string_view
     if (!data.one_autocombat) speed += static_cast<float>(kAutoCombatCount);
     if (BuffRunning(data, kSpeedBuff)) speed += static_cast<float>(kSpeedBuffCount);
     if (speed <= 0.0f) return std::string(noAutoText);
-    return FillFormat(speedFormat, WholeText(speed));
+    return TextSlot::Fill(speedFormat, WholeText(speed));
 }

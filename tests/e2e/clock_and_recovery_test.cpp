@@ -65,7 +65,7 @@ TEST(ClockAndRecovery, WithoutKeptSavesTheRecoveryBoxOpensTheSupportMail) {
     const std::string id = PlayerData::Instance()->UserID();
     ASSERT_TRUE(TakeGiftMail(game, "ACTION_CS_999"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Reaches("YES"); }, kLongWait));
-    EXPECT_EQ(TextOf(game, "Btn_Notice_Text"), "복구할 데이터가 없습니다\n문의ID : [" + id + "]");
+    EXPECT_EQ(TextOf(game, "Btn_Notice_Text"), "There is no data to restore\nSupport ID : [" + id + "]");
     game.Tap("YES");
     const std::vector<std::string>& opened = game.world().standInDesktop().OpenedUrls();
     ASSERT_EQ(opened.size(), 1u);

@@ -1,5 +1,6 @@
 // Every text key the game's code asks for has an entry in the game's text table, with a text in
-// each of the five languages.
+// each of the five languages; the messages once written in Korean whatever the language keep that
+// Korean text.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,20 @@ TEST(TextKeysTest, EveryKeyTheGameUsesHasFiveTexts) {
             EXPECT_NE(found->second, LocalizationTable::EmptyText(key)) << key << " " << language;
             EXPECT_NE(found->second, LocalizationTable::DuplicateText(key)) << key << " " << language;
         }
+    }
+}
+
+TEST(TextKeysTest, MessagesOnceWrittenInKoreanInEveryLanguageKeepTheirKoreanWordForWord) {
+    auto content =
+        LocalizationTable::Parse(shelltest::ReadFile(shelltest::GameDataPath("LocalizationText.xml")), "KR");
+    ASSERT_TRUE(content.Ok()) << content.Error();
+    for (const auto& [key, text] : {std::pair{"UI_NOTICE_021", "결재 실패 오류 \n{0}"},
+                                    {"UI_NOTICE_022", "복구할 데이터가 없습니다\n문의ID : [{0}]"},
+                                    {"UI_NOTICE_023", "출석체크 로드 오류"},
+                                    {"UI_ETC_132", "받는중..."}}) {
+        const auto found = content.Value().find(key);
+        ASSERT_NE(found, content.Value().end()) << key;
+        EXPECT_EQ(found->second, text) << key;
     }
 }
 

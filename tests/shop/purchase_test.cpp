@@ -182,7 +182,7 @@ TEST_F(PurchaseTest, GuestsNeverReachTheStoreAndUnknownIdsFailWithAMessage) {
     engine::LogCapture log;
     shop.iap->BuyProduct("c_099_nothing");
     EXPECT_FALSE(store->AwaitingConfirm());
-    EXPECT_TRUE(notice->Btn_Notice_Text->text.starts_with("결재 실패 오류 \n"));
+    EXPECT_TRUE(notice->Btn_Notice_Text->text.starts_with("Purchase failed\n"));
     EXPECT_TRUE(log.Contains("BuyProductID: FAIL. Exception during purchase."));
 
     store->SetAvailable("c_008_120dia", false);

@@ -183,7 +183,7 @@ TEST_F(ScriptedAttendTest, UnreadableRecordShowsTheLoadErrorAndHidesTheCalendar)
     fake->On({.field = "FTYPE", .value = "ATTENDCHK"}).Reply("{\"Attend_day\": \"three\"}");
     Check();
     EXPECT_TRUE(notice->Group_Notice->activeSelf());
-    EXPECT_EQ(notice->Btn_Notice_Text->text, "출석체크 로드 오류");
+    EXPECT_EQ(notice->Btn_Notice_Text->text, "The attendance check could not be loaded");
     EXPECT_FALSE(manager->Group_DailyGift->activeSelf());
 }
 

@@ -172,11 +172,12 @@ TEST_F(ScriptedMailboxTest, FailedClaimsCreditNothing) {
 TEST_F(ScriptedMailboxTest, ClaimAllLabelsTheWaitByLanguage) {
     Fetch();
     fake->On({.field = "FTYPE", .value = "MailRemove"}).Hold();
-    for (const char* language : {"EN", "KR"}) {
+    for (const auto& [language, label] :
+         {std::pair{"EN", "Getting..."}, {"KR", "받는중..."}, {"JP", "受け取り中..."}}) {
         Localization::SetLanguage(language);
         mailbox->AllMail_Receive();
         RunFrames(40 * 10);
-        EXPECT_EQ(mailbox->AllGetBtnText->text, std::string(language) == "KR" ? "받는중..." : "Getting...");
+        EXPECT_EQ(mailbox->AllGetBtnText->text, label) << language;
         EXPECT_FALSE(mailbox->AllGetBtn->interactable);
     }
 }

@@ -92,6 +92,10 @@ class RecorverySystemTest : public testing::Test {
         panel = RecorverySystem::Create(scene.CreateObject("Canvas"));
         RecorverySystem::Links& links = panel->links;
         links.parseSave = ReadSave;
+        // Every text is its key; the no-data message's keeps the place of the id.
+        links.text = [](std::string_view key) {
+            return key == "UI_NOTICE_022" ? std::string(key) + " [{0}]" : std::string(key);
+        };
         links.showMessage = [this](std::string text, RecorverySystem::Action yes) {
             messages.push_back(std::move(text));
             messageYes = std::move(yes);
@@ -205,7 +209,7 @@ TEST_F(RecorverySystemTest, AnEmptyRingSaysSoOnceAndOffersTheSupportMail) {
     panel->OpenRecorverySystem();
     RunFrames(100);
     ASSERT_EQ(messages.size(), 1u) << "the refresh stops at an empty ring";
-    EXPECT_EQ(messages[0], "복구할 데이터가 없습니다\n문의ID : [G1]");
+    EXPECT_EQ(messages[0], "UI_NOTICE_022 [G1]");
     EXPECT_FALSE(panel->isMenuOpen);
     for (int slot = 0; slot < BackupRing::kSlots; ++slot) EXPECT_FALSE(RowShown(slot));
     messageYes();
