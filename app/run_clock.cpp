@@ -1,7 +1,11 @@
 #include "app/run_clock.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,6 +16,9 @@
 namespace {
 
 using std::chrono::system_clock;
+
+// As a stream makes a file: read and write for all, less the process's mask.
+constexpr mode_t kFileMode = 0666;
 
 // The time a run on the folder reached, or none when no run kept one (or the file does not read).
 std::optional<system_clock::time_point> KeptTime(const std::filesystem::path& file) {
@@ -61,11 +68,15 @@ system_clock::time_point RunClock::ServerNow() const {
 }
 
 void RunClock::Keep() const {
-    const auto micros =
+    const int64_t micros =
         std::chrono::duration_cast<std::chrono::microseconds>(ServerNow().time_since_epoch()).count();
-    std::ofstream out(file_, std::ios::trunc);
-    out << micros;
-    if (!out) engine::Log::Warning("run clock: cannot write " + file_.string());
+    char text[std::numeric_limits<int64_t>::digits10 + 2];
+    const auto length = static_cast<size_t>(std::to_chars(text, text + sizeof text, micros).ptr - text);
+    // Plain system calls: the clock is kept every minute of play, and this makes nothing on the heap.
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    const bool written = fd >= 0 && ::write(fd, text, length) == static_cast<ssize_t>(length);
+    if (fd >= 0) ::close(fd);
+    if (!written) engine::Log::Warning("run clock: cannot write " + file_.string());
 }
 
 void RunClockTicker::Update() {

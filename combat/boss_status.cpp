@@ -51,8 +51,8 @@ void BossStatus::ClearName() {
 }
 
 void BossStatus::ShowIcon(const std::string& bossPicture, bool onRetry) {
-    const std::string icon =
-        CombatServices::SpriteName(TableLoader::SafeName(std::string(kIconPrefix) + "_" + bossPicture));
+    iconName_.assign(kIconPrefix).append("_").append(bossPicture);
+    const std::string_view icon = CombatServices::SpriteNameView(TableLoader::SafeName(iconName_));
     if (BossIcon) BossIcon->sprite = icon;
     if (onRetry && BossRetryIcon) BossRetryIcon->sprite = icon;
 }

@@ -55,6 +55,9 @@ class BossStatus : public engine::Component, public engine::Singleton<BossStatus
 
   private:
     void FullTimerAndHP();
+
+    // The icon's name being made; kept, so its storage serves every boss.
+    std::string iconName_;
     bool isHeld() const;
     void CountDown(float step);
     void TimeOut();

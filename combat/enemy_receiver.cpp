@@ -22,7 +22,7 @@ void EnemyReceiver::StartIntro() {
     if (anim) anim->CrossFade(kIntroState, 0);
 }
 
-void EnemyReceiver::ShowPicture(const std::string& spriteName) {
+void EnemyReceiver::ShowPicture(std::string_view spriteName) {
     render->SetFloat(engine::SpriteRenderer::kFlashAmount, 0);
     sr_my->sprite = spriteName;
     sr_my->SetEnabled(true);
@@ -33,7 +33,7 @@ void EnemyReceiver::Init(const Enemy& row, const STAGE& stage, CombatType kind) 
     myData = &row;
     stageData = stage;
     combatType = kind;
-    ShowPicture(row.spt ? CombatServices::SpriteName(*row.spt) : std::string());
+    ShowPicture(row.spt ? CombatServices::SpriteNameView(*row.spt) : std::string_view());
     // The bar's place comes from the picture as it stands before this row's scale.
     const engine::SpriteRenderer::Bounds bounds = sr_my->bounds();
     myPivot->transform().SetLocalScale({row.playSize, row.playSize, row.playSize});
@@ -61,8 +61,10 @@ void EnemyReceiver::SetBossLook(const Enemy& row) {
     BossStatus& status = BossStatus::Required();
     status.ShowIcon(row.spt ? *row.spt : std::string(), combatType == CombatType::Boss);
     if (status.Text_BOSS_Name) {
-        status.Text_BOSS_Name->text =
-            Localization::GetText(kBossNameKey) + " " + Localization::GetText(row.LocalizationTextKey);
+        std::string& name = status.Text_BOSS_Name->text;
+        name = bossLabel_.Text();
+        name += ' ';
+        name += Localization::GetText(row.LocalizationTextKey);
     }
 }
 
@@ -70,7 +72,7 @@ void EnemyReceiver::DungeonInit(const STAGE& stage, const Dungeon& row) {
     StartIntro();
     stageData = stage;
     combatType = CombatType::Dungeon;
-    ShowPicture(CombatServices::SpriteName(row.Sprite_Enemy_index));
+    ShowPicture(CombatServices::SpriteNameView(row.Sprite_Enemy_index));
     myPivot->transform().SetLocalScale({row.PlaySize, row.PlaySize, row.PlaySize});
     if (engine::Text* name = BossStatus::Required().Text_BOSS_Name) name->text = row.objectName;
     CombatServices::PlaySound(SoundTarget::BattleShowBossHP);

@@ -4,6 +4,9 @@
 
 #include <gmpxx.h>
 
+#include <string_view>
+
+#include "combat/effects/localized_label.h"
 #include "combat/stage.h"
 #include "engine/animator.h"
 #include "engine/component.h"
@@ -70,7 +73,9 @@ class EnemyReceiver : public engine::Component {
 
   private:
     void StartIntro();
-    void ShowPicture(const std::string& spriteName);
+    void ShowPicture(std::string_view spriteName);
     void SetBossLook(const Enemy& row);
     engine::Sequence HitFlash();
+
+    LocalizedLabel bossLabel_{kBossNameKey};
 };

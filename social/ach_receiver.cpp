@@ -1,6 +1,8 @@
 #include "social/ach_receiver.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <string>
 
 #include "growth/growth_services.h"
@@ -17,6 +19,11 @@
 namespace {
 
 constexpr std::string_view kSectionWordKey = "UI_ETC_008";
+
+void AppendNumber(std::string& into, int32_t n) {
+    char digits[std::numeric_limits<int32_t>::digits10 + 2];
+    into.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
 int32_t IndexIn(const std::vector<int32_t>& list, int32_t at, bool& ok) {
     ok = at >= 0 && static_cast<size_t>(at) < list.size();
@@ -67,20 +74,42 @@ int32_t AchReceiver::Init() {
     }
     SocialUi::ShowOneOf(pivot_AchievementData, pivot_NullAchievementData);
     GrowthServices::ShowNativeSprite(Spt_Ach_Icon, data->spt_Index);
-    // Past the last section the ladder is complete: the last section stays in view, claimed.
-    const bool complete = static_cast<size_t>(s) >= data->sheet.size();
-    const int32_t shown = std::clamp<int32_t>(s, 0, static_cast<int32_t>(data->sheet.size()) - 1);
+    const int32_t shown = ShownSection(s);
+    drawnSection_ = shown;
     const AchSectionSheet& section = data->sheet[static_cast<size_t>(shown)];
     Text_Ach_Name->text = Localization::GetText(data->LocalizationTextKey) + " " + std::to_string(shown + 1) +
                           " " + Localization::GetText(kSectionWordKey);
     Text_Ach_Info->text = GameUtil::ReplaceCountIn(section.Infomation, shown + 1);
+    Text_Ach_GetDia->text = std::to_string(section.Price);
+    return ShowCounter(s, c);
+}
+
+int32_t AchReceiver::RefreshCounter() {
+    int32_t s = 0;
+    int32_t c = 0;
+    if (!ReadProgress(s, c) || ShownSection(s) != drawnSection_) return Init();
+    return ShowCounter(s, c);
+}
+
+int32_t AchReceiver::ShownSection(int32_t s) const {
+    return std::clamp<int32_t>(s, 0, static_cast<int32_t>(data->sheet.size()) - 1);
+}
+
+int32_t AchReceiver::ShowCounter(int32_t s, int32_t c) {
+    // Past the last section the ladder is complete: the last section stays in view, claimed.
+    const bool complete = static_cast<size_t>(s) >= data->sheet.size();
+    const AchSectionSheet& section = data->sheet[static_cast<size_t>(ShownSection(s))];
     const int64_t done = static_cast<int64_t>(c) - section.min;
     Spt_Ach_Pregoress_value->fillAmount =
         complete || data->sheet_Section_dist <= 0
             ? (c >= section.max ? 1.0f : 0.0f)
             : static_cast<float>(done) / static_cast<float>(data->sheet_Section_dist);
-    Text_Progress_value->text = std::to_string(c) + " / " + std::to_string(section.max);
-    Text_Ach_GetDia->text = std::to_string(section.Price);
+    // Written in place: a counter raised on every kill makes no new string.
+    std::string& progress = Text_Progress_value->text;
+    progress.clear();
+    AppendNumber(progress, c);
+    progress += " / ";
+    AppendNumber(progress, section.max);
     const bool claimable = !complete && c >= section.max;
     Btn_Ach_GetDia->interactable = claimable;
     if (claimable) panel_.claimable();
@@ -108,4 +137,5 @@ void AchReceiver::GetDia() {
 void AchReceiver::InitNull() {
     SocialUi::ShowOneOf(pivot_NullAchievementData, pivot_AchievementData);
     Btn_Ach_GetDia->interactable = false;
+    drawnSection_ = kNoSection;
 }

@@ -29,6 +29,8 @@ class AchReceiver : public engine::Component {
 
     // Draws the row of `data`; 1 when its section can be claimed, else 0.
     int32_t Init();
+    // The same after its counter was raised: only the progress and the claim button are drawn again.
+    int32_t RefreshCounter();
     // Claims the current section: its price in diamonds, then the next section.
     void GetDia();
     // The empty-row look.
@@ -50,6 +52,13 @@ class AchReceiver : public engine::Component {
     // The record's section index and counter of the row, or false when the record has none for it.
     bool ReadProgress(int32_t& section, int32_t& counter) const;
     bool Claimable() const;
+    // The section in view for section index `s`: the last one once the ladder is complete.
+    int32_t ShownSection(int32_t s) const;
+    // Draws the progress of counter `c` in section `s` and the claim button; 1 when claimable.
+    int32_t ShowCounter(int32_t s, int32_t c);
 
     Panel panel_;
+    // The section whose name and reward are drawn; none while the empty look shows.
+    static constexpr int32_t kNoSection = -1;
+    int32_t drawnSection_ = kNoSection;
 };

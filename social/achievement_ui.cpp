@@ -71,7 +71,7 @@ void AchievementUI::Init(int32_t /*unused*/) {
 
 void AchievementUI::RefreshRow(int32_t counter) {
     for (AchReceiver* row : list) {
-        if (row->data && row->data->IndexOfList == counter) row->Init();
+        if (row->data && row->data->IndexOfList == counter) row->RefreshCounter();
     }
 }
 

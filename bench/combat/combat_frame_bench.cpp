@@ -11,6 +11,7 @@
 #include "app/game_world.h"
 #include "app/headless_runner.h"
 #include "bench/combat/busy_fight.h"
+#include "bench/combat/quiet_frames.h"
 #include "bench/common/allocation_count.h"
 #include "combat/combat_scene.h"
 #include "combat/effects/combat_effects_scene.h"
@@ -159,11 +160,16 @@ void BM_TapFrameOverPlainFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TapFrameOverPlainFrame)->Unit(benchmark::kMicrosecond);
 
+// An hour of headless play: how much faster than real time, and the allocations per frame, in all and
+// in the frames where nothing new happens (no save sent or answered, no stage start or clear, no new wave).
 void BM_HeadlessHour(benchmark::State& state) {
     engine::LogCapture quiet;
     const CommandLine line = HeadlessLine(3600);
     double wall = 0;
     double allocationsPerFrame = 0;
+    double allocatingFrames = 0;
+    double quietAllocations = 0;
+    double quietAllocatingFrames = 0;
     for (auto _ : state) {
         auto made = GameWorld::Create(line);
         if (!made) {
@@ -171,16 +177,25 @@ void BM_HeadlessHour(benchmark::State& state) {
             return;
         }
         GameWorld& world = *made.Value();
+        QuietFrames frames(world);
         const uint64_t before = bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         const platform::Json report = HeadlessRunner(world, line).Run();
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames.Finish();
         allocationsPerFrame =
             static_cast<double>(bench::AllocationCount() - before) / report["frames"].get<double>();
+        allocatingFrames = static_cast<double>(frames.allocatingFrames());
+        quietAllocations = static_cast<double>(frames.quietAllocations());
+        quietAllocatingFrames = static_cast<double>(frames.quietAllocatingFrames());
     }
     state.counters["simulated_per_wall_second"] = line.seconds / wall;
     state.counters["allocs_per_frame"] = allocationsPerFrame;
-    state.SetLabel("goal: simulated_per_wall_second >= 5000, no allocation in a steady frame");
+    // After the start-up: frames that allocate at all, and the allocations (and frames) among the quiet ones.
+    state.counters["allocating_frames"] = allocatingFrames;
+    state.counters["quiet_frame_allocs"] = quietAllocations;
+    state.counters["quiet_allocating_frames"] = quietAllocatingFrames;
+    state.SetLabel("goal: simulated_per_wall_second >= 5000, quiet_frame_allocs 0");
 }
 BENCHMARK(BM_HeadlessHour)->Iterations(1)->Unit(benchmark::kSecond);
 

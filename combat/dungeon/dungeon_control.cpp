@@ -70,7 +70,7 @@ void DungeonControl::Refresh_RecommandStage(int32_t start) {
 
 void DungeonControl::BossInfoRefresh(const Dungeon& dungeon) {
     bossInfo.pivot_BossInfo->SetActive(true);
-    bossInfo.BossInfo_Spt->sprite = CombatServices::SpriteName(dungeon.Sprite_Enemy_index);
+    bossInfo.BossInfo_Spt->sprite = CombatServices::SpriteNameView(dungeon.Sprite_Enemy_index);
     const std::string name = T(dungeon.LocalizationTextKey);
     bossInfo.BossInfo_BigName->text = name;
     bossInfo.BossInfo_Name->text = Line(kNameKey, name);
@@ -88,7 +88,7 @@ void DungeonControl::FillGetableItem(const BossInfo::GetableItem& view, const It
     if (item == nullptr) return;
     const std::string name = T(item->LocalizationTextKey);
     view.title->text = name + " (" + T(kChanceKey) + ")";
-    view.Spt->sprite = CombatServices::SpriteName(item->spt_Index);
+    view.Spt->sprite = CombatServices::SpriteNameView(item->spt_Index);
     view.Name->text = name;
     view.Option1->text = GameUtil::AbilityLine(*item, kFirstAbility);
     view.Option2->text = GameUtil::AbilityLine(*item, kSecondAbility);

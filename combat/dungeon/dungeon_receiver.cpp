@@ -46,7 +46,7 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void DungeonReceiver::Refresh(const Dungeon& row, int32_t checkValue, bool freeOpen) {
     data = &row;
-    Spt_BOSS->sprite = CombatServices::SpriteName(row.Sprite_Enemy_Thumnail_index);
+    Spt_BOSS->sprite = CombatServices::SpriteNameView(row.Sprite_Enemy_Thumnail_index);
     Text_BOSS_Name->text = T(row.LocalizationTextKey);
     Text_UnlockRecommandStage_Title->text = T(kUnlockTitleKey);
     Text_RecommandStage->text = std::to_string(row.RequireStage) + " " + T(kStageWordKey);
@@ -56,7 +56,7 @@ void DungeonReceiver::Refresh(const Dungeon& row, int32_t checkValue, bool freeO
     if (!freeOpen) Text_Dun_Price->text = std::to_string(Price(row));
 
     const bool cleared = checkValue == kCleared;
-    Reward_Item_01_Image->sprite = CombatServices::SpriteName(cleared ? kGoldRewardSprite : kDiaRewardSprite);
+    Reward_Item_01_Image->sprite = CombatServices::SpriteNameView(cleared ? kGoldRewardSprite : kDiaRewardSprite);
     Reward_Item_01_Info_Text->text = T(cleared ? kGoldRewardKey : kDiaRewardKey);
     ShowDropPicture(Reward_Item_02_Image, row.DropItem_01.get());
     ShowDropPicture(Reward_Item_03_Image, row.DropItem_02.get());
@@ -70,7 +70,7 @@ void DungeonReceiver::Refresh(const Dungeon& row, int32_t checkValue, bool freeO
 void DungeonReceiver::ShowDropPicture(engine::Image* image, const Item* item) {
     // An empty drop shows no picture.
     image->SetEnabled(item != nullptr);
-    if (item) image->sprite = CombatServices::SpriteName(item->spt_Index);
+    if (item) image->sprite = CombatServices::SpriteNameView(item->spt_Index);
 }
 
 bool DungeonReceiver::hasRecordEntry() const {

@@ -9,16 +9,18 @@
 
 ParticleGold_child* ParticleGold::Spawn(engine::Vector3 start, const char* sprite) {
     ParticleGold_child* child = nullptr;
-    if (engine::GameObject* arrived = ObjectPool::Of(gameObject())->Take(ParticleGold_child::kObjectName)) {
+    if (pool_ == nullptr) pool_ = ObjectPool::Of(gameObject());
+    if (engine::GameObject* arrived = pool_->Take(ParticleGold_child::kObjectName)) {
         child = arrived->GetComponent<ParticleGold_child>();
     } else {
         engine::GameObject* pickup = scene()->CreateObject(ParticleGold_child::kObjectName, gameObject());
         auto* render = pickup->AddComponent<engine::SpriteRenderer>();
         child = pickup->AddComponent<ParticleGold_child>();
         child->render = render;
+        child->pool = pool_;
     }
     child->transform().SetLocalPosition(start);
-    child->render->sprite = CombatServices::SpriteName(sprite);
+    child->render->sprite = CombatServices::SpriteNameView(sprite);
     child->render->size = pickupSize;
     return child;
 }

@@ -42,5 +42,8 @@ class ParticleGold : public engine::Component, public engine::Singleton<Particle
 
   private:
     ParticleGold_child* Spawn(engine::Vector3 start, const char* sprite);
+
+    // Where arrived pickups wait; made on the first drop.
+    ObjectPool* pool_ = nullptr;
     engine::Vector3 LocalPosition(const engine::GameObject* point) const;
 };

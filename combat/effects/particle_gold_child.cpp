@@ -24,7 +24,7 @@ void ParticleGold_child::Update() {
     if (Movet > kFlightSeconds) {
         Movet = 0;
         Credit();
-        ObjectPool::Of(gameObject()->parent())->Return(gameObject());
+        pool->Return(gameObject());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/sprite_renderer.h"
 #include "state/table_enums.h"
 
+class ObjectPool;
+
 class ParticleGold_child : public engine::Component {
   public:
     // The pickup's object name; arrived pickups wait under it in their parent's ObjectPool.
@@ -24,6 +26,8 @@ class ParticleGold_child : public engine::Component {
     uint64_t getAmount = 0;
     int32_t getAmount_int = 0;
     PriceType type = PriceType::Gold;
+    // Where the pickup waits once it arrived, set by its spawner.
+    ObjectPool* pool = nullptr;
 
     // A gold pickup.
     void Drop(const std::array<engine::Vector3, 4>& path, uint64_t amount);

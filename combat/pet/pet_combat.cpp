@@ -71,7 +71,7 @@ void PetCombat::LayoutPets() {
             pet->transform().SetLocalPosition(places[place]);
             if (!worldBoss) ++nextPlace;
         }
-        pet->sr->sprite = row.spt ? CombatServices::SpriteName(*row.spt) : std::string();
+        pet->sr->sprite = row.spt ? CombatServices::SpriteNameView(*row.spt) : std::string_view();
         pet->gameObject()->SetActive(pet->isWork);
         pet->SetStats(player, isRage);
     }
