@@ -26,7 +26,25 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) lifetimes_.push_back(startLifetime);
+    if (count <= 0) return;
+    count_ += count;
+    if (newest_.count > 0 && newest_.left == startLifetime) {
+        newest_.count += count;
+        return;
+    }
+    if (newest_.count > 0) older_.push_back(newest_);
+    newest_ = {startLifetime, count};
+}
+
+void ParticleSystem::Clear() {
+    newest_ = {};
+    older_.clear();
+    count_ = 0;
+}
+
+bool ParticleSystem::Age(Run& run, float dt) {
+    run.left -= dt;
+    return run.left <= 0;
 }
 
 void ParticleSystem::OnEnable() {
@@ -35,15 +53,29 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() {
     float dt = Time::deltaTime();
-    for (float& left : lifetimes_) left -= dt;
-    std::erase_if(lifetimes_, [](float left) { return left <= 0; });
+    if (newest_.count > 0 && Age(newest_, dt)) {
+        count_ -= newest_.count;
+        newest_ = {};
+    }
+    size_t kept = 0;
+    for (Run& run : older_) {
+        if (Age(run, dt)) {
+            count_ -= run.count;
+        } else {
+            older_[kept++] = run;
+        }
+    }
+    older_.resize(kept);
     if (!emitting_) return;
 
     time_ += dt;
-    emissionDebt_ += std::max(0.0f, emissionRate) * dt;
-    float whole = std::min(std::floor(emissionDebt_), kMaxEmittedPerFrame);
-    Emit(static_cast<int>(whole));
-    emissionDebt_ = std::min(emissionDebt_ - whole, 1.0f);
+    // Without a rate, and with less than a particle owed, there is nothing to emit.
+    if (emissionRate > 0 || emissionDebt_ >= 1) {
+        emissionDebt_ += std::max(0.0f, emissionRate) * dt;
+        float whole = std::min(std::floor(emissionDebt_), kMaxEmittedPerFrame);
+        Emit(static_cast<int>(whole));
+        emissionDebt_ = std::min(emissionDebt_ - whole, 1.0f);
+    }
     if (time_ < duration) return;
     if (loop) {
         time_ = duration > 0 ? std::fmod(time_, duration) : 0;

@@ -22,11 +22,11 @@ class ParticleSystem : public Component {
     // Stops emitting; the living particles run out unless cleared.
     void Stop(bool clear = false);
     void Emit(int count);
-    void Clear() { lifetimes_.clear(); }
+    void Clear();
     // Emitting, or particles still alive.
-    bool isPlaying() const { return emitting_ || !lifetimes_.empty(); }
+    bool isPlaying() const { return emitting_ || count_ > 0; }
     bool isEmitting() const { return emitting_; }
-    int particleCount() const { return static_cast<int>(lifetimes_.size()); }
+    int particleCount() const { return count_; }
     // Seconds into the current cycle.
     float time() const { return time_; }
 
@@ -35,7 +35,19 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
-    std::vector<float, BlockPool::Allocator<float>> lifetimes_;  // seconds left, per particle
+    // Particles with the same seconds left live and die together: one run of them.
+    struct Run {
+        float left = 0;
+        int count = 0;  // 0: no run
+    };
+
+    // Takes the frame's step off the run; true when its particles die.
+    static bool Age(Run& run, float dt);
+
+    // The newest run is kept here, so an effect of one burst touches no other memory.
+    Run newest_;
+    std::vector<Run, BlockPool::Allocator<Run>> older_;
+    int count_ = 0;
     bool emitting_ = false;
     float time_ = 0;
     float emissionDebt_ = 0;

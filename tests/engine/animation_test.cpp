@@ -243,6 +243,41 @@ TEST_F(SceneTest, ParticlesLiveForTheirLifetime) {
     EXPECT_FALSE(fx->isPlaying());
 }
 
+// Particles emitted in different frames or with different lifetimes each die when their own seconds
+// run out, counted against a list of every particle's seconds left.
+TEST_F(SceneTest, ParticlesOfEveryEmissionDieOnTheirOwnTime) {
+    auto* fx = scene.CreateObject("fx")->AddComponent<ParticleSystem>();
+    fx->Stop(true);
+    struct Emission {
+        int frame;
+        int count;  // 0: clear
+        float lifetime;
+    };
+    const Emission emissions[] = {
+        {0, 3, 0.1f}, {0, 2, 0.1f}, {1, 1, 0.3f}, {2, 4, 0.1f}, {2, 1, 0.05f}, {2, 2, 0.1f},
+        {5, 2, 0.3f}, {6, 1, 0.025f}, {9, 0, 0}, {10, 2, 0.2f}, {11, 1, 0.1f}, {11, 1, 0.2f},
+    };
+    std::vector<float> left;
+    for (int frame = 0; frame < 24; ++frame) {
+        for (const Emission& e : emissions) {
+            if (e.frame != frame) continue;
+            if (e.count == 0) {
+                fx->Clear();
+                left.clear();
+            }
+            fx->startLifetime = e.lifetime;
+            fx->Emit(e.count);
+            left.insert(left.end(), static_cast<size_t>(e.count), e.lifetime);
+        }
+        ASSERT_EQ(fx->particleCount(), static_cast<int>(left.size())) << "frame " << frame;
+        EXPECT_EQ(fx->isPlaying(), !left.empty()) << "frame " << frame;
+        RunFrames(1);
+        for (float& l : left) l -= kFrame;
+        std::erase_if(left, [](float l) { return l <= 0; });
+    }
+    EXPECT_TRUE(left.empty());
+}
+
 TEST_F(SceneTest, DissolveRunsItsFactorOverTheDuration) {
     auto* fade = scene.CreateObject("fade")->AddComponent<DissolveEffect>();
     fade->duration = 0.5f;
