@@ -27,7 +27,7 @@ constexpr const char* kReviewTextKey = "UI_ETC_061";
 constexpr const char* kReviewConfirmKey = "UI_ETC_062";
 constexpr const char* kReviewExitKey = "UI_ETC_063";
 constexpr const char* kOfferwallSprite = "Btn_Offerwall";
-constexpr const char* kOfferwallLabel = "Offers";
+constexpr const char* kOfferwallLabelKey = "UI_ETC_133";
 
 void LinkSignIn(GameInitialize::SignInService& slot, const std::shared_ptr<platform::LocalSignIn>& service) {
     slot.authenticate = [service](std::function<void(bool)> done) { service->Authenticate(done); };
@@ -58,7 +58,8 @@ StartupBuild::Made StartupBuild::Build(const UiLayers& layers, Services services
     const StartupLayout::MainScreen& l = StartupLayout::Shipped().mainScreen;
     const UiBuilder::LabelledButton offerwall =
         UiBuilder::Button(layers.hud, "Btn_Offerwall", l.OfferwallButton, l.OfferwallFontSize, kOfferwallSprite);
-    offerwall.label->text = kOfferwallLabel;
+    // The label lies over the button's picture.
+    LocalizationUpdateComponentText::BindLabel(kOfferwallLabelKey, UiBuilder::Outlined(offerwall.label));
     offerwall.button->onClick.AddListener([init] { init->links.openOfferwall(); });
     init->Btn_Offerwall = offerwall.button;
     AnswerBelow(init, askers);

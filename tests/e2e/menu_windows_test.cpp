@@ -304,9 +304,11 @@ namespace {
 TEST_F(MenuWindows, FixedLabelsFollowALanguageChange) {
     const auto text = [&](const char* name) { return game.Find(name)->GetComponent<engine::Text>()->text; };
     EXPECT_EQ(text("Btn_Group_Enhance_Text"), "Upgrade");
+    EXPECT_EQ(text("Btn_Offerwall_Text"), "Offers");
     LocalizationUpdateComponentText::i()->SetLanguage("JP");
     game.Run(0.1f);
     EXPECT_EQ(text("Btn_Group_Enhance_Text"), "強化");
+    EXPECT_EQ(text("Btn_Offerwall_Text"), "オファー");
     ASSERT_TRUE(Open("Group_Index"));
     EXPECT_EQ(text("Tab_Normal_Text"), "ノーマル");
     game.Back();
