@@ -9,8 +9,8 @@
 
 #include "engine/log.h"
 #include "state/nearest_u64.h"
+#include "state/number_text.h"
 #include "state/text_slot.h"
-#include "state/unit_math.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ std::string StatCalc::LastAttackText(const PlayerSaveData& data, const PlayerDef
     const float perSecond = (kPercent / Cal_PlayerAttackRate(data, defaults)) / kPercent;
     const double value = static_cast<double>(a) * static_cast<double>(data.dmg_ATK_last) *
                          static_cast<double>(b) * static_cast<double>(perSecond);
-    return UnitMath::ULongToText(NearestU64(value));
+    return NumberText::ShortText(NearestU64(value));
 }
 
 std::string StatCalc::AttackSpeedText(const PlayerSaveData& data, const PlayerDefaultData& defaults,

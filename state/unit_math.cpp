@@ -232,11 +232,7 @@ std::string UnitMath::BigToText(const mpz_class& value) {
 }
 
 std::string UnitMath::UnitToText(const Unit* unit) {
-    if (unit == nullptr) return "0";
-    const std::vector<int32_t>& step = unit->step;
-    if (step.empty()) return "";
-    if (step.size() == 1) return std::to_string(step[0]);
-    return NumberText::ShortText(step.back(), step[step.size() - 2], step.size());
+    return unit == nullptr ? "0" : unit->ShortText();
 }
 
 std::string UnitMath::BigToFullText(const mpz_class& value) {
