@@ -1,14 +1,8 @@
 #include "state/recorvery_receiver.h"
 
 #include "engine/log.h"
-#include "state/recorvery_system.h"
 
 namespace {
-
-constexpr std::string_view kRestoreLabelKey = "UI_ETC_128";
-constexpr std::string_view kConfirmTextKey = "UI_ETC_129";
-constexpr std::string_view kConfirmKey = "UI_DEFAULT_112";
-constexpr std::string_view kCancelKey = "UI_DEFAULT_111";
 
 std::string RowText(int slot, const UserSaveRecord& save) {
     const PlayerSaveData& record = save.data;
@@ -21,9 +15,9 @@ std::string RowText(int slot, const UserSaveRecord& save) {
 
 }  // namespace
 
-bool RecorveryReceiver::Init(int slot, std::string saveText) {
-    ButtonText->text = owner->Text(kRestoreLabelKey);
-    auto save = owner->ParseSave(saveText);
+bool RecorveryReceiver::Init(int slot, std::string saveText, const platform::Result<UserSaveRecord>& save,
+                             std::string restoreLabel) {
+    ButtonText->text = std::move(restoreLabel);
     if (!save) {
         engine::Log::Warning("backup slot " + std::to_string(slot) + " skipped: " + save.Error());
         MyJsondata.clear();
@@ -33,10 +27,4 @@ bool RecorveryReceiver::Init(int slot, std::string saveText) {
     MyJsondata = std::move(saveText);
     text->text = RowText(slot, save.Value());
     return true;
-}
-
-void RecorveryReceiver::StartRecorvery() {
-    owner->links.setNotice(owner->Text(kConfirmTextKey), owner->Text(kConfirmKey),
-                           [this] { owner->Restore(MyJsondata); }, owner->Text(kCancelKey),
-                           [this] { owner->links.closeNotice(); });
 }

@@ -15,6 +15,10 @@ namespace {
 constexpr std::string_view kTitleKey = "UI_ETC_127";
 constexpr std::string_view kDoneKey = "UI_ETC_130";
 constexpr std::string_view kQuitKey = "UI_ETC_016";
+constexpr std::string_view kRestoreLabelKey = "UI_ETC_128";
+constexpr std::string_view kConfirmTextKey = "UI_ETC_129";
+constexpr std::string_view kConfirmKey = "UI_DEFAULT_112";
+constexpr std::string_view kCancelKey = "UI_DEFAULT_111";
 
 // The no-data message; its "{0}" takes the player's id.
 constexpr std::string_view kNoDataKey = "UI_NOTICE_022";
@@ -42,11 +46,10 @@ RecorveryReceiver* Row(RecorverySystem* owner, engine::GameObject* parent, int s
     engine::GameObject* object =
         UiBuilder::Panel(parent, "RecorveryReceiver_" + std::to_string(slot), box)->gameObject();
     auto* row = object->AddComponent<RecorveryReceiver>();
-    row->owner = owner;
     row->text = UiBuilder::Label(object, "text", kRowText, kRowFontSize, engine::TextAlignment::MiddleLeft);
     engine::GameObject* button = UiBuilder::Panel(object, "buton", kRowButton)->gameObject();
     row->buton = button->AddComponent<engine::Button>();
-    row->buton->onClick.AddListener([row] { row->StartRecorvery(); });
+    row->buton->onClick.AddListener([owner, row] { owner->ConfirmRestore(*row); });
     row->ButtonText = UiBuilder::Label(button, "ButtonText", {{0, 0}, kRowButton.size}, kButtonFontSize);
     object->SetActive(false);
     return row;
@@ -95,7 +98,11 @@ void RecorverySystem::InitList() {
         RecorveryReceiver* row = list[slot];
         std::string saveText = BackupRing::SlotText(userId, slot);
         // A damaged slot is hidden like an empty one; the row's Init has logged why.
-        const bool shown = !saveText.empty() && row->Init(slot, std::move(saveText));
+        bool shown = false;
+        if (!saveText.empty()) {
+            const platform::Result<UserSaveRecord> save = ParseSave(saveText);
+            shown = row->Init(slot, std::move(saveText), save, Text(kRestoreLabelKey));
+        }
         row->gameObject()->SetActive(shown);
     }
 }
@@ -108,6 +115,12 @@ void RecorverySystem::Restore(const std::string& saveText) {
         return;
     }
     restore_ = StartSequence(RestoreRoutine(std::move(save).Value()));
+}
+
+void RecorverySystem::ConfirmRestore(const RecorveryReceiver& row) {
+    const Action restore = [this, shown = &row] { Restore(shown->MyJsondata); };
+    links.setNotice(Text(kConfirmTextKey), Text(kConfirmKey), restore, Text(kCancelKey),
+                    [this] { links.closeNotice(); });
 }
 
 engine::Sequence RecorverySystem::RestoreRoutine(UserSaveRecord save) {

@@ -37,6 +37,8 @@ class RecorverySystem : public engine::Component, public engine::Singleton<Recor
     // Makes the save text's record the player's, sends it to the server and, once the server has
     // taken it, tells the player and ends the app. A second restore while one runs is ignored.
     void Restore(const std::string& saveText);
+    // A row's restore button: asks for confirmation, then restores the row's save.
+    void ConfirmRestore(const RecorveryReceiver& row);
     bool isRestoring() const { return IsSequenceRunning(restore_); }
 
     engine::GameObject* pivot = nullptr;
