@@ -109,7 +109,7 @@ Status CheckNamedEquipRows(const std::vector<std::shared_ptr<Equip>>& equip) {
     return {};
 }
 
-Status CheckRowValues(const TableLoader::Targets& t) {
+Status CheckRowValues(const TableTargets& t) {
     Status status = CheckRowCount(GameConst::TABLE_BUFF, t.items.buffs.size(), kPotionRows, "the three potions");
     if (status)
         status = CheckRowCount(GameConst::TABLE_ENEMY, t.dungeons.list_Enemy.size(), 1, "every normal stage");
@@ -141,7 +141,7 @@ Status CheckRowValues(const TableLoader::Targets& t) {
 
 }  // namespace
 
-platform::Status TableDumpCheck::Check(const TableLoader::Targets& t) {
+platform::Status TableDumpCheck::Check(const TableTargets& t) {
     Status status = CheckIndexOfList(t.items.equip_list, GameConst::TABLE_EQUIP);
     if (status) status = CheckIndexOfList(t.etc.list, GameConst::TABLE_ACHIEVEMENT);
     if (status) status = CheckIndexOfList(t.items.buffs, GameConst::TABLE_BUFF);

@@ -6,10 +6,10 @@
 // number of achievements or attendance days, products with no card) is not demanded.
 
 #include "platform/result.h"
-#include "state/table_loader.h"
+#include "state/table_targets.h"
 
 class TableDumpCheck {
   public:
     // The first fault found, naming the table, the row and the field.
-    static platform::Status Check(const TableLoader::Targets& tables);
+    static platform::Status Check(const TableTargets& tables);
 };

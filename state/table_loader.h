@@ -12,26 +12,16 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/result.h"
 #include "state/achievement.h"
-#include "state/attend_data.h"
-#include "state/dungeon_table_rows.h"
-#include "state/etc_table_rows.h"
-#include "state/item_table_rows.h"
+#include "state/table_targets.h"
 
 class TableLoader {
   public:
     using Json = nlohmann::ordered_json;
 
-    // Where the rows go: the scene's holders (ItemTable, ETCTable, DungeonTable) or plain row sets.
-    struct Targets {
-        ItemTableRows& items;
-        ETCTableRows& etc;
-        DungeonTableRows& dungeons;
-        std::vector<AttendData>& attendance;  // the attendance component's AttedDataList
-    };
+    using Targets = TableTargets;
 
     // Equipment into equip_list and, by Tabletype, nomrals, legends, relics, cloths and pets; an
     // element whose Tabletype is outside 0..4 is skipped (logged).
