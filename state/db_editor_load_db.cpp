@@ -281,7 +281,8 @@ void DBEditor_LoadDB::ShowTab(int k) {
         row->Object_Name = UiBuilder::WhiteLabel(face->gameObject(), "Object_Name", kRowLabel, kLabelFont,
                                                  engine::TextAlignment::MiddleLeft);
         row->Object_Name->text = rows[i]->name;
-        face->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([row] { row->OpenData(); });
+        face->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+            [this, row] { ShowData(row->data); });
         DBObjectDataList.push_back(row);
     }
     isNotLoadDB->SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
-// One row of the table viewer's list: the table row it stands for and its label; a tap shows the
-// row in the viewer's detail view.
+// One row of the table viewer's list: the table row it stands for and its label; the viewer answers
+// a tap by showing the row in its detail view.
 
 #include "engine/component.h"
 #include "engine/ui/text.h"
@@ -8,9 +8,6 @@
 
 class DBObjectData : public engine::Component {
   public:
-    // Shows `data` in the viewer's detail view.
-    void OpenData();
-
     const BaseScriptable* data = nullptr;
     engine::Text* Object_Name = nullptr;
 };
