@@ -7,8 +7,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/json_text.h"
-
 // Sections: what each document offers, the conversions, the reader.
 
 namespace platform {
