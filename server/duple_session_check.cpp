@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
-#include "server/server_link.h"
 #include "state/player_data.h"
 
 namespace {
@@ -40,8 +39,8 @@ void DupleSessionCheck::Check() {
 engine::Sequence DupleSessionCheck::CheckRoutine() {
     const PlayerData& player = PlayerData::Required();
     const std::string deviceId = player.deviceId ? player.deviceId() : std::string();
-    const platform::HttpReply reply = co_await engine::Reply(
-        ServerLink::Required().client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PATH_DB_DUPLECONNECTCHECK),
+    const platform::HttpReply reply =
+        co_await engine::Reply(client().Post(GameUtil::MakeServerUrl(NetConst::PHP_PATH_DB_DUPLECONNECTCHECK),
                                              MakeForm(player.UserAESID(), deviceId)));
     if (!reply.ok) {
         engine::Log::Info("duplicate login check: no answer (" + reply.error + ")");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/link.h"
 #include "engine/sequence.h"
 #include "engine/singleton.h"
 #include "platform/http_client.h"
@@ -25,4 +26,7 @@ class DupleSessionCheck : public engine::Component, public engine::Singleton<Dup
     void Check();
     // One post of the record's key and this device's id; a network error ends it without a word.
     engine::Sequence CheckRoutine();
+
+    // The client the post goes through (the server link's, which adds the check).
+    engine::Link<platform::HttpClient&()> client{"DupleSessionCheck.client"};
 };

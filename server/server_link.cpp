@@ -22,7 +22,9 @@ constexpr std::chrono::seconds kFinishMargin{1};
 ServerLink* ServerLink::Create(engine::GameObject* object, Options options) {
     auto* link = object->AddComponent<ServerLink>();
     // The duplicate login check posts through the link; the game calls it where it should ask.
-    object->AddComponent<DupleSessionCheck>();
+    object->AddComponent<DupleSessionCheck>()->client = [link]() -> platform::HttpClient& {
+        return link->client();
+    };
     link->options_ = std::move(options);
     link->state_->client = link->options_.client
                                ? link->options_.client
