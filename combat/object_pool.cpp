@@ -17,15 +17,22 @@ ObjectPool* ObjectPool::Of(engine::GameObject* parent) {
 }
 
 engine::GameObject* ObjectPool::Take(std::string_view name, Place place) {
-    for (auto& [kind, objects] : hidden_) {
-        if (kind != name || objects.empty()) continue;
-        engine::GameObject* object = objects.back();
-        objects.pop_back();
-        if (place == Place::OnTop) object->SetAsLastSibling();
-        object->SetActive(true);
-        return object;
+    Kind& kind = KindNamed(name);
+    if (kind.hidden.empty()) {
+        // The caller makes a new one: the room to keep it (hidden, or timed) is made now, in the frame
+        // that makes objects, and not in a later one that only returns them.
+        ++kind.made;
+        ++made_;
+        if (kind.hidden.capacity() < kind.made) kind.hidden.reserve(2 * kind.made);
+        // Hidden entries stay in the timed list until they are most of it: up to twice the timed ones.
+        if (timed_.capacity() < 2 * made_) timed_.reserve(4 * made_);
+        return nullptr;
     }
-    return nullptr;
+    engine::GameObject* object = kind.hidden.back();
+    kind.hidden.pop_back();
+    if (place == Place::OnTop) object->SetAsLastSibling();
+    object->SetActive(true);
+    return object;
 }
 
 void ObjectPool::Return(engine::GameObject* child, float seconds) {
@@ -60,11 +67,12 @@ void ObjectPool::Update() {
 
 void ObjectPool::Hide(engine::GameObject* child) {
     child->SetActive(false);
-    for (auto& [kind, objects] : hidden_) {
-        if (kind == child->name()) {
-            objects.push_back(child);
-            return;
-        }
+    KindNamed(child->name()).hidden.push_back(child);
+}
+
+ObjectPool::Kind& ObjectPool::KindNamed(std::string_view name) {
+    for (Kind& kind : kinds_) {
+        if (kind.name == name) return kind;
     }
-    hidden_.push_back({child->name(), {child}});
+    return kinds_.emplace_back(Kind{std::string(name), {}, 0});
 }

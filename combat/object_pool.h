@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -44,11 +43,21 @@ class ObjectPool : public engine::Component {
         engine::GameObject* object;
         double hideAt;  // on clock_
     };
+    // The children of one name: the hidden ones, and how many were made after a Take found none.
+    struct Kind {
+        std::string name;
+        std::vector<engine::GameObject*> hidden;
+        size_t made;
+    };
 
     void Hide(engine::GameObject* child);
+    // The kind of this name, added when new.
+    Kind& KindNamed(std::string_view name);
 
-    // By name; few names, so a list.
-    std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> hidden_;
+    // Few names, so a list.
+    std::vector<Kind> kinds_;
+    // Children made after a Take found none, of every name.
+    size_t made_ = 0;
     // By hiding time from timedFirst_ on; the ones before it are hidden already.
     std::vector<Timed> timed_;
     size_t timedFirst_ = 0;

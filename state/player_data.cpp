@@ -100,6 +100,13 @@ void PlayerData::ApplyDefaultUserData(PlayerSaveData& record, bool clearIds, con
 std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& record,
                                                      const ItemTableRows& items) {
     std::vector<int32_t> throwable;
+    FindEnableEquipList(record, items, throwable);
+    return throwable;
+}
+
+void PlayerData::FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items,
+                                     std::vector<int32_t>& throwable) {
+    throwable.clear();
     const size_t rows = std::min(record.EquipArray.size(), items.equip_list.size());
     for (size_t i = 0; i < rows; ++i) {
         const Equip& row = *items.equip_list[i];
@@ -107,7 +114,6 @@ std::vector<int32_t> PlayerData::FindEnableEquipList(const PlayerSaveData& recor
             row.Tabletype == EquipTableType::normal || row.Tabletype == EquipTableType::legend;
         if (record.EquipArray[i] >= 1 && thrown) throwable.push_back(row.IndexOfList);
     }
-    return throwable;
 }
 
 void PlayerData::SetSaveData(PlayerSaveData record) {
@@ -150,7 +156,7 @@ void PlayerData::RefreshEquipBonus() {
 }
 
 void PlayerData::Find_EnableEquipList() {
-    EnableEquipList = FindEnableEquipList(_saveData, ItemTable::Required());
+    FindEnableEquipList(_saveData, ItemTable::Required(), EnableEquipList);
 }
 
 void PlayerData::Save() {

@@ -48,6 +48,9 @@ class PlayerData : public engine::Component, public engine::Singleton<PlayerData
                                      const Tables& tables);
     // The IndexOfList of every owned row of table type normal or legend: the items she throws.
     static std::vector<int32_t> FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items);
+    // The same into a list, which keeps its storage.
+    static void FindEnableEquipList(const PlayerSaveData& record, const ItemTableRows& items,
+                                    std::vector<int32_t>& throwable);
 
     // The live record (its owner is made with the game).
     static PlayerSaveData& Record();

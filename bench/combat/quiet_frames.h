@@ -1,7 +1,8 @@
 #pragma once
 // Sorts the frames of a run of the whole game by what happened in them, so that allocations in frames
-// where nothing new happened show apart from those of the start-up, saves, stage starts and clears and
-// new waves. A frame poller closes each frame's window at the start of the next frame.
+// where nothing new happened show apart from those of the start-up, saves, requests the player waits on,
+// stage starts and clears, new waves and new objects (a pool growing past its largest size). A frame
+// poller closes each frame's window at the start of the next frame.
 //   QuietFrames frames(world);      // once the world is built, before the run
 //   ... run ...
 //   frames.Finish();                 // then allocatingFrames(), quietAllocations()
@@ -16,6 +17,7 @@
 #include "combat/player_combat.h"
 #include "engine/scene.h"
 #include "server/server_link.h"
+#include "startup/db_connect_black.h"
 #include "startup/game_initialize.h"
 #include "state/player_data.h"
 
@@ -37,11 +39,8 @@ class QuietFrames {
     QuietFrames(const QuietFrames&) = delete;
     QuietFrames& operator=(const QuietFrames&) = delete;
 
-    // Closes the last frame.
-    void Finish() {
-        if (pending_) Close(*pending_);
-        pending_.reset();
-    }
+    // Ends the count: what follows the last frame (the run's end, its report) is no frame of play.
+    void Finish() { pending_.reset(); }
     // Frames after the start-up that allocated at all.
     int64_t allocatingFrames() const { return allocatingFrames_; }
     // Allocations of the frames with nothing new in them (the goal is none).
@@ -59,6 +58,9 @@ class QuietFrames {
         bool stageClearing = false;
         // Enemy intros begun so far: each wave sets up its slots with one.
         uint64_t intros = 0;
+        // A request under the network cover, or one of the start-up's.
+        bool waiting = false;
+        size_t objects = 0;
     };
     struct Window {
         uint64_t allocations;
@@ -80,6 +82,8 @@ class QuietFrames {
             intro_[i] = slots_[i]->isAnimation;
         }
         marks.intros = intros_;
+        marks.waiting = DBConnectBlack::Covered() || start_.isAwaitingServer();
+        marks.objects = scene_.objectCount();
         return marks;
     }
     static bool SavesMoved(const Marks& a, const Marks& b) {
@@ -97,7 +101,9 @@ class QuietFrames {
         }
         const bool stage = now.stageStarting != last_.stageStarting ||
                            now.stageClearing != last_.stageClearing || now.intros != last_.intros;
-        pending_ = Window{now.allocations - last_.allocations, !last_.entered || !now.entered, saves || stage};
+        const bool other = now.waiting || last_.waiting || now.objects > last_.objects;
+        pending_ = Window{now.allocations - last_.allocations, !last_.entered || !now.entered,
+                          saves || stage || other};
         last_ = now;
     }
     void Close(const Window& window) {
