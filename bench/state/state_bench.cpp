@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "state/player_save_data.h"
+#include "bench/state/played_record.h"
 #include "state/player_save_json.h"
 #include "state/unit_math.h"
 
 namespace {
 
-// A number of exactly `groups` three-digit groups with varied digits.
-mpz_class NumberOfGroups(int64_t groups) {
-    std::string digits;
-    for (int64_t i = 0; i < groups * 3; ++i) digits += static_cast<char>('1' + (i * 7) % 9);
-    return mpz_class(digits);
-}
+using bench::NumberOfGroups;
+using bench::PlayedRecord;
 
 void GroupCounts(benchmark::internal::Benchmark* bench) {
     for (int groups : {2, 7, 20, 40, 60}) bench->Arg(groups);
@@ -102,30 +98,6 @@ void BM_StageMonsterHpText(benchmark::State& state) {
         benchmark::DoNotOptimize(UnitMath::BigToText(UnitMath::StageMonsterHp(level, CombatType::Boss)));
 }
 BENCHMARK(BM_StageMonsterHpText)->Arg(1)->Arg(1000)->Arg(10000)->Arg(100000);
-
-// A record of a player well into the game, with per-row lists as long as the tables and this many
-// purchase lines in its log.
-PlayerSaveData PlayedRecord(int64_t logLines) {
-    PlayerSaveData record;
-    record.UserID = "guest-0123456789abcdef";
-    record.UserAESID = "MOfLtxzZ0YgS4+5cPylFYw==";
-    record.money = NumberOfGroups(20);
-    record.moneyStr = record.money.get_str();
-    record.gold = 987654321987654321ull;
-    record.stage = 1234;
-    record.EquipArray.assign(30, 17);
-    record.BuffArray.assign(3, 12.5f);
-    record.remain_potion.assign(3, 4);
-    record.AchArray.assign(9, 3);
-    record.AchRecord.assign(9, 123456);
-    record.AchUnitRecord.assign(9, UnitMath::FromULong(123456789012ull));
-    record.List_activePet = {13, 14, 16};
-    record.dr_freeEntrance_dungeon.assign(5, true);
-    record.dungeon_CheckList.assign(5, 2);
-    for (int64_t i = 0; i < logLines; ++i)
-        record.Log.push_back("[12/30/2026 05:00:00]ProcessPurchase: PASS. Product:item_" + std::to_string(i));
-    return record;
-}
 
 void BM_RecordToJsonText(benchmark::State& state) {
     const PlayerSaveData record = PlayedRecord(state.range(0));
