@@ -145,11 +145,18 @@ std::int64_t DateTime::DaysSince(const DateTime& earlier) const {
 }
 
 std::string DateTime::ToInvariantText() const {
+    const InvariantChars text = ToInvariantChars();
+    return std::string(text.data(), text.size());
+}
+
+DateTime::InvariantChars DateTime::ToInvariantChars() const {
     const Civil date = CivilDate();
     char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month, date.day, date.year, Hour(),
                   Minute(), Second());
-    return text;
+    InvariantChars chars;
+    std::copy_n(text, chars.size(), chars.begin());
+    return chars;
 }
 
 Result<DateTime> DateTime::ParseInvariantText(std::string_view text) {

@@ -2,6 +2,7 @@
 // A civil date and time to the second (no time zone), with its arithmetic and the two texts the game
 // reads and writes: the invariant "MM/dd/yyyy HH:mm:ss" and the server's "yyMMddHHmmss".
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,9 @@ class DateTime {
 
     // "MM/dd/yyyy HH:mm:ss", two digits each except the four-digit year.
     std::string ToInvariantText() const;
+    // The same characters, for a caller that writes them into a text of its own.
+    using InvariantChars = std::array<char, 19>;
+    InvariantChars ToInvariantChars() const;
     static Result<DateTime> ParseInvariantText(std::string_view text);
     // "yyMMddHHmmss" for the years 2000 to 2099; a value outside them is written as the nearest end.
     std::string ToServerText() const;

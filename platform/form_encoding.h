@@ -14,5 +14,7 @@ std::string PercentEncode(std::string_view text);
 
 // "name=value" pairs joined by "&", in the form's order, names and values percent-encoded.
 std::string EncodeForm(const Form& form);
+// The same text written into `out`, whose buffer is kept for the next form.
+void EncodeForm(const Form& form, std::string& out);
 
 }  // namespace platform

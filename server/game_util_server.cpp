@@ -1,5 +1,8 @@
 #include "server/game_util_server.h"
 
+#include <charconv>
+#include <limits>
+
 #include "engine/log.h"
 #include "platform/system_calendar_clock.h"
 #include "server/net_const.h"
@@ -59,8 +62,36 @@ std::string MaintenancePiece(std::string_view reply) {
     return std::string(rest.substr(0, rest.find(kMaintenanceSeparator)));
 }
 
-void AddField(platform::Form& form, std::string_view name, std::string value) {
-    form.push_back({std::string(name), std::move(value)});
+// Writes a form's fields in order over the fields it already has; Finish drops the ones left over.
+class FormWriter {
+  public:
+    explicit FormWriter(platform::Form& form) : form_(form) {}
+
+    // The next field's value, to be written at once (a later field may move it).
+    std::string& Add(std::string_view name) {
+        if (count_ == form_.size()) form_.emplace_back();
+        platform::FormField& field = form_[count_++];
+        field.name.assign(name);
+        field.value.clear();
+        return field.value;
+    }
+    void Add(std::string_view name, std::string_view value) { Add(name).assign(value); }
+    void Add(std::string_view name, int32_t value) {
+        char text[std::numeric_limits<int32_t>::digits10 + 3];
+        Add(name, std::string_view(text, std::to_chars(text, text + sizeof text, value).ptr));
+    }
+    void Finish() { form_.resize(count_); }
+
+  private:
+    platform::Form& form_;
+    size_t count_ = 0;
+};
+
+const std::string& BaseUrl() {
+    const ServerGateway* gateway = ServerGateway::Current();
+    const ServerType type = gateway != nullptr ? gateway->serverKind() : NetConst::settings.server_type;
+    const LinkSettings& settings = NetConst::settings;
+    return type == ServerType::Live ? settings.server_url_live : settings.server_url_test;
 }
 
 }  // namespace
@@ -68,61 +99,72 @@ void AddField(platform::Form& form, std::string_view name, std::string value) {
 namespace GameUtil {
 
 std::string MakeServerUrl(std::string_view path) {
-    const ServerGateway* gateway = ServerGateway::Current();
-    const ServerType type = gateway != nullptr ? gateway->serverKind() : NetConst::settings.server_type;
-    const LinkSettings& settings = NetConst::settings;
-    return (type == ServerType::Live ? settings.server_url_live : settings.server_url_test) +
-           std::string(path);
+    return BaseUrl() + std::string(path);
+}
+
+void WriteProcedureUrl(std::string& url) {
+    url.assign(BaseUrl());
+    NetConst::AppendProcedure(url);
 }
 
 platform::Form MakeRequestForm(std::string_view operation, std::optional<std::string_view> argument) {
+    platform::Form form;
+    WriteRequestForm(form, operation, argument);
+    return form;
+}
+
+void WriteRequestForm(platform::Form& form, std::string_view operation,
+                      std::optional<std::string_view> argument) {
     const ServerGateway* gateway = ServerGateway::Current();
     const ServerType type = gateway != nullptr ? gateway->serverKind() : NetConst::settings.server_type;
     const int32_t bundle =
         gateway != nullptr ? gateway->bundleCode() : ServerGateway::kDefaultBundleVersionCode;
-    platform::Form form;
-    AddField(form, NetConst::PHP_ALLOWEDFIELD, NetConst::PHP_ALLOWEDKEY());
-    AddField(form, NetConst::DATA_KEY_BUNDLE, std::to_string(bundle));
-    AddField(form, NetConst::DATA_KEY_SERVER_TYPE, std::string(ServerTypeName(type)));
-    AddField(form, NetConst::PHP_FTYPE, std::string(operation));
+    FormWriter fields(form);
+    fields.Add(NetConst::PHP_ALLOWEDFIELD, NetConst::PHP_ALLOWEDKEY());
+    fields.Add(NetConst::DATA_KEY_BUNDLE, bundle);
+    fields.Add(NetConst::DATA_KEY_SERVER_TYPE, ServerTypeName(type));
+    fields.Add(NetConst::PHP_FTYPE, operation);
     const std::string displayName = gateway != nullptr ? gateway->DisplayName() : std::string();
 
     const PlayerData& player = PlayerData::Required();
     const PlayerSaveData& record = player.saveData();
     const auto addIds = [&](bool withUserId) {
-        if (withUserId) AddField(form, NetConst::PHP_UserID, record.UserID);
-        AddField(form, NetConst::PHP_AES_UserID, record.UserAESID);
+        if (withUserId) fields.Add(NetConst::PHP_UserID, record.UserID);
+        fields.Add(NetConst::PHP_AES_UserID, record.UserAESID);
     };
-    const std::string text = argument ? std::string(*argument) : std::string();
+    const std::string_view text = argument.value_or(std::string_view());
     if (operation == NetConst::PHP_FTYPE_SAVE) {
-        std::string saveText = argument == NetConst::PHP_FTYPE_FirstSAVE ? UserDataForms::FirstSaveJson()
-                                                                         : UserDataForms::CurrentSaveJson();
-        AddField(form, NetConst::PHP_SAVEFIELD, std::move(saveText));
+        std::string& saveText = fields.Add(NetConst::PHP_SAVEFIELD);
+        if (argument == NetConst::PHP_FTYPE_FirstSAVE) {
+            UserDataForms::WriteFirstSave(saveText);
+        } else {
+            UserDataForms::WriteCurrentSave(saveText);
+        }
         addIds(true);
-        AddField(form, NetConst::PHP_UserHighScore, std::to_string(record.HigherStage));
-        AddField(form, NetConst::PHP_UserNickName, displayName);
-        AddField(form, NetConst::PHP_AES_DeviceID, player.deviceId ? player.deviceId() : std::string());
+        fields.Add(NetConst::PHP_UserHighScore, record.HigherStage);
+        fields.Add(NetConst::PHP_UserNickName, displayName);
+        fields.Add(NetConst::PHP_AES_DeviceID, player.deviceId ? player.deviceId() : std::string());
     } else if (operation == NetConst::PHP_FTYPE_ATTENDCHK) {
         addIds(false);
-        AddField(form, NetConst::PHP_ATTEND_FORM, UserDataForms::EmptyAttendJson());
+        fields.Add(NetConst::PHP_ATTEND_FORM, UserDataForms::EmptyAttendJson());
     } else if (operation == NetConst::PHP_FTYPE_ATTENDREQUEST) {
         addIds(false);
-        AddField(form, NetConst::PHP_ATTEND_USERDATA, text);
+        fields.Add(NetConst::PHP_ATTEND_USERDATA, text);
     } else if (operation == NetConst::PHP_FTYPE_GetMailList) {
         addIds(false);
-        AddField(form, NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
+        fields.Add(NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
     } else if (operation == NetConst::PHP_FTYPE_MailPush) {
         addIds(false);
-        AddField(form, NetConst::PHP_MAIL, text);
-        AddField(form, NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
+        fields.Add(NetConst::PHP_MAIL, text);
+        fields.Add(NetConst::PHP_MAILBOX_FORM, UserDataForms::EmptyMailboxJson());
     } else if (operation == NetConst::PHP_FTYPE_MailRemove) {
         addIds(false);
     } else if (operation == NetConst::PHP_FTYPE_GetPercentMy) {
         addIds(true);
-        AddField(form, NetConst::PHP_UserHighScore, std::to_string(record.HigherStage));
-        AddField(form, NetConst::PHP_UserNickName, displayName);
+        fields.Add(NetConst::PHP_UserHighScore, record.HigherStage);
+        fields.Add(NetConst::PHP_UserNickName, displayName);
     }
-    return form;
+    fields.Finish();
 }
 
 bool CheckServerState(std::string_view tag, std::string_view reply) {

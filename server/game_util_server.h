@@ -16,12 +16,18 @@ namespace GameUtil {
 
 // The base address of the current server kind followed directly by `path`.
 std::string MakeServerUrl(std::string_view path);
+// MakeServerUrl(NetConst::PHP_PROCEDURE()) written into `url`, whose buffer is kept.
+void WriteProcedureUrl(std::string& url);
 
 // The four common fields ("allowedkey", "bundlecode", "servertype", "FTYPE") and the fields the
 // operation adds. For "SAVE" the argument "FIrstSAVE" selects the first-save record; for
 // "ATTENDREQUEST" and "MailPush" the argument is the JSON text they carry.
 platform::Form MakeRequestForm(std::string_view operation,
                                std::optional<std::string_view> argument = std::nullopt);
+// The same fields written into `form`: the fields already there keep their texts' buffers, so a form
+// sent again and again (the periodic save) allocates only when a text outgrows its buffer.
+void WriteRequestForm(platform::Form& form, std::string_view operation,
+                      std::optional<std::string_view> argument = std::nullopt);
 
 // Recognises the server's state words in a reply and shows their notice. True: a state was handled and
 // the caller stops; false: the caller reads the reply as data.

@@ -19,7 +19,14 @@ struct NetConst : GameConst {
     static const std::string& PHP_ALLOWEDKEY() { return settings.allowedkey; }
     static const std::string& AESKEY() { return settings.aes_key; }
     // The one endpoint of nearly every operation: "PHP/" + the script name + ".php".
-    static std::string PHP_PROCEDURE() { return "PHP/" + settings.procedure_script + ".php"; }
+    static std::string PHP_PROCEDURE() {
+        std::string path;
+        AppendProcedure(path);
+        return path;
+    }
+    static void AppendProcedure(std::string& out) {
+        out.append("PHP/").append(settings.procedure_script).append(".php");
+    }
 
     // ---- Paths below the base address ------------------------------------------------------------
     static constexpr std::string_view PHP_PATH_LOAD = "PHP/LOAD.php";

@@ -1,5 +1,7 @@
 #include "server/user_data_forms.h"
 
+#include <cstring>
+
 #include "engine/log.h"
 #include "platform/json.h"
 #include "platform/json_reader.h"
@@ -8,6 +10,7 @@
 #include "state/dungeon_table.h"
 #include "state/player_data.h"
 #include "state/player_save_json.h"
+#include "state/save_record_text_writer.h"
 
 namespace {
 
@@ -15,14 +18,19 @@ constexpr int kIndent = 4;
 
 using platform::Json;
 
-std::string Envelope(const PlayerSaveData& record) {
-    Json envelope = Json::object();
-    envelope["BlockUser"] = false;
-    envelope["UserID"] = record.UserID;
-    envelope["AES_UserID"] = record.UserAESID;
-    envelope["SaveDateTime"] = UserDataForms::SaveTimeText();
-    envelope["data"] = PlayerSaveJson::ToJson(record);
-    return platform::DumpJson(envelope, kIndent);
+// The envelope stamped with the server clock's time.
+void WriteEnvelope(const PlayerSaveData& record, std::string& out) {
+    const auto time = ServerTime::Required().ServerTime_Offest.ToInvariantChars();
+    SaveRecordTextWriter::WriteEnvelope(record.UserID, record.UserAESID,
+                                        std::string_view(time.data(), time.size()), record, out);
+}
+
+// The decimal text of `value` in `out`, whose buffer is kept: what mpz_class::get_str gives.
+void WriteDecimal(const mpz_class& value, std::string& out) {
+    // Room for the digits, a sign and the terminating NUL.
+    out.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+    mpz_get_str(out.data(), 10, value.get_mpz_t());
+    out.resize(std::strlen(out.data()));
 }
 
 }  // namespace
@@ -32,12 +40,24 @@ std::string UserDataForms::SaveTimeText() {
 }
 
 std::string UserDataForms::CurrentSaveJson() {
-    PlayerSaveData& record = PlayerData::Record();
-    record.moneyStr = record.money.get_str();
-    return Envelope(record);
+    std::string text;
+    WriteCurrentSave(text);
+    return text;
 }
 
 std::string UserDataForms::FirstSaveJson() {
+    std::string text;
+    WriteFirstSave(text);
+    return text;
+}
+
+void UserDataForms::WriteCurrentSave(std::string& out) {
+    PlayerSaveData& record = PlayerData::Record();
+    WriteDecimal(record.money, record.moneyStr);
+    WriteEnvelope(record, out);
+}
+
+void UserDataForms::WriteFirstSave(std::string& out) {
     PlayerSaveData& record = PlayerData::Record();
     const size_t rows = DungeonTable::Required().table.size();
     record.dr_freeEntrance_dungeon.assign(rows, true);
@@ -49,7 +69,7 @@ std::string UserDataForms::FirstSaveJson() {
     record.dr_dailyVideoLastWatchTime = NetConst::TimeTextReady;
     record.DailyReset_DateTime = SaveTimeText();
     engine::Log::Info("데일리 변수 초기화");
-    return Envelope(record);
+    WriteEnvelope(record, out);
 }
 
 platform::Result<UserSaveRecord> UserDataForms::ParseSaveJson(std::string_view text) {

@@ -16,6 +16,9 @@ class UserDataForms {
     // A new player's envelope: the live record's daily fields and dungeon lists are set for a first
     // day first (moneyStr goes out as it stands).
     static std::string FirstSaveJson();
+    // The same texts written into `out`, whose buffer is kept for the next save.
+    static void WriteCurrentSave(std::string& out);
+    static void WriteFirstSave(std::string& out);
     // Reads an envelope: a text that is not an object or lacks "data" fails; a bad moneyStr only
     // leaves money zero (logged).
     static platform::Result<UserSaveRecord> ParseSaveJson(std::string_view text);

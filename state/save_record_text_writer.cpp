@@ -34,7 +34,7 @@ class TextWriter {
     void operator()(const char* key, int32_t value) { Member(key), Integer(value); }
     void operator()(const char* key, uint64_t value) { Member(key), Integer(value); }
     void operator()(const char* key, float value) { Member(key), Double(PlayerSaveJson::FloatValue(key, value)); }
-    void operator()(const char* key, const std::string& value) { Member(key), String(value); }
+    void operator()(const char* key, std::string_view value) { Member(key), String(value); }
     void operator()(const char* key, const std::vector<std::string>& values) {
         Member(key), List(values, [this](const std::string& v) { String(v); });
     }
@@ -67,6 +67,8 @@ class TextWriter {
         });
     }
 
+    // A member's key; its value follows.
+    void Key(const char* key) { Member(key); }
     void BeginObject() {
         out_ += '{';
         ++depth_;
@@ -142,7 +144,7 @@ class TextWriter {
     }
     // Plain printable ASCII goes as it is; anything that needs escaping or a look at its UTF-8 goes
     // through the library's own escaping.
-    void String(const std::string& value) {
+    void String(std::string_view value) {
         static constexpr auto kPlain = [] {
             std::array<bool, 256> plain{};
             for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
@@ -150,7 +152,7 @@ class TextWriter {
         }();
         for (char c : value) {
             if (!kPlain[static_cast<unsigned char>(c)]) {
-                out_ += platform::DumpJson(Json(value));
+                out_ += platform::DumpJson(Json(std::string(value)));
                 return;
             }
         }
@@ -162,14 +164,38 @@ class TextWriter {
     bool first_ = true;
 };
 
+size_t TextReserve(const PlayerSaveData& record) {
+    return kTextReserve + kTextReservePerLogLine * record.Log.size();
+}
+
+void WriteRecord(TextWriter& writer, const PlayerSaveData& record) {
+    writer.BeginObject();
+    VisitSaveRecordFields(record, writer);
+    writer.EndObject();
+}
+
 }  // namespace
 
 std::string SaveRecordTextWriter::Write(const PlayerSaveData& record) {
     std::string text;
-    text.reserve(kTextReserve + kTextReservePerLogLine * record.Log.size());
+    text.reserve(TextReserve(record));
     TextWriter writer(text);
-    writer.BeginObject();
-    VisitSaveRecordFields(record, writer);
-    writer.EndObject();
+    WriteRecord(writer, record);
     return text;
+}
+
+void SaveRecordTextWriter::WriteEnvelope(std::string_view userId, std::string_view aesId,
+                                         std::string_view saveTime, const PlayerSaveData& record,
+                                         std::string& out) {
+    out.clear();
+    out.reserve(TextReserve(record));
+    TextWriter writer(out);
+    writer.BeginObject();
+    writer("BlockUser", false);
+    writer("UserID", userId);
+    writer("AES_UserID", aesId);
+    writer("SaveDateTime", saveTime);
+    writer.Key("data");
+    WriteRecord(writer, record);
+    writer.EndObject();
 }

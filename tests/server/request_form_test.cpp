@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/file_io.h"
 #include "platform/json.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
@@ -56,7 +57,8 @@ class CaptureServer {
             std::lock_guard lock(mutex_);
             path_ = request.path;
             fields_ = std::move(fields);
-            response.set_content("ok", "text/plain");
+            bodies_.push_back(std::move(raw));
+            response.set_content(reply_, "text/plain");
         });
         server_.set_keep_alive_max_count(1);  // one request per connection, so stopping never waits
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -72,6 +74,15 @@ class CaptureServer {
         std::lock_guard lock(mutex_);
         return {path_, fields_};
     }
+    // Every request body received, as it came.
+    std::vector<std::string> Bodies() {
+        std::lock_guard lock(mutex_);
+        return bodies_;
+    }
+    void SetReply(std::string reply) {
+        std::lock_guard lock(mutex_);
+        reply_ = std::move(reply);
+    }
 
   private:
     httplib::Server server_;
@@ -80,6 +91,8 @@ class CaptureServer {
     std::mutex mutex_;
     std::string path_;
     Fields fields_;
+    std::vector<std::string> bodies_;
+    std::string reply_ = "ok";
 };
 
 struct FormCase {
@@ -148,6 +161,68 @@ TEST(RequestForm, EachOperationReachesTheServerWithItsFieldsInOrder) {
             EXPECT_TRUE(UserDataForms::ParseSaveJson(fields[4].second).Ok());
         }
     }
+}
+
+// A record with every kind of value the save text writes: texts that need escapes, are not ASCII
+// or not UTF-8, floats that need their shortest form, a big gold amount, levels and empty lists.
+PlayerSaveData RecordedRecord(size_t logLines) {
+    PlayerSaveData record;
+    record.UserID = "player-1";
+    record.UserAESID = "aes-player-1";
+    record.SYSTEM = "Linux \"desk\"\\top\n\t\x01";
+    record.LocalCode = "KR";
+    record.isFirstStart = false;
+    for (size_t i = 0; i < logLines; ++i)
+        record.Log.push_back("[12/30/2026 05:00:00]구매 완료 " + std::to_string(i));
+    record.money = mpz_class("123456789012345678901234567890123");
+    record.gold = 18446744073709551615ull;
+    record.dia = -5;
+    record.mySettingData.isBGM = false;
+    record.stage = 321;
+    record.DailyReset_DateTime = "12/30/2026 00:00:00";
+    record.dr_freeEntrance_dungeon = {true, false, true};
+    record.dr_dailyVideoLastWatchTime = "ready";
+    record.dungeon_CheckList = {0, 2, 1};
+    record.ATK_rate = 0.1f;
+    record.ATK_cri = 1e-7f;
+    record.ATK_crid = -3.4028235e38f;
+    record.Bonus_Equip_Ability_rate = {0.5f, 1.25f, 100.0f, 0.3f, 2.0f, 1e10f};
+    record.BuffArray = {12.5f, 0.0f};
+    record.EquipArray.assign(12, 17);
+    record.EquipCloth = "\xff\xfe broken";
+    record.AchUnitRecord.resize(2);
+    record.AchUnitRecord[0].UNITSTR = "1.23aa";
+    record.AchUnitRecord[0].step = {123, 456};
+    record.AchUnitRecord[1].isZero = true;
+    record.HigherStage = 321;
+    return record;
+}
+
+std::string FixtureText(const std::string& name) {
+    const auto text = platform::ReadWholeFile(std::string(IDLETHROW_SOURCE_DIR) + "/tests/fixtures/" + name);
+    EXPECT_TRUE(text.Ok()) << text.Error();
+    return text.Ok() ? text.Value() : std::string();
+}
+
+// The bytes of a save as the game posts it, recorded (a field added to the record needs a new
+// recording): a save after a longer one, whose buffers the second reuses, sends them unchanged.
+TEST(RequestForm, ASaveSendsTheRecordedBytes) {
+    LinkScene s;
+    CaptureServer capture;
+    capture.SetReply(std::string(NetConst::STATE_NewUserDataSave));
+    NetConst::settings.server_url_test = capture.BaseUrl();
+    s.init->BundleVersionCode = 144;
+    s.init->platformUserName = "Heroine Fan";
+    for (const size_t logLines : {30, 3}) {
+        s.player->saveData() = RecordedRecord(logLines);
+        ASSERT_TRUE(s.clock->SetServerTime("261230090000").Ok());
+        ASSERT_TRUE(s.SaveAndWait());
+    }
+    const std::vector<std::string> bodies = capture.Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(s.link->savesConfirmed(), 2);
+    EXPECT_EQ(bodies[1], FixtureText("save_request_body.txt"));
+    EXPECT_GT(bodies[0].size(), bodies[1].size());
 }
 
 TEST(RequestForm, TheServerKindPicksTheBaseAddressAndIsSentByName) {
