@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/json_text.h"
 #include "platform/result.h"
 
 class ServerTime;
@@ -13,4 +14,9 @@ class SaveReply {
     // Applies the keys in order and stops at the first that is missing or unreadable (the keys
     // before it stay applied); the error names that key.
     static platform::Status Apply(std::string_view reply, ServerTime& clock);
+    // The same over this reader's buffers, which the next reply reuses: for the sender of every save.
+    platform::Status Read(std::string_view reply, ServerTime& clock);
+
+  private:
+    platform::JsonObjectMembers members_;
 };
