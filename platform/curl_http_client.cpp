@@ -26,12 +26,26 @@ int ClampStatus(long status) {
     return static_cast<int>(status);
 }
 
+// Idle transfers kept beyond those in flight, and the largest buffer they keep: a save form is kept,
+// a table download is not held on to.
+constexpr std::size_t kKeptIdle = 4;
+constexpr std::size_t kMostKeptBytes = 128 * 1024;
+
+void Release(std::string& text) {
+    std::string().swap(text);
+}
+
 }  // namespace
 
 struct CurlHttpClient::Transfer {
+    CURL* easy = nullptr;
+    bool active = false;
     std::shared_ptr<HttpCall> call;
-    std::string body;
+    std::string request;  // the encoded form, sent from here
+    HttpReply reply;      // its body: the bytes received
     char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() { curl_easy_cleanup(easy); }
 };
 
 CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout)
@@ -44,49 +58,71 @@ CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout)
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    for (auto& [easy, transfer] : transfers_) {
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
+    for (auto& transfer : transfers_) {
+        if (!transfer->active) continue;
+        curl_multi_remove_handle(multi_, transfer->easy);
         transfer->call->Complete(HttpReply{.error = "request cancelled: the HTTP client was closed"});
     }
+    transfers_.clear();
     for (auto& [call, reply] : refused_) call->Complete(std::move(reply));
     curl_slist_free_all(headers_);
     if (multi_ != nullptr) curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpCall> CurlHttpClient::Post(const std::string& url, const Form& form) {
-    auto call = std::make_shared<HttpCall>();
-    CURL* easy = multi_ != nullptr && headers_ != nullptr ? curl_easy_init() : nullptr;
-    if (easy == nullptr) {
-        refused_.emplace_back(call, HttpReply{.error = "could not start an HTTP request"});
-        return call;
+CurlHttpClient::Transfer* CurlHttpClient::IdleTransfer() {
+    for (auto& transfer : transfers_) {
+        if (!transfer->active) return transfer.get();
     }
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) return nullptr;
     auto transfer = std::make_unique<Transfer>();
-    transfer->call = call;
-    const std::string body = EncodeForm(form);
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply.body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    transfers_.push_back(std::move(transfer));
+    return transfers_.back().get();
+}
+
+std::shared_ptr<HttpCall> CurlHttpClient::Post(const std::string& url, const Form& form) {
+    Transfer* transfer = multi_ != nullptr && headers_ != nullptr ? IdleTransfer() : nullptr;
+    if (transfer == nullptr) {
+        auto call = std::make_shared<HttpCall>();
         refused_.emplace_back(call, HttpReply{.error = "could not start an HTTP request"});
         return call;
     }
-    transfers_.emplace(easy, std::move(transfer));
-    return call;
+    // The last call is taken again once nobody else holds it.
+    if (transfer->call.use_count() == 1) {
+        transfer->call->Reopen();
+    } else {
+        transfer->call = std::make_shared<HttpCall>();
+    }
+    EncodeForm(form, transfer->request);
+    transfer->reply.body.clear();
+    transfer->errorText[0] = '\0';
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    // The body is sent from the transfer's own text, which stays as it is until the transfer ends.
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->request.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->request.c_str());
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        refused_.emplace_back(transfer->call, HttpReply{.error = "could not start an HTTP request"});
+        return transfer->call;
+    }
+    transfer->active = true;
+    ++active_;
+    return transfer->call;
 }
 
 void CurlHttpClient::Poll() {
     for (auto& [call, reply] : refused_) call->Complete(std::move(reply));
     refused_.clear();
-    if (transfers_.empty()) return;
+    if (active_ == 0) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
     int queued = 0;
@@ -97,7 +133,7 @@ void CurlHttpClient::Poll() {
 
 void CurlHttpClient::AwaitReply(std::chrono::milliseconds limit) {
     if (!refused_.empty()) return;
-    if (transfers_.empty()) {
+    if (active_ == 0) {
         HttpClient::AwaitReply(limit);
         return;
     }
@@ -106,19 +142,21 @@ void CurlHttpClient::AwaitReply(std::chrono::milliseconds limit) {
 }
 
 void CurlHttpClient::Finish(CURL* easy, CURLcode code) {
-    const auto found = transfers_.find(easy);
-    if (found == transfers_.end()) return;
-    std::unique_ptr<Transfer> transfer = std::move(found->second);
-    transfers_.erase(found);
+    char* data = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &data);
+    auto* transfer = reinterpret_cast<Transfer*>(data);
+    if (transfer == nullptr || !transfer->active) return;
 
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
+    transfer->active = false;
+    --active_;
 
-    HttpReply reply;
+    HttpReply& reply = transfer->reply;
     reply.status = ClampStatus(status);
-    reply.body = ToValidUtf8(transfer->body);
+    if (!IsValidUtf8(reply.body)) reply.body = ToValidUtf8(reply.body);
+    reply.error.clear();
     if (code == CURLE_OPERATION_TIMEDOUT) {
         reply.error = "no answer within " + std::to_string(timeout_.count()) + " ms";
     } else if (code != CURLE_OK) {
@@ -127,7 +165,18 @@ void CurlHttpClient::Finish(CURL* easy, CURLcode code) {
         reply.error = "HTTP status " + std::to_string(status);
     }
     reply.ok = reply.error.empty();
-    transfer->call->Complete(std::move(reply));
+    transfer->call->Complete(reply);
+
+    if (reply.body.capacity() > kMostKeptBytes) {
+        Release(reply.body);
+        transfer->call.reset();
+    }
+    if (transfer->request.capacity() > kMostKeptBytes) Release(transfer->request);
+    const auto idle = static_cast<std::size_t>(
+        std::count_if(transfers_.begin(), transfers_.end(), [](const auto& kept) { return !kept->active; }));
+    if (idle > kKeptIdle) {
+        std::erase_if(transfers_, [transfer](const auto& kept) { return kept.get() == transfer; });
+    }
 }
 
 }  // namespace platform

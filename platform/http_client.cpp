@@ -19,10 +19,24 @@ void HttpClient::AwaitReply(std::chrono::milliseconds limit) {
     std::this_thread::sleep_for(limit);
 }
 
-void HttpCall::Complete(HttpReply reply) {
+void HttpCall::Complete(HttpReply&& reply) {
     if (done_) return;
     reply_ = std::move(reply);
     done_ = true;
+}
+
+void HttpCall::Complete(const HttpReply& reply) {
+    if (done_) return;
+    reply_ = reply;
+    done_ = true;
+}
+
+void HttpCall::Reopen() {
+    done_ = false;
+    reply_.ok = false;
+    reply_.status = 0;
+    reply_.body.clear();
+    reply_.error.clear();
 }
 
 bool Wait(HttpClient& client, const HttpCall& call, std::chrono::milliseconds timeout) {

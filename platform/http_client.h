@@ -33,8 +33,13 @@ class HttpCall {
     bool Done() const { return done_; }
     const HttpReply& Reply() const { return reply_; }
 
-    // Called once by the owning client; later calls are ignored so a reply never changes.
-    void Complete(HttpReply reply);
+    // Called once by the owning client; later calls are ignored so a reply never changes. A reply
+    // passed by reference is copied into the call's own texts.
+    void Complete(HttpReply&& reply);
+    void Complete(const HttpReply& reply);
+    // For a client that reuses a call no caller holds any more: pending again, the texts of its reply
+    // emptied but keeping their buffers.
+    void Reopen();
 
   private:
     bool done_ = false;

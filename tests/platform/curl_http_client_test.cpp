@@ -175,6 +175,45 @@ TEST(CurlHttpClientTest, SeveralCallsInFlightEachGetTheirOwnReply) {
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+// The client keeps finished transfers and calls for the next requests: a call its caller still holds
+// keeps its reply, and nothing of one request or reply shows in the next.
+TEST(CurlHttpClientTest, LaterRequestsLeaveHeldRepliesAloneAndCarryNothingOver) {
+    LoopbackServer server;
+    server.Server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.body, "text/plain");
+    });
+    CurlHttpClient client(kWaitLimit);
+    const auto post = [&](const std::string& path, const std::string& text) {
+        auto call = client.Post(server.Url(path), {{"t", text}});
+        EXPECT_TRUE(Wait(client, *call, kWaitLimit));
+        return call;
+    };
+    const std::string longText(6000, 'x');
+    const auto held = post("/echo", longText);
+    const auto failed = post("/missing", "a");
+    const auto shortOne = post("/echo", "b");
+    EXPECT_EQ(held->Reply().body, "t=" + longText);
+    EXPECT_FALSE(failed->Reply().ok);
+    EXPECT_EQ(failed->Reply().error, "HTTP status 404");
+    EXPECT_TRUE(shortOne->Reply().ok);
+    EXPECT_EQ(shortOne->Reply().body, "t=b");
+
+    // Many at once, then one after another with every call let go.
+    std::vector<std::shared_ptr<HttpCall>> calls;
+    for (int n = 0; n < 6; ++n) calls.push_back(client.Post(server.Url("/echo"), {{"n", std::to_string(n)}}));
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(Wait(client, *calls[n], kWaitLimit));
+        EXPECT_EQ(calls[n]->Reply().body, "n=" + std::to_string(n)) << calls[n]->Reply().error;
+    }
+    calls.clear();
+    for (const std::string text : {"ccc", "", "dd"}) {
+        const HttpReply reply = post("/echo", text)->Reply();
+        EXPECT_TRUE(reply.ok) << reply.error;
+        EXPECT_EQ(reply.body, "t=" + text);
+    }
+    EXPECT_EQ(held->Reply().body, "t=" + longText);
+}
+
 TEST(CurlHttpClientTest, ClosingTheClientCompletesCallsInFlight) {
     SilentSocket socket;
     std::shared_ptr<HttpCall> call;
