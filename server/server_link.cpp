@@ -5,7 +5,6 @@
 #include "server/duple_session_check.h"
 #include "server/game_util_server.h"
 #include "server/net_const.h"
-#include "server/save_reply.h"
 #include "server/server_time.h"
 #include "state/player_data.h"
 
@@ -75,10 +74,13 @@ const std::string& ServerLink::BaseUrl() const {
 
 engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
     if (!state->client) co_return;
-    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_SAVE);
+    GameUtil::WriteRequestForm(state->saveForm, NetConst::PHP_FTYPE_SAVE);
+    GameUtil::WriteProcedureUrl(state->saveUrl);
     ++state->sent;
-    const platform::HttpReply reply =
-        co_await engine::Reply(state->client->Post(GameUtil::MakeServerUrl(NetConst::PHP_PROCEDURE()), form));
+    // The call is held, and its reply read where it lies, for the rest of the exchange.
+    const std::shared_ptr<platform::HttpCall> call = state->client->Post(state->saveUrl, state->saveForm);
+    co_await engine::Until([&call] { return call->Done(); });
+    const platform::HttpReply& reply = call->Reply();
     if (!reply.ok) {
         engine::Log::Warning("save: " + reply.error);
         GameUtil::ShowNetworkError();
@@ -88,7 +90,7 @@ engine::Sequence ServerLink::SaveExchange(std::shared_ptr<State> state) {
     ServerTime& clock = ServerTime::Required();
     if (reply.body != NetConst::STATE_NewUserDataSave) {
         // A reply that is not a save reply (a refusal, garbage) means the record was not stored.
-        if (const auto applied = SaveReply::Apply(reply.body, clock); !applied) {
+        if (const auto applied = state->saveReply.Read(reply.body, clock); !applied) {
             engine::Log::Error("save: " + applied.Error());
             GameUtil::ShowNetworkError();
             co_return;

@@ -18,6 +18,7 @@
 #include "platform/http_client.h"
 #include "platform/result.h"
 #include "server/link_settings.h"
+#include "server/save_reply.h"
 
 class ServerLink : public engine::Component, public engine::Singleton<ServerLink> {
   public:
@@ -65,6 +66,10 @@ class ServerLink : public engine::Component, public engine::Singleton<ServerLink
         std::shared_ptr<platform::HttpClient> client;
         int32_t sent = 0;
         int32_t confirmed = 0;
+        // Kept from one save to the next, so a save reuses their buffers.
+        platform::Form saveForm;
+        std::string saveUrl;
+        SaveReply saveReply;
     };
     static engine::Sequence SaveExchange(std::shared_ptr<State> state);
 

@@ -82,10 +82,10 @@ DailyReset::CountdownWords ServerTime::CountdownWords() {
 }
 
 void ServerTime::GetServerTime() {
-    const std::string text =
-        DailyReset::CountdownText(DailyReset::SecondsToMidnight(ServerTime_Offest), CountdownWords());
+    DailyReset::WriteCountdownText(DailyReset::SecondsToMidnight(ServerTime_Offest), CountdownWords(),
+                                   countdown_);
     for (engine::Text* label : InitServerTimeRemain) {
-        if (label != nullptr) label->text = text;
+        if (label != nullptr) label->text = countdown_;
     }
 }
 

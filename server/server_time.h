@@ -78,4 +78,6 @@ class ServerTime : public engine::Component, public engine::Singleton<ServerTime
 
     // Frame time not yet a whole second of the clock.
     double pendingSeconds_ = 0;
+    // The last countdown text, whose buffer the next one reuses.
+    std::string countdown_;
 };

@@ -13,10 +13,10 @@ constexpr int64_t kSecondsPerHour = 3600;
 constexpr int64_t kMinutesPerHour = 60;
 constexpr int64_t kHoursPerDay = 24;
 
-std::string TwoDigits(int64_t value) {
+void AppendTwoDigits(std::string& out, int64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
-    return text;
+    out += text;
 }
 
 }  // namespace
@@ -46,9 +46,19 @@ void DailyReset::RestoreAllowances(PlayerSaveData& record, size_t dungeonRows) {
 }
 
 std::string DailyReset::CountdownText(int64_t seconds, const CountdownWords& words) {
+    std::string text;
+    WriteCountdownText(seconds, words, text);
+    return text;
+}
+
+void DailyReset::WriteCountdownText(int64_t seconds, const CountdownWords& words, std::string& out) {
     const int64_t hours = seconds / kSecondsPerHour % kHoursPerDay;
     const int64_t minutes = seconds / kSecondsPerMinute % kMinutesPerHour;
-    return TwoDigits(hours) + words.hours + " " + TwoDigits(minutes) + words.minutes + " " + words.tail;
+    out.clear();
+    AppendTwoDigits(out, hours);
+    out.append(words.hours).append(1, ' ');
+    AppendTwoDigits(out, minutes);
+    out.append(words.minutes).append(1, ' ').append(words.tail);
 }
 
 int64_t DailyReset::SecondsToMidnight(const platform::DateTime& now) {

@@ -29,6 +29,8 @@ class DailyReset {
 
     // "HH<hours> MM<minutes> <tail>" from the hour and minute parts of a span (a whole day reads 00 00).
     static std::string CountdownText(int64_t seconds, const CountdownWords& words);
+    // The same text written into `out`, whose buffer is kept.
+    static void WriteCountdownText(int64_t seconds, const CountdownWords& words, std::string& out);
     // Seconds from `now` to the midnight that starts the next day.
     static int64_t SecondsToMidnight(const platform::DateTime& now);
     // The midnight that starts the day after `time`.

@@ -44,27 +44,37 @@ class SaveScene {
     ServerTime* clock_ = nullptr;
 };
 
-void FormText() {
-    const platform::Form form = GameUtil::MakeRequestForm(NetConst::PHP_FTYPE_SAVE);
-    benchmark::DoNotOptimize(platform::EncodeForm(form));
+// What the game's sender keeps from one save to the next.
+struct Sender {
+    platform::Form form;
+    std::string body;
+    SaveReply reply;
+};
+
+void FormText(Sender& sender) {
+    GameUtil::WriteRequestForm(sender.form, NetConst::PHP_FTYPE_SAVE);
+    platform::EncodeForm(sender.form, sender.body);
+    benchmark::DoNotOptimize(sender.body.data());
 }
 
-void ReplyApplied(ServerTime& clock) {
-    if (!SaveReply::Apply(kReply, clock)) std::abort();
+void ReplyApplied(Sender& sender, ServerTime& clock) {
+    if (!sender.reply.Read(kReply, clock)) std::abort();
 }
 
 void BM_SaveFormText(benchmark::State& state) {
     SaveScene scene(state.range(0));
+    Sender sender;
     const bench::AllocationMeter meter;
-    for (auto _ : state) FormText();
+    for (auto _ : state) FormText(sender);
     meter.Report(state);
 }
 BENCHMARK(BM_SaveFormText)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveReplyApplied(benchmark::State& state) {
     SaveScene scene(0);
+    Sender sender;
     const bench::AllocationMeter meter;
-    for (auto _ : state) ReplyApplied(scene.clock());
+    for (auto _ : state) ReplyApplied(sender, scene.clock());
     meter.Report(state);
 }
 BENCHMARK(BM_SaveReplyApplied)->Unit(benchmark::kMicrosecond);
@@ -72,10 +82,11 @@ BENCHMARK(BM_SaveReplyApplied)->Unit(benchmark::kMicrosecond);
 // Both, as one save does them.
 void BM_SaveClientWork(benchmark::State& state) {
     SaveScene scene(state.range(0));
+    Sender sender;
     const bench::AllocationMeter meter;
     for (auto _ : state) {
-        FormText();
-        ReplyApplied(scene.clock());
+        FormText(sender);
+        ReplyApplied(sender, scene.clock());
     }
     meter.Report(state);
     state.SetLabel("allocs_per_iter: allocations a save");
