@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/json.h"
+#include "platform/utf8.h"
 #include "state/player_save_json.h"
 #include "state/save_record_fields.h"
 
@@ -33,7 +34,9 @@ class TextWriter {
     void operator()(const char* key, bool value) { Member(key), Bool(value); }
     void operator()(const char* key, int32_t value) { Member(key), Integer(value); }
     void operator()(const char* key, uint64_t value) { Member(key), Integer(value); }
-    void operator()(const char* key, float value) { Member(key), Double(PlayerSaveJson::FloatValue(key, value)); }
+    void operator()(const char* key, float value) {
+        Member(key), Double(PlayerSaveJson::FloatValue(key, value));
+    }
     void operator()(const char* key, std::string_view value) { Member(key), String(value); }
     void operator()(const char* key, const std::vector<std::string>& values) {
         Member(key), List(values, [this](const std::string& v) { String(v); });
@@ -142,21 +145,65 @@ class TextWriter {
         char text[kDoubleTextSize];
         out_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
     }
-    // Plain printable ASCII goes as it is; anything that needs escaping or a look at its UTF-8 goes
-    // through the library's own escaping.
+    // Plain printable ASCII goes as it is, UTF-8 text is escaped as the library escapes it, and bytes
+    // that are not UTF-8 go through the library's own replacement.
     void String(std::string_view value) {
         static constexpr auto kPlain = [] {
             std::array<bool, 256> plain{};
-            for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
+            for (int byte = 0x20; byte < 0x80; ++byte)
+                plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
             return plain;
         }();
         for (char c : value) {
             if (!kPlain[static_cast<unsigned char>(c)]) {
-                out_ += platform::DumpJson(Json(std::string(value)));
+                if (platform::IsValidUtf8(value)) {
+                    Escaped(value);
+                } else {
+                    out_ += platform::DumpJson(Json(std::string(value)));
+                }
                 return;
             }
         }
         out_.append(1, '"').append(value).append(1, '"');
+    }
+    // The library's escapes without ASCII-only output: the short ones, \u00XX for the other control
+    // characters, every other byte as it is.
+    void Escaped(std::string_view value) {
+        out_ += '"';
+        for (const char c : value) {
+            switch (c) {
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\b':
+                    out_ += "\\b";
+                    break;
+                case '\f':
+                    out_ += "\\f";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        static constexpr char kHex[] = "0123456789abcdef";
+                        const auto byte = static_cast<unsigned char>(c);
+                        out_.append("\\u00").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0x0F]);
+                    } else {
+                        out_ += c;
+                    }
+            }
+        }
+        out_ += '"';
     }
 
     std::string& out_;

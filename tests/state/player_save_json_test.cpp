@@ -378,6 +378,20 @@ TEST(PlayerSaveJsonTest, TextIsTheJsonLibrarysTextByteForByte) {
     }
 }
 
+// Every byte below 0x80 alone and inside UTF-8 text, and texts that are not UTF-8, as the library
+// writes them.
+TEST(PlayerSaveJsonTest, EscapedTextsAreTheJsonLibrarysText) {
+    PlayerSaveData record;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        const std::string c(1, static_cast<char>(byte));
+        record.Log.push_back(c);
+        record.Log.push_back("한" + c + "\xf0\x9f\x98\x80");
+    }
+    record.Log.push_back("cut \xe2\x82");
+    record.Log.push_back("\xc0\xaf overlong, \xed\xa0\x80 surrogate");
+    EXPECT_EQ(PlayerSaveJson::ToText(record), platform::DumpJson(PlayerSaveJson::ToJson(record), 4));
+}
+
 // The text reader and the JSON reader agree: the same record from the same text, or the same error.
 void ExpectReadersAgree(const std::string& text, const std::string& what) {
     engine::LogCapture quiet;
