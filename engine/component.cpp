@@ -34,6 +34,10 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::TapStateChanged() {
+    if (gameObject_) gameObject_->scene()->NoteComponentState(this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }

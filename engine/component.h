@@ -43,10 +43,8 @@ class Component {
     // Calls the action once the given scaled seconds have passed (Seconds rules); stop it by handle.
     SequenceHandle Invoke(std::function<void()> action, float delaySeconds);
 
-    // The UI's raycast targets (Image, Text, the controls) may catch taps on their rect; the scene keeps
-    // such components in its list of tap targets. The answer must not change over the object's life.
-    virtual bool MayCatchTaps() const { return false; }
-    // Whether it catches them now (an Image or Text with raycastTarget off does not).
+    // Whether it catches taps on its rect (the controls, and an Image or Text that is a raycast target);
+    // the scene keeps such components, enabled and on active objects, in its list of tap targets.
     virtual bool CatchesTaps() const { return false; }
 
   protected:
@@ -64,6 +62,8 @@ class Component {
     virtual void OnDisable() {}
     // When the object is destroyed, if Awake ran.
     virtual void OnDestroy() {}
+    // Tells the scene that CatchesTaps changed its answer.
+    void TapStateChanged();
 
   private:
     friend class FrameList;

@@ -119,8 +119,7 @@ void Scene::NoteComponentState(Component* c) {
     Place(updaters_, c, live && c->wantsUpdate_);
     Place(lateUpdaters_, c, live && c->wantsLateUpdate_);
     if (object.freeing_) components_.Leave(c);
-    if (!c->MayCatchTaps()) return;
-    if (live) {
+    if (live && c->CatchesTaps()) {
         tapTargets_.Join(c);
     } else {
         tapTargets_.Leave(c);

@@ -63,7 +63,7 @@ class Scene {
     // Root objects in drawing order; walk children() from here for the whole tree in hierarchy order.
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size() - objectHoles_; }
-    // The enabled raycast targets on active objects (MayCatchTaps), in drawing order.
+    // The enabled components on active objects that catch taps, in drawing order.
     const TapTargetList& tapTargets() const { return tapTargets_; }
     TapTargetList& tapTargets() { return tapTargets_; }
 

@@ -38,7 +38,7 @@ ClockPanels ClockPanels::Create(engine::GameObject* popups, engine::GameObject* 
     // The main screen's countdown, in the top right corner beside the stage counter.
     engine::Text* countdown = UiBuilder::Outlined(UiBuilder::Label(hud, "Text_ResetRemain", l.HudCountdown, l.HudFontSize,
                                                                    engine::TextAlignment::MiddleRight));
-    countdown->raycastTarget = false;
+    countdown->SetRaycastTarget(false);
     made.InitServerTimeRemain.push_back(countdown);
     return made;
 }

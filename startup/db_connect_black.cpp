@@ -8,7 +8,7 @@ DBConnectBlack* DBConnectBlack::Create(engine::GameObject* parent) {
     auto* cover = root->AddComponent<DBConnectBlack>();
     engine::Image* layer = UiBuilder::Panel(root, "black", {{0, 0}, UiBuilder::kCanvasSize});
     layer->color = engine::Color::black();
-    layer->raycastTarget = true;
+    layer->SetRaycastTarget(true);
     cover->black = layer->gameObject();
     cover->black->SetActive(false);
     return cover;

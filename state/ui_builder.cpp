@@ -33,14 +33,14 @@ engine::Image* UiBuilder::Panel(engine::GameObject* parent, std::string name, Bo
 
 engine::Image* UiBuilder::Picture(engine::GameObject* parent, std::string name, Box box, std::string sprite) {
     engine::Image* image = Panel(parent, std::move(name), box, std::move(sprite));
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 
 engine::Image* UiBuilder::Picture(engine::GameObject* parent, std::string name, Box box, engine::Color colour,
                                   std::string sprite) {
     engine::Image* image = Panel(parent, std::move(name), box, colour, std::move(sprite));
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 

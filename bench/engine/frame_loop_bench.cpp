@@ -206,7 +206,7 @@ struct UiScreen {
             return o;
         };
         // The background catches no taps, so a tap off the buttons looks at every target.
-        child("background", canvas, {360, 640}, {720, 1280})->AddComponent<engine::Image>()->raycastTarget = false;
+        child("background", canvas, {360, 640}, {720, 1280})->AddComponent<engine::Image>()->SetRaycastTarget(false);
         for (int i = 0; i < kButtons; ++i) {
             button("button", canvas, {60 + 120 * static_cast<float>(i % 6), 60 + 80 * static_cast<float>(i / 6)});
         }

@@ -5,24 +5,22 @@
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Graphic {
   public:
+    Image() : Graphic(true) {}
+
     std::string sprite;  // empty: no sprite (a plain tinted rect)
     Color color{};
     float fillAmount = 1;  // 0..1 of the picture drawn (hit-point bars, timers); drawing clamps it
-    bool raycastTarget = true;
     // Greyed look for unavailable items (the UI effect of the original art).
     bool effectEnabled = false;
     // A hole in its parent's plain picture (a spotlight): not drawn, and its rect is left out of the parent.
     bool cutOut = false;
-
-    bool MayCatchTaps() const override { return true; }
-    bool CatchesTaps() const override { return raycastTarget; }
 };
 
 }  // namespace engine

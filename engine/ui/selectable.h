@@ -11,7 +11,6 @@ class Selectable : public Component {
     bool interactable = true;
 
     // A control catches taps whether or not it is interactable.
-    bool MayCatchTaps() const override { return true; }
     bool CatchesTaps() const override { return true; }
 
     // Interactable, enabled, active and not locked by a canvas group.

@@ -129,14 +129,10 @@ GameObject* TapTargetList::TopmostAt(Vector2 point) const {
     if (holes_ > 0 || !joiners_.empty()) Settle();
     for (size_t i = entries_.size(); i-- > 0;) {
         Entry& entry = entries_[i];
-        if (entry.stale) {
-            // Rects are worked out only for targets that catch taps now.
-            if (!entry.target->CatchesTaps()) continue;
-            Refresh(entry);
-        }
+        if (entry.stale) Refresh(entry);
         if (!entry.rect.Contains(point) || (entry.clipped && !entry.clip.Contains(point))) continue;
         GameObject* object = entry.target->gameObject();
-        if (object->destroyRequested() || !entry.target->CatchesTaps()) continue;
+        if (object->destroyRequested()) continue;
         return object;
     }
     return nullptr;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -25,10 +25,12 @@ enum class TextAlignment {
 
 enum class TextOverflow { Wrap, Ellipsis };
 
-class Text : public Component {
+class Text : public Graphic {
   public:
     static constexpr int kDefaultFontSize = 14;
     static constexpr float kMinFontScale = 0.6f;
+
+    Text() : Graphic(false) {}
 
     std::string text;
     Color color = Color::black();
@@ -41,16 +43,12 @@ class Text : public Component {
     // Width of an outline around the letters, in canvas units; zero draws none.
     float outlineWidth = 0;
     Color outlineColor = Color::black();
-    bool raycastTarget = false;
 
     // The smallest size the text may shrink to.
     int MinFontSize() const {
         if (minFontSize > 0) return minFontSize < fontSize ? minFontSize : fontSize;
         return static_cast<int>(static_cast<float>(fontSize) * kMinFontScale + 0.5f);
     }
-
-    bool MayCatchTaps() const override { return true; }
-    bool CatchesTaps() const override { return raycastTarget; }
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ TEST_F(UiDumpTest, TopmostIsFalseWhereSomethingDrawnLaterTakesTheTap) {
     engine::Button* outer = MakeButton("Outer", {500, 600});
     MakeButton("Inner", {500, 600}, outer->gameObject());
     engine::GameObject* cover = Make("Clear", {500, 1000}, {300, 300});
-    cover->AddComponent<engine::Image>()->raycastTarget = false;
+    cover->AddComponent<engine::Image>()->SetRaycastTarget(false);
     MakeButton("UnderClear", {500, 1000});
     cover->SetSiblingIndex(static_cast<int>(canvas->children().size()) - 1);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/tap_dispatcher.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ TEST(TapTargetListTest, KeptRectsAndOrderFollowEveryChange) {
          },
          {25, 0}, "front"},
         {"image disabled", [](Screen& s) { s.front->GetComponent<Image>()->SetEnabled(false); }, {25, 0}, "back"},
-        {"raycast target off", [](Screen& s) { s.front->GetComponent<Image>()->raycastTarget = false; }, {25, 0},
+        {"raycast target off", [](Screen& s) { s.front->GetComponent<Image>()->SetRaycastTarget(false); }, {25, 0},
          "back"},
         {"siblings reordered", [](Screen& s) { s.stage->SetAsLastSibling(); }, {25, 0}, "back"},
         {"reordered twice", [](Screen& s) { s.stage->SetAsLastSibling(), s.HitEverywhere(), s.front->SetAsLastSibling(); },
@@ -108,6 +109,36 @@ TEST(TapTargetListTest, KeptRectsAndOrderFollowEveryChange) {
         c.change(screen);
         EXPECT_EQ(HitAt(screen.scene, c.at), c.hit) << c.what;
     }
+}
+
+// Only raycast targets are listed: one turned off leaves the list, and turned on again it goes back to
+// its place in drawing order, under what was drawn after it.
+TEST(TapTargetListTest, RaycastTargetOffLeavesTheListAndComesBackInItsPlace) {
+    Scene scene;
+    GameObject* panel = scene.CreateObject("panel");
+    auto* back = scene.CreateObject("back", panel)->AddComponent<Image>();
+    auto* label = scene.CreateObject("label", panel)->AddComponent<Text>();
+    auto* front = scene.CreateObject("front")->AddComponent<Image>();
+    EXPECT_EQ(scene.tapTargets().size(), 2u) << "a text is no raycast target until asked";
+    EXPECT_EQ(HitAt(scene, {0, 0}), "front");
+
+    front->SetRaycastTarget(false);
+    back->SetRaycastTarget(false);
+    EXPECT_EQ(scene.tapTargets().size(), 0u);
+    EXPECT_EQ(HitAt(scene, {0, 0}), "");
+    label->SetRaycastTarget(true);
+    back->SetRaycastTarget(true);
+    EXPECT_EQ(HitAt(scene, {0, 0}), "label") << "drawn after back";
+    front->SetRaycastTarget(true);
+    EXPECT_EQ(HitAt(scene, {0, 0}), "front");
+    EXPECT_EQ(scene.tapTargets().size(), 3u);
+
+    panel->SetActive(false);
+    label->SetRaycastTarget(false);
+    panel->SetActive(true);
+    front->SetRaycastTarget(false);
+    EXPECT_EQ(HitAt(scene, {0, 0}), "back") << "turned off while hidden, it stays out once shown";
+    EXPECT_EQ(scene.tapTargets().size(), 1u);
 }
 
 // The topmost target by a walk of the whole tree in drawing order, as the list must find it.
@@ -152,7 +183,7 @@ TEST(TapTargetListTest, MatchesAWalkOfTheTreeOverRandomChanges) {
             if (auto* image = o->GetComponent<Image>()) image->SetEnabled(!image->enabled());
         },
         [&](GameObject* o) {
-            if (auto* image = o->GetComponent<Image>()) image->raycastTarget = !image->raycastTarget;
+            if (auto* image = o->GetComponent<Image>()) image->SetRaycastTarget(!image->raycastTarget());
         },
         [&](GameObject* o) {
             if (auto* view = o->GetComponent<ScrollView>()) view->SetEnabled(!view->enabled());

@@ -81,7 +81,7 @@ TEST_F(UiInputTest, BlockingImageAboveAButtonSwallowsTheTap) {
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(watcher->lastOverUI);
 
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     TapAt({0, 0});
     EXPECT_EQ(journal, std::vector<std::string>{"under"});
 }
@@ -164,7 +164,7 @@ TEST_F(UiInputTest, TopmostTargetFollowsTheDrawingOrder) {
     };
     Image* childImage = child->GetComponent<Image>();
     const Case cases[] = {
-        {"raycastTarget off", [&](bool on) { childImage->raycastTarget = on; }, second},
+        {"raycastTarget off", [&](bool on) { childImage->SetRaycastTarget(on); }, second},
         {"image disabled", [&](bool on) { childImage->SetEnabled(on); }, second},
         {"object hidden", [&](bool on) { child->SetActive(on); }, second},
         {"parent hidden", [&](bool on) { second->SetActive(on); }, first},
