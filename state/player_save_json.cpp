@@ -1,20 +1,15 @@
 #include "state/player_save_json.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/log.h"
 #include "platform/json_reader.h"
 #include "platform/json_text.h"
 #include "state/save_record_fields.h"
+#include "state/save_record_float.h"
 #include "state/save_record_text_writer.h"
 
 namespace {
 
 using Json = PlayerSaveJson::Json;
-
-constexpr size_t kFloatTextSize = 32;
 
 Json UnitJson(const Unit& unit) {
     Json json = Json::object();
@@ -35,7 +30,7 @@ struct FieldWriter {
     void operator()(const char* key, const T& value) {
         Put(key, Json(value));
     }
-    void operator()(const char* key, float value) { Put(key, Json(PlayerSaveJson::FloatValue(key, value))); }
+    void operator()(const char* key, float value) { Put(key, Json(SaveRecordFloat::Value(key, value))); }
     template <size_t N>
     void operator()(const char* key, const std::array<float, N>& values) {
         WriteFloats(key, values);
@@ -44,7 +39,7 @@ struct FieldWriter {
     template <class Floats>
     void WriteFloats(const char* key, const Floats& values) {
         Json array = Json::array();
-        for (float value : values) array.push_back(PlayerSaveJson::FloatValue(key, value));
+        for (float value : values) array.push_back(SaveRecordFloat::Value(key, value));
         Put(key, std::move(array));
     }
     void operator()(const char* key, const SettingData& settings) {
@@ -129,19 +124,6 @@ platform::Result<PlayerSaveData> PlayerSaveJson::FromText(std::string_view text)
     }
     platform::JsonTextReader reader(parsed.document, context);
     return ReadRecord(reader);
-}
-
-// JSON has no infinity or NaN, and a record holding one could never be read back, so they are
-// written as 0.
-double PlayerSaveJson::FloatValue(const char* key, float value) {
-    if (!std::isfinite(value)) {
-        engine::Log::Error(std::string("save record field \"") + key + "\" is not a finite number; written as 0");
-        return 0.0;
-    }
-    char text[kFloatTextSize];
-    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
 }
 
 bool PlayerSaveJson::ParseDecimal(std::string_view text, mpz_class& out) {

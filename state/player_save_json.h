@@ -26,10 +26,6 @@ class PlayerSaveJson {
     // general JSON reader allows is refused.
     static platform::Result<PlayerSaveData> FromText(std::string_view text);
 
-    // The shortest text that reads back as the same float, as a double, so 0.1f is written "0.1";
-    // a value that is not finite is logged and written as 0.
-    static double FloatValue(const char* key, float value);
-
     // The decimal text as a big integer: an optional '-' and at least one digit, nothing else.
     static bool ParseDecimal(std::string_view text, mpz_class& out);
 };

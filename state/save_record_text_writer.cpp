@@ -9,12 +9,12 @@
 
 #include "platform/json.h"
 #include "platform/utf8.h"
-#include "state/player_save_json.h"
 #include "state/save_record_fields.h"
+#include "state/save_record_float.h"
 
 namespace {
 
-using Json = PlayerSaveJson::Json;
+using Json = platform::Json;
 
 constexpr int kTextIndent = 4;
 // Room for a quoted key and the ": " after it.
@@ -34,9 +34,7 @@ class TextWriter {
     void operator()(const char* key, bool value) { Member(key), Bool(value); }
     void operator()(const char* key, int32_t value) { Member(key), Integer(value); }
     void operator()(const char* key, uint64_t value) { Member(key), Integer(value); }
-    void operator()(const char* key, float value) {
-        Member(key), Double(PlayerSaveJson::FloatValue(key, value));
-    }
+    void operator()(const char* key, float value) { Member(key), Double(SaveRecordFloat::Value(key, value)); }
     void operator()(const char* key, std::string_view value) { Member(key), String(value); }
     void operator()(const char* key, const std::vector<std::string>& values) {
         Member(key), List(values, [this](const std::string& v) { String(v); });
@@ -115,7 +113,7 @@ class TextWriter {
     }
     template <class Values>
     void Floats(const char* key, const Values& values) {
-        Member(key), List(values, [this, key](float v) { Double(PlayerSaveJson::FloatValue(key, v)); });
+        Member(key), List(values, [this, key](float v) { Double(SaveRecordFloat::Value(key, v)); });
     }
     template <class Values, class Write>
     void List(const Values& values, Write&& write) {

@@ -162,7 +162,8 @@ TEST(Layers, CircleFinderNamesACircleAndPassesASharedTarget) {
 }
 
 std::vector<std::string> CheckedFolders() {
-    return {"app", "combat", "growth", "localserver", "platform", "shell", "shop", "social", "startup"};
+    return {"app",   "combat", "growth", "localserver", "platform",
+            "shell", "shop",   "social", "startup",     "state"};
 }
 
 class FolderFiles : public testing::TestWithParam<std::string> {};
