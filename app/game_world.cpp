@@ -24,7 +24,7 @@
 #include "platform/file_analytics.h"
 #include "platform/local_sign_in.h"
 #include "platform/system_calendar_clock.h"
-#include "server/game_util_server.h"
+#include "server/game_util_clock.h"
 #include "server/link_settings_reader.h"
 #include "server/server_build.h"
 #include "server/server_link.h"

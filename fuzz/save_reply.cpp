@@ -3,7 +3,7 @@
 #include "server/save_reply.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/quiet_scene.h"
-#include "server/game_util_server.h"
+#include "server/game_util_clock.h"
 #include "server/server_time.h"
 #include "state/player_data.h"
 

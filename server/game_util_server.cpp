@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/log.h"
-#include "platform/system_calendar_clock.h"
 #include "server/net_const.h"
 #include "server/server_gateway.h"
 #include "server/server_time.h"
@@ -28,8 +27,6 @@ constexpr std::string_view kQuitLabel = "UI_ETC_016";
 constexpr std::string_view kStoreLabel = "UI_ETC_026";
 constexpr std::string_view kMaintenanceText = "UI_ETC_028";
 constexpr char kMaintenanceSeparator = '_';
-
-const platform::CalendarClock* calendarClock = nullptr;
 
 std::string Text(std::string_view key) {
     return Localization::GetText(key);
@@ -223,23 +220,6 @@ void ShowLoginFailed() {
             if (ServerGateway* gateway = ServerGateway::Current()) gateway->Action_SetActiveStartLoginType();
         },
         kQuitLabel, Quit());
-}
-
-platform::Result<platform::DateTime> ParseServerTime(std::string_view text) {
-    return platform::DateTime::ParseServerText(text);
-}
-
-void SetCalendarClock(const platform::CalendarClock* clock) {
-    calendarClock = clock;
-}
-
-const platform::CalendarClock& CalendarClock() {
-    static const platform::SystemCalendarClock systemClock;
-    return calendarClock != nullptr ? *calendarClock : systemClock;
-}
-
-int64_t LocalUtcOffset() {
-    return CalendarClock().UtcOffsetSeconds();
 }
 
 void DailyReset() {

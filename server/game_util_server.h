@@ -1,16 +1,14 @@
 #pragma once
 // GameUtil's server helpers: the server address and request forms, the reply-state check and the
-// failure notices every server sequence uses, the server time text, and the daily reset.
+// failure notices every server sequence uses, and the daily reset; with them the clock helpers
+// (the server time text and the device's calendar).
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/calendar_clock.h"
-#include "platform/date_time.h"
 #include "platform/http_client.h"
-#include "platform/result.h"
+#include "server/game_util_clock.h"
 
 namespace GameUtil {
 
@@ -39,15 +37,6 @@ void ShowOtherDeviceLogin();
 void ShowNetworkError();
 // The notice for a failed sign-in or a table download that fails to parse; it offers a retry.
 void ShowLoginFailed();
-
-// "yyMMddHHmmss" exactly, years 2000 to 2099.
-platform::Result<platform::DateTime> ParseServerTime(std::string_view text);
-// The device's offset from UTC now, in seconds.
-int64_t LocalUtcOffset();
-// Where the device's calendar is read; the system clock until a test or the headless runner sets one.
-// The clock must outlive its use; nullptr restores the system clock.
-void SetCalendarClock(const platform::CalendarClock* clock);
-const platform::CalendarClock& CalendarClock();
 
 // Restores every daily allowance of the player's record (at the server clock's time), then keeps the
 // record in the device backup ring.

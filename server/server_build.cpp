@@ -11,6 +11,7 @@ platform::Result<ServerBuild::Made> ServerBuild::Build(engine::GameObject* servi
                                                        RecorverySystem& recovery) {
     Made made{};
     made.clock = ServerTime::Create(services, panels);
+    made.clock->dailyReset = &GameUtil::DailyReset;
     made.link = ServerLink::Create(services, std::move(options));
     if (const auto opened = made.link->Open(); !opened) return platform::Fail(opened.Error());
     made.toast = services->AddComponent<ToastManger>();

@@ -7,13 +7,13 @@
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "server/game_util_server.h"
+#include "server/game_util_clock.h"
 #include "server/net_const.h"
 #include "shell/localization.h"
 #include "shell/re_act_ui.h"
+#include "state/nearest_u64.h"
 #include "state/player_data.h"
 #include "state/table_enums.h"
-#include "state/nearest_u64.h"
 #include "state/unit_math.h"
 
 namespace {
@@ -107,7 +107,7 @@ engine::Sequence ServerTime::DailyResetCheckRoutine() {
     engine::Log::Info("daily ServerTime_Offest : " + ServerTime_Offest.ToInvariantText());
     if (due < ServerTime_Offest) {
         engine::Log::Info("초기화 대상 완료");
-        GameUtil::DailyReset();
+        dailyReset();
     } else {
         engine::Log::Info(DailyReset::CountdownText(due.SecondsSince(last.Value()), CountdownWords()));
     }

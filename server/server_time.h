@@ -37,7 +37,7 @@ class ServerTime : public engine::Component, public engine::Singleton<ServerTime
     // Writes the countdown to the coming midnight into every label of InitServerTimeRemain.
     void GetServerTime();
     // Starts the once-per-entry check: when the clock and the last reset time are known and the
-    // midnight after that reset has passed, runs the daily reset.
+    // midnight after that reset has passed, runs the daily reset (dailyReset).
     void dailyResetCheck();
     // Pays gold for the away time from `startText` ("yyMMddHHmmss") to `now` when it is over five
     // minutes, shows it on the panel, and then saves whether or not anything was paid.
@@ -65,6 +65,8 @@ class ServerTime : public engine::Component, public engine::Singleton<ServerTime
 
     // Shows or hides the mailbox's new-mail mark.
     engine::Link<void(bool)> showMailMark{"ServerTime.showMailMark"};
+    // The daily reset the check runs once it is due (GameUtil::DailyReset).
+    engine::Link<void()> dailyReset{"ServerTime.dailyReset"};
 
     static DailyReset::CountdownWords CountdownWords();
 

@@ -162,7 +162,7 @@ TEST(Layers, CircleFinderNamesACircleAndPassesASharedTarget) {
 }
 
 std::vector<std::string> CheckedFolders() {
-    return {"app",   "combat", "growth", "localserver", "platform",
+    return {"app",   "combat", "growth", "localserver", "platform", "server",
             "shell", "shop",   "social", "startup",     "state"};
 }
 

@@ -50,6 +50,7 @@ LinkScene::LinkScene(std::shared_ptr<platform::HttpClient> client)
     SpriteLoader::Create(canvas);
     // The clock writes into the away reward panel, whose OK label follows the language.
     clock = ServerTime::Create(canvas, ClockPanels::Create(canvas, canvas, *services.texts));
+    clock->dailyReset = &GameUtil::DailyReset;  // as the server's build step links it
     init = GameInitialize::Create(canvas);
     init->FirstLoginScreen->SetActive(false);
     cover = DBConnectBlack::Create(canvas);

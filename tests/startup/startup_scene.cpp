@@ -81,6 +81,7 @@ StartupScene::StartupScene() : calendar(platform::DateTime::FromCivil(2026, 12, 
     // A damaged record is offered the backups.
     RecorverySystem::Create(canvas);
     clock = ServerTime::Create(canvas);
+    clock->dailyReset = &GameUtil::DailyReset;  // as the server's build step links it
     init = GameInitialize::Create(canvas);
     init->links.deviceId = [] { return std::string(kDeviceId); };
     DBConnectBlack::Create(canvas);
