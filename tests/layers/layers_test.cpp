@@ -81,11 +81,16 @@ TEST(Layers, EachFolderIncludesOnlyTheFoldersBelowIt) {
     }
 }
 
-TEST(Layers, EachLibraryLinksTheFoldersItIncludes) {
+// Every folder of ours: the layered ones and the local server.
+std::vector<std::string> AllFolders() {
     std::vector<std::string> folders;
     for (const auto& [folder, level] : kLevel) folders.push_back(folder);
     folders.push_back(kServer);
-    for (const std::string& folder : folders) {
+    return folders;
+}
+
+TEST(Layers, EachLibraryLinksTheFoldersItIncludes) {
+    for (const std::string& folder : AllFolders()) {
         std::set<std::string> included;
         for (const auto& [target, file] : IncludedFolders(folder)) included.insert(target);
         const std::set<std::string> linked = LinkedFolders(folder);
@@ -161,10 +166,13 @@ TEST(Layers, CircleFinderNamesACircleAndPassesASharedTarget) {
     EXPECT_EQ(FindCircle({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}), "");
 }
 
-std::vector<std::string> CheckedFolders() {
-    return {"app",   "combat", "growth", "localserver", "platform", "server",
-            "shell", "shop",   "social", "startup",     "state"};
-}
+// The folders whose files still include each other in a circle, and why: their case names the circle
+// and is skipped, and fails once the circle is gone, so the folder is then checked like the others.
+const std::map<std::string, std::string> kKnownCircles = {
+    {"engine",
+     "the scene, its objects, their components and the runners and tap handling the scene holds "
+     "use each other's whole types in their sources"},
+};
 
 class FolderFiles : public testing::TestWithParam<std::string> {};
 
@@ -172,10 +180,15 @@ TEST_P(FolderFiles, IncludeEachOtherWithoutACircle) {
     const std::string& folder = GetParam();
     const std::map<std::string, std::set<std::string>> graph = IncludeGraph(folder);
     ASSERT_FALSE(graph.empty()) << folder << "/ read from " << Root();
-    EXPECT_EQ(FindCircle(graph), "") << "the files of " << folder << "/ include each other in a circle";
+    const std::string circle = FindCircle(graph);
+    if (const auto known = kKnownCircles.find(folder); known != kKnownCircles.end()) {
+        ASSERT_NE(circle, "") << folder << "/ has no circle any more: take it off kKnownCircles";
+        GTEST_SKIP() << folder << "/ still circles (" << known->second << "): " << circle;
+    }
+    EXPECT_EQ(circle, "") << "the files of " << folder << "/ include each other in a circle";
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, FolderFiles, testing::ValuesIn(CheckedFolders()),
+INSTANTIATE_TEST_SUITE_P(Layers, FolderFiles, testing::ValuesIn(AllFolders()),
                          [](const testing::TestParamInfo<std::string>& folder) { return folder.param; });
 
 }  // namespace
