@@ -82,7 +82,8 @@ bool WeaponControl::Fire(BulletType kind, EnemyReceiver* enemy) {
     std::array<engine::Vector3, 4> path;
     path[1] = PickPoint(Point_Blue, shotSpace);
     path[2] = PickPoint(Point_Green, shotSpace);
-    const engine::Vector3 head = enemy->sr_my->bounds().center;
+    // The picture's pivot is its centre: the middle of its bounds.
+    const engine::Vector3 head = enemy->sr_my->transform().position();
     enemy->myHeadPoint->transform().SetPosition(head);
     path[3] = shotSpace.MultiplyPoint(head);
 
