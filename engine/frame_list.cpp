@@ -10,7 +10,7 @@ namespace {
 
 // Holes are dropped once they are this fraction of the list, so leaving costs O(1) amortised.
 constexpr size_t kHoleShare = 4;
-// Joiners out of order kept apart at most, in a list that no pass tidies.
+// Joiners out of order kept apart at most; a visit reads them in their places meanwhile.
 constexpr size_t kMaxJoined = 32;
 
 }  // namespace
@@ -19,8 +19,8 @@ void FrameList::Join(Component* component) {
     if (component->listMarks_ & mark_) return;
     component->listMarks_ |= mark_;
     const Entry entry{component->order_, component};
-    // The common case: a component newer than all, outside a visit.
-    if (visits_ == 0 && joined_.empty() && (items_.empty() || entry.order > items_.back().order)) {
+    // The common case: a component newer than all in the main run, outside a visit.
+    if (visits_ == 0 && (items_.empty() || entry.order > items_.back().order)) {
         items_.push_back(entry);
         return;
     }

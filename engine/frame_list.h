@@ -44,7 +44,7 @@ class FrameList {
 
     // Folds the joiners into the main run and drops the holes once they are many; not during a visit.
     void Tidy();
-    // Tidies a list no pass visits (every component, the tap targets) before it grows out of shape.
+    // Tidies the list once the joiners or the holes are many.
     void TidyIfOutOfShape();
     // The entry of a listed component in the main run or among the joiners.
     Entry* Find(const Component* component);
@@ -61,7 +61,7 @@ class FrameList {
 
 template <class F>
 void FrameList::Visit(uint64_t before, F&& visit) {
-    Tidy();
+    TidyIfOutOfShape();
     ++visits_;
     nextJoined_ = 0;
     visitedOrder_ = 0;
