@@ -109,9 +109,15 @@ int GameObject::siblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     std::vector<GameObject*>& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    std::erase(siblings, this);
-    size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    const auto from = std::find(siblings.begin(), siblings.end(), this);
+    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    // Only the siblings between the old place and the new one move, by one.
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
     scene_.tapTargets_.Reorder(*this);
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -293,6 +294,34 @@ TEST_F(SceneTest, UpdatesKeepCreationOrderThroughManyChanges) {
         }
     }
     EXPECT_EQ(scene.objectCount(), panels.size() + alive);
+}
+
+// A sibling moved to a place takes it; the others keep their order, and an index past either end is
+// the nearest end.
+TEST_F(SceneTest, SiblingMovesKeepTheOtherSiblingsInOrder) {
+    struct Case {
+        const char* moved;
+        int index;  // INT_MAX: SetAsLastSibling
+        const char* order;
+    };
+    const Case cases[] = {
+        {"d", 1, "adbce"},  {"b", 3, "acdbe"}, {"a", 4, "bcdea"}, {"e", 0, "eabcd"}, {"c", 2, "abcde"},
+        {"b", 99, "acdeb"}, {"d", -5, "dabce"}, {"a", INT_MAX, "bcdea"}, {"e", INT_MAX, "abcde"},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = scene.CreateObject("parent");
+        for (const char* name : {"a", "b", "c", "d", "e"}) scene.CreateObject(name, parent);
+        GameObject* moved = parent->FindChild(c.moved);
+        if (c.index == INT_MAX) {
+            moved->SetAsLastSibling();
+        } else {
+            moved->SetSiblingIndex(c.index);
+        }
+        std::string order;
+        for (const GameObject* child : parent->children()) order += child->name();
+        EXPECT_EQ(order, c.order) << c.moved << " to " << c.index;
+        EXPECT_EQ(moved->siblingIndex(), static_cast<int>(order.find(c.moved))) << c.moved << " to " << c.index;
+    }
 }
 
 TEST_F(SceneTest, FindChildTakesNamesAndPaths) {
