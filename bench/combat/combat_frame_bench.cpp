@@ -85,13 +85,16 @@ void BM_BusyFightFrame(benchmark::State& state) {
     int64_t bossFrames = 0;
     const bench::AllocationMeter allocations;
     for (auto _ : state) {
-        // Counting what is in flight is the benchmark's bookkeeping, not the frame's work.
-        state.PauseTiming();
+        // Counting what is in flight is the benchmark's bookkeeping, not the frame's work. It is left
+        // out by timing the frame on the wall clock: pausing the benchmark's timers would read the
+        // thread's CPU clock, a system call, twice a frame, and part of that lands in the figure.
         const int shots = busy.Shots();
         const int dropped = busy.Pickups();
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         busy.TopUpFrom(shots, dropped);
         fight.scene.Frame(kFrame);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         bossFrames += busy.BossFighting() ? 1 : 0;
     }
     allocations.Report(state);
@@ -105,7 +108,8 @@ void BM_BusyFightFrame(benchmark::State& state) {
     state.counters["buffs"] = static_cast<double>(fight.player->saveData().BuffArray[0] > 0) +
                               static_cast<double>(fight.player->saveData().BuffArray[1] > 0);
 }
-BENCHMARK(BM_BusyFightFrame)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, so that every repetition plays the same fight.
+BENCHMARK(BM_BusyFightFrame)->UseManualTime()->Iterations(50000)->Unit(benchmark::kMicrosecond);
 
 CommandLine HeadlessLine(double seconds) {
     CommandLine line;
