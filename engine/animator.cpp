@@ -47,11 +47,15 @@ void Animator::AddStateEnterBehaviour(std::string state, StateEnter behaviour) {
 }
 
 Animator::Id Animator::StateId(std::string_view name) {
-    for (Id id = 0; id < states_.size(); ++id) {
-        if (states_[id].name == name) return id;
+    // Callers mostly name one state again and again.
+    if (lastNamed_ != kNone && states_[lastNamed_].name == name) return lastNamed_;
+    Id id = 0;
+    for (const State& state : states_) {
+        if (state.name == name) return lastNamed_ = id;
+        ++id;
     }
     states_.push_back({.name = std::string(name), .events = {}});
-    return static_cast<Id>(states_.size() - 1);
+    return lastNamed_ = static_cast<Id>(states_.size() - 1);
 }
 
 Animator::State& Animator::Defined(Id id) {
@@ -152,10 +156,16 @@ void Animator::Update() {
     if (TakeTriggeredTransition()) return;
     if (current_ == kNone) return;
 
+    const std::vector<ClipEvent>& events = states_[current_].events;
+    // A looping clip without events passes nothing anyone hears of on its way.
+    if (clip_.loop && events.empty()) {
+        clip_.MoveOn(step);
+        return;
+    }
     const uint64_t entry = entries_;
     auto same = [this, entry] { return entries_ == entry; };
     clip_.Advance(
-        step, states_[current_].events,
+        step, events,
         [&](const std::string& name) {
             onAnimationEvent.Invoke(name);
             return same();

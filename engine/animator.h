@@ -99,6 +99,7 @@ class Animator : public Component {
     std::vector<Trigger> triggers_;
     uint32_t setTriggers_ = 0;
     Id current_ = kNone;
+    Id lastNamed_ = kNone;  // the state StateId found last
     ClipPlayback clip_;
     uint64_t entries_ = 0;  // tells one entering from the next
     float blendLeft_ = 0;

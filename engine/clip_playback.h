@@ -24,6 +24,10 @@ struct ClipPlayback {
     // replaced meanwhile; the step then stops without touching this object again.
     template <class OnEvent, class OnEnd>
     void Advance(float seconds, const std::vector<ClipEvent>& events, OnEvent&& onEvent, OnEnd&& onEnd);
+    // The same for a clip that has no events and whose ends call nothing: only the time moves on.
+    void MoveOn(float seconds) {
+        if (!complete && seconds > 0) time += seconds;
+    }
 
     // Matches timed waits: a decimal time is reached on the frame the steps add up to it.
     static constexpr float kTimeTolerance = 1e-6f;

@@ -135,6 +135,21 @@ TEST_F(AnimatorTest, TriggerTakesItsTransitionOnceAndClipEndReturns) {
     EXPECT_EQ(animator->currentStateName(), "Stand");
 }
 
+// A looping state counts its time on through its cycles; one with an event passes it every cycle.
+TEST_F(AnimatorTest, LoopingStatesRunOnThroughTheirCycles) {
+    float played = 0;
+    RunFrames(100);
+    for (int i = 0; i < 100; ++i) played += kFrame;
+    EXPECT_EQ(animator->normalizedTime(), played) << "Stand lasts 1 s";
+    EXPECT_TRUE(journal.empty());
+
+    animator->AddState("Walk", 0.5f, true);
+    animator->AddEvent("Walk", 0.25f, "Step");
+    animator->Play("Walk");
+    RunFrames(60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Walk@100", "Step@110", "Step@130", "Step@150"}));
+}
+
 TEST_F(AnimatorTest, CrossFadeEntersAtOnceAndBlendsForItsTime) {
     animator->CrossFade("Attack", 0.1f);
     EXPECT_EQ(animator->currentStateName(), "Attack");
