@@ -34,6 +34,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetWantsUpdate(bool wants) {
+    if (wants == wantsUpdate_) return;
+    wantsUpdate_ = wants;
+    if (gameObject_) gameObject_->scene()->NoteComponentState(this);
+}
+
 void Component::TapStateChanged() {
     if (gameObject_) gameObject_->scene()->NoteComponentState(this);
 }

@@ -64,6 +64,9 @@ class Component {
     virtual void OnDestroy() {}
     // Tells the scene that CatchesTaps changed its answer.
     void TapStateChanged();
+    // Leaves the frame's update pass while its Update has nothing to do, and comes back in its place in
+    // the order when asked.
+    void SetWantsUpdate(bool wants);
 
   private:
     friend class FrameList;

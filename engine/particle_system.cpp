@@ -14,6 +14,7 @@ constexpr float kMaxEmittedPerFrame = 10000;
 }  // namespace
 
 void ParticleSystem::Play() {
+    SetWantsUpdate(true);
     emitting_ = true;
     time_ = 0;
     emissionDebt_ = 0;
@@ -27,6 +28,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
+    SetWantsUpdate(true);
     count_ += count;
     if (newest_.count > 0 && newest_.left == startLifetime) {
         newest_.count += count;
@@ -66,8 +68,12 @@ void ParticleSystem::Update() {
         }
     }
     older_.resize(kept);
-    if (!emitting_) return;
+    if (emitting_) EmitOverTime(dt);
+    // Nothing alive and nothing to emit: no Update until it is played or emits again.
+    if (!isPlaying()) SetWantsUpdate(false);
+}
 
+void ParticleSystem::EmitOverTime(float dt) {
     time_ += dt;
     // Without a rate, and with less than a particle owed, there is nothing to emit.
     if (emissionRate > 0 || emissionDebt_ >= 1) {

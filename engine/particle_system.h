@@ -43,6 +43,8 @@ class ParticleSystem : public Component {
 
     // Takes the frame's step off the run; true when its particles die.
     static bool Age(Run& run, float dt);
+    // The rate's particles of the step, and the cycle's end.
+    void EmitOverTime(float dt);
 
     // The newest run is kept here, so an effect of one burst touches no other memory.
     Run newest_;

@@ -256,6 +256,14 @@ TEST_F(SceneTest, ParticlesLiveForTheirLifetime) {
     RunFrames(10);
     EXPECT_EQ(fx->particleCount(), 0);
     EXPECT_FALSE(fx->isPlaying());
+
+    RunFrames(5);
+    fx->Play();
+    RunFrames(10);
+    EXPECT_FALSE(fx->isEmitting()) << "played again after it ran out, its cycle runs again";
+    EXPECT_EQ(fx->particleCount(), 5);
+    RunFrames(10);
+    EXPECT_FALSE(fx->isPlaying());
 }
 
 // Particles emitted in different frames or with different lifetimes each die when their own seconds
