@@ -13,9 +13,10 @@
 //   7. Destroys asked for during the frame (and timed destroys now due): OnDisable and OnDestroy of
 //      their components, their sequences and tweens end, and the objects are freed.
 //
-// Only the components that may need a pass are in its list: those of hidden objects, disabled ones and
-// those whose hook is the empty one leave it, and come back (in their place in the order) when shown
-// or enabled. A frame with nothing new in it allocates nothing.
+// Only the components that may need a pass are in its list: those of hidden objects, disabled ones,
+// those whose hook is the empty one and those that asked to (SetWantsUpdate) leave it, and come back
+// (in their place in the order) when shown, enabled or asked back. A frame with nothing new in it
+// allocates nothing.
 
 #include <cstdint>
 #include <functional>
