@@ -1,6 +1,6 @@
 #include "localserver/save_envelope.h"
 
-#include "localserver/json_text.h"
+#include "platform/json_string.h"
 #include "localserver/utf8_text.h"
 
 // The reader skips blanks and copies texts 16 bytes at a time.
@@ -202,7 +202,7 @@ std::optional<std::string> SaveEnvelope::WithIds(std::string_view text, const st
                                 : member->key == kAesUserId ? &aes_user_id
                                                             : nullptr;
         if (id == nullptr) continue;
-        result.replace(member->value_at, member->value_size, JsonString(*id));
+        result.replace(member->value_at, member->value_size, platform::JsonString(*id));
         ++replaced;
     }
     if (replaced != 2) return std::nullopt;

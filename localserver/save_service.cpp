@@ -1,6 +1,6 @@
 #include "localserver/save_service.h"
 
-#include "localserver/json_text.h"
+#include "platform/json_string.h"
 #include "localserver/protocol.h"
 #include "localserver/save_envelope.h"
 
@@ -77,13 +77,13 @@ Reply SaveService::Save(const FormRequest& form) {
 
     // {"ServerTime":"..","SaveDateTime":"..",..,"MailboxCount":n}, the client's times as it sent them.
     std::string reply = "{\"ServerTime\":";
-    AppendJsonString(reply, TimeText::ServerTime(clock_()));
+    platform::AppendJsonString(reply, TimeText::ServerTime(clock_()));
     for (const auto& [name, value] :
          {std::pair{SaveEnvelope::kSaveDateTime, &envelope->save_date_time},
           std::pair{SaveEnvelope::kDailyReset, &envelope->daily_reset},
           std::pair{SaveEnvelope::kVideoLastWatch, &envelope->video_last_watch}}) {
         reply.append(",\"").append(name).append("\":");
-        AppendJsonString(reply, *value);
+        platform::AppendJsonString(reply, *value);
     }
     reply.append(",\"MailboxCount\":").append(std::to_string(outcome.mails)).append("}");
     return Reply::Ok(std::move(reply));

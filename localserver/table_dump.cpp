@@ -1,6 +1,6 @@
 #include "localserver/table_dump.h"
 
-#include "localserver/json_text.h"
+#include "platform/json_string.h"
 #include "localserver/utf8_text.h"
 
 #include <rapidjson/filereadstream.h>
@@ -33,7 +33,7 @@ class TableSplitter : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Tab
         const std::string_view value(text, size);
         if (!IsUtf8(value) || !InTable()) return false;
         Separate();
-        AppendJsonString(out_, value);
+        platform::AppendJsonString(out_, value);
         return true;
     }
     bool Key(const char* text, rapidjson::SizeType size, bool) {
@@ -44,7 +44,7 @@ class TableSplitter : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Tab
             return true;
         }
         Separate();
-        AppendJsonString(out_, name);
+        platform::AppendJsonString(out_, name);
         out_ += ':';
         return true;
     }
@@ -133,7 +133,7 @@ std::string TableDump::Select(const std::vector<std::string>& names) const {
         auto it = tables_.find(name);
         if (it == tables_.end()) continue;
         if (text.size() > 1) text += ',';
-        AppendJsonString(text, name);
+        platform::AppendJsonString(text, name);
         text += ':';
         text += it->second;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/json.h"
+#include "platform/json_string.h"
 #include "platform/utf8.h"
 #include "state/save_record_fields.h"
 #include "state/save_record_float.h"
@@ -155,7 +156,7 @@ class TextWriter {
         for (char c : value) {
             if (!kPlain[static_cast<unsigned char>(c)]) {
                 if (platform::IsValidUtf8(value)) {
-                    Escaped(value);
+                    platform::AppendJsonString(out_, value);
                 } else {
                     out_ += platform::DumpJson(Json(std::string(value)));
                 }
@@ -164,46 +165,6 @@ class TextWriter {
         }
         out_.append(1, '"').append(value).append(1, '"');
     }
-    // The library's escapes without ASCII-only output: the short ones, \u00XX for the other control
-    // characters, every other byte as it is.
-    void Escaped(std::string_view value) {
-        out_ += '"';
-        for (const char c : value) {
-            switch (c) {
-                case '"':
-                    out_ += "\\\"";
-                    break;
-                case '\\':
-                    out_ += "\\\\";
-                    break;
-                case '\b':
-                    out_ += "\\b";
-                    break;
-                case '\f':
-                    out_ += "\\f";
-                    break;
-                case '\n':
-                    out_ += "\\n";
-                    break;
-                case '\r':
-                    out_ += "\\r";
-                    break;
-                case '\t':
-                    out_ += "\\t";
-                    break;
-                default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        static constexpr char kHex[] = "0123456789abcdef";
-                        const auto byte = static_cast<unsigned char>(c);
-                        out_.append("\\u00").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0x0F]);
-                    } else {
-                        out_ += c;
-                    }
-            }
-        }
-        out_ += '"';
-    }
-
     std::string& out_;
     int depth_ = 0;
     bool first_ = true;

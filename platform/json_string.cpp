@@ -1,6 +1,6 @@
-#include "localserver/json_text.h"
+#include "platform/json_string.h"
 
-namespace localserver {
+namespace platform {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-}  // namespace localserver
+}  // namespace platform

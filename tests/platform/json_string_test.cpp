@@ -1,15 +1,16 @@
-#include "localserver/json_text.h"
+#include "platform/json_string.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
 
-namespace localserver_test {
+namespace platform_test {
 namespace {
 
-// The server's replies must read byte for byte as the JSON library would have written them.
-TEST(JsonTextTest, QuotesTextAsTheJsonLibraryDumpsIt) {
+// Texts written by hand (the server's replies, the save record) must read byte for byte as the JSON
+// library would have written them.
+TEST(JsonStringTest, QuotesTextAsTheJsonLibraryDumpsIt) {
     std::string every_control;
     for (int byte = 0; byte < 0x20; ++byte) every_control += static_cast<char>(byte);
     const std::string cases[] = {
@@ -25,12 +26,12 @@ TEST(JsonTextTest, QuotesTextAsTheJsonLibraryDumpsIt) {
         "tail\n",
     };
     for (const std::string& text : cases) {
-        EXPECT_EQ(localserver::JsonString(text), nlohmann::json(text).dump()) << text;
+        EXPECT_EQ(platform::JsonString(text), nlohmann::json(text).dump()) << text;
     }
     std::string out = "{\"a\":";
-    localserver::AppendJsonString(out, "b\tc");
+    platform::AppendJsonString(out, "b\tc");
     EXPECT_EQ(out, "{\"a\":\"b\\tc\"");
 }
 
 }  // namespace
-}  // namespace localserver_test
+}  // namespace platform_test
