@@ -27,12 +27,11 @@ engine::AudioSource* SoundReceiver::Source(size_t index) const {
 }
 
 void SoundReceiver::Play() {
-    if (!isCanPlay || list.empty()) return;
-    isCanPlay = false;
+    if (!isCanPlay() || list.empty()) return;
+    unlockAt_ = engine::Time::time() + kReplayLock;
     const int count = static_cast<int>(list.size());
     if (engine::AudioSource* source = Source(static_cast<size_t>(engine::Random::Range(0, count))))
         source->Play();
-    Invoke([this] { isCanPlay = true; }, kReplayLock);
 }
 
 void SoundReceiver::Stop() {

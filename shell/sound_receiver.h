@@ -8,6 +8,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "shell/sound_data.h"
 
 class SoundReceiver : public engine::Component {
@@ -32,8 +33,13 @@ class SoundReceiver : public engine::Component {
     std::vector<engine::GameObject*> list;  // child i plays data entry i
     SoundType type = SoundType::SFX;
     SoundTarget target = SoundTarget::BGM01;
-    bool isCanPlay = true;
+    // False within the lock that follows a play.
+    bool isCanPlay() const { return engine::Time::time() >= unlockAt_; }
 
   private:
     engine::AudioSource* Source(size_t index) const;
+
+    // Scaled game time at which the lock ends: a time stamp rather than a timed call, so a play starts
+    // nothing that runs later.
+    float unlockAt_ = 0;
 };
