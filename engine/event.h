@@ -19,6 +19,8 @@ class Event {
 
     void AddListener(Listener listener) {
         listeners_.push_back(std::make_shared<const Listener>(std::move(listener)));
+        // The snapshot gets its room now, so the first call after a listener joins allocates nothing.
+        if (!invoking_ && snapshot_.capacity() < listeners_.size()) snapshot_.reserve(listeners_.capacity());
     }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
@@ -26,7 +28,7 @@ class Event {
     void Invoke(Args... args) const {
         if (listeners_.empty()) return;
         // The snapshot holds the listeners alive; its room is kept between calls, so a call allocates
-        // nothing unless a listener invokes this same event again.
+        // nothing unless a listener invokes this same event again or one joined during a call.
         if (invoking_) {
             const std::vector<std::shared_ptr<const Listener>> nested = listeners_;
             for (const auto& listener : nested) (*listener)(args...);

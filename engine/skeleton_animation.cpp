@@ -23,6 +23,9 @@ const SkeletonAnimation::Animation& SkeletonAnimation::Find(std::string_view nam
 SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     const Animation& animation = Find(name);
     TrackEntry& entry = tracks_[track];
+    // The room Update's walk needs is taken here, not in a later frame. Update walks the list by index,
+    // so a callback setting a new track may move it.
+    if (trackIds_.capacity() < tracks_.size()) trackIds_.reserve(tracks_.size());
     entry = {track, std::string(name), 1, {.duration = animation.duration, .loop = loop}, nextPlay_++};
     return &entry;
 }
@@ -37,7 +40,8 @@ void SkeletonAnimation::Update() {
     // Callbacks may set or clear tracks: each track is looked up afresh, and a replaced entry stops.
     trackIds_.clear();
     for (const auto& [id, entry] : tracks_) trackIds_.push_back(id);
-    for (int id : trackIds_) {
+    for (size_t i = 0; i < trackIds_.size(); ++i) {
+        const int id = trackIds_[i];
         auto it = tracks_.find(id);
         if (it == tracks_.end()) continue;
         TrackEntry& entry = it->second;

@@ -241,6 +241,22 @@ TEST_F(SkeletonTest, CompletionCallbackCanStartTheNextAnimation) {
     EXPECT_EQ(skeleton->skin(), "Costume_3");
 }
 
+// Tracks set from a callback take room in the list Update is walking; they play from the next frame.
+TEST_F(SkeletonTest, TracksSetFromACallbackPlayFromTheNextFrame) {
+    skeleton->onComplete.AddListener([this](const SkeletonAnimation::TrackEntry& e) {
+        if (e.track != 0) return;
+        for (int track = 1; track <= 8; ++track) skeleton->SetAnimation(track, "idle", true);
+    });
+    skeleton->SetAnimation(0, "attack", false);
+    RunFrames(10);
+    for (int track = 1; track <= 8; ++track) {
+        ASSERT_NE(skeleton->GetCurrent(track), nullptr) << track;
+        EXPECT_EQ(skeleton->GetCurrent(track)->clip.time, 0) << track;
+    }
+    RunFrames(1);
+    EXPECT_EQ(skeleton->GetCurrent(8)->clip.time, kFrame);
+}
+
 TEST_F(SceneTest, ParticlesLiveForTheirLifetime) {
     auto* fx = scene.CreateObject("fx")->AddComponent<ParticleSystem>();
     EXPECT_EQ(fx->particleCount(), 1) << "plays when enabled";
