@@ -20,7 +20,7 @@ class Event {
     void AddListener(Listener listener) {
         listeners_.push_back(std::make_shared<const Listener>(std::move(listener)));
         // The snapshot gets its room now, so the first call after a listener joins allocates nothing.
-        if (!invoking_ && snapshot_.capacity() < listeners_.size()) snapshot_.reserve(listeners_.capacity());
+        if (!invoking_) snapshot_.reserve(listeners_.capacity());
     }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }

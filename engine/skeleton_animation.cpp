@@ -25,7 +25,7 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::s
     TrackEntry& entry = tracks_[track];
     // The room Update's walk needs is taken here, not in a later frame. Update walks the list by index,
     // so a callback setting a new track may move it.
-    if (trackIds_.capacity() < tracks_.size()) trackIds_.reserve(tracks_.size());
+    trackIds_.reserve(tracks_.size());
     entry = {track, std::string(name), 1, {.duration = animation.duration, .loop = loop}, nextPlay_++};
     return &entry;
 }
